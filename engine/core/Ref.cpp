@@ -24,7 +24,8 @@ AutoreleasePool& AutoreleasePool::instance() {
 }
 
 void AutoreleasePool::drain() {
-    // Releasing may free objects whose destructors autorelease others; those wait for the next drain.
+    // Releasing may free objects whose destructors autorelease others; those wait for the next
+    // drain.
     std::vector<Ref*> batch;
     batch.swap(objects_);
     for (Ref* object : batch) object->release();
