@@ -164,8 +164,11 @@ public:
                        uint8_t inheritedOpacity, Color3B inheritedColor);
     virtual void draw(RenderContext& /*ctx*/, const DrawState& /*state*/) {}
 
-    // A short type name for the automation tree dump.
+    // What automation sees of a node: a short type name, the text it shows (labels, buttons),
+    // and extra state for the tree dump (touch enabled, swallowing...). Empty when none.
     [[nodiscard]] virtual const char* typeName() const { return "Node"; }
+    [[nodiscard]] virtual std::string automationText() const { return {}; }
+    [[nodiscard]] virtual std::string automationState() const { return {}; }
 
 protected:
     void markTransformDirty() { transformDirty_ = true; }
