@@ -37,9 +37,13 @@ void Clock::advance(double seconds) {
     }
 }
 
-double Clock::now() const { return virtual_ ? virtualNow_ : systemNow() + realOffset_; }
+double Clock::now() const {
+    return virtual_ ? virtualNow_ : systemNow() + realOffset_;
+}
 
-int64_t Clock::nowSeconds() const { return static_cast<int64_t>(std::floor(now())); }
+int64_t Clock::nowSeconds() const {
+    return static_cast<int64_t>(std::floor(now()));
+}
 
 std::tm Clock::localTime() const {
     const auto seconds = static_cast<std::time_t>(nowSeconds());

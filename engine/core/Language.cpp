@@ -34,10 +34,16 @@ Language deviceLanguage() {
     return languageFromLocale(environmentLocale());
 }
 
-void setDeviceLanguage(std::optional<Language> language) { languageOverride() = language; }
+void setDeviceLanguage(std::optional<Language> language) {
+    languageOverride() = language;
+}
 
-std::string languageCode(Language language) { return language == Language::Chinese ? "zh" : "en"; }
+std::string languageCode(Language language) {
+    return language == Language::Chinese ? "zh" : "en";
+}
 
-std::string languageCode() { return languageCode(deviceLanguage()); }
+std::string languageCode() {
+    return languageCode(deviceLanguage());
+}
 
 }  // namespace engine

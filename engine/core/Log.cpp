@@ -39,6 +39,8 @@ void log(const char* fmt, ...) {
     std::fprintf(stderr, "[snack] %s\n", line.c_str());
 }
 
-void setLogSink(LogSink sink) { currentSink() = std::move(sink); }
+void setLogSink(LogSink sink) {
+    currentSink() = std::move(sink);
+}
 
 }  // namespace engine

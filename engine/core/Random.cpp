@@ -23,8 +23,12 @@ uint64_t Random::step() {
     return state_;
 }
 
-long Random::next() { return static_cast<long>(step() >> 17); }
+long Random::next() {
+    return static_cast<long>(step() >> 17);
+}
 
-double Random::nextDouble() { return std::ldexp(static_cast<double>(step()), -48); }
+double Random::nextDouble() {
+    return std::ldexp(static_cast<double>(step()), -48);
+}
 
 }  // namespace engine

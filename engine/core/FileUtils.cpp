@@ -1,0 +1,196 @@
+// Search-path lookup, whole-file reads and the crash-safe file replacement.
+#include "engine/core/FileUtils.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+std::string defaultRoot() {
+    const char* root = std::getenv("SNACK_RES_ROOT");
+    return root != nullptr && *root != '\0' ? root : ".";
+}
+
+std::string defaultWritablePath() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {
+        return (fs::path(data) / "snackcafe").string();
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return (fs::path(home) / ".local/share/snackcafe").string();
+    }
+    return "data";
+}
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Without this a power cut after the rename can still bring back the old directory entry.
+bool syncFolderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    const int fd =
+        ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::instance() {
+    static FileUtils files;
+    return files;
+}
+
+FileUtils::FileUtils() {
+    resetForTests();
+}
+
+void FileUtils::resetForTests() {
+    root_ = defaultRoot();
+    searchPaths_.clear();
+    writablePath_ = defaultWritablePath();
+    interrupt_.reset();
+}
+
+void FileUtils::setResourceRoot(const std::string& path) {
+    root_ = path.empty() ? "." : path;
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::erase(searchPaths_, path);
+    if (front) {
+        searchPaths_.insert(searchPaths_.begin(), path);
+    } else {
+        searchPaths_.push_back(path);
+    }
+}
+
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+    searchPaths_ = std::move(paths);
+}
+
+std::string FileUtils::resolveSearchPath(const std::string& path) const {
+    const fs::path searchPath(path);
+    return searchPath.is_absolute() ? path : (fs::path(root_) / searchPath).string();
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    if (fs::path(name).is_absolute()) return isRegularFile(name) ? name : std::string();
+    for (const std::string& searchPath : searchPaths_) {
+        const fs::path candidate = fs::path(resolveSearchPath(searchPath)) / name;
+        if (isRegularFile(candidate)) return candidate.string();
+    }
+    const fs::path underRoot = fs::path(root_) / name;
+    return isRegularFile(underRoot) ? underRoot.string() : std::string();
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !fullPathForFilename(name).empty();
+}
+
+std::optional<std::string> FileUtils::readWhole(const std::string& name) const {
+    const std::string path = fullPathForFilename(name);
+    if (path.empty()) {
+        log("FileUtils: file not found: %s", name.c_str());
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    if (in.is_open()) content << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+        log("FileUtils: cannot read %s", path.c_str());
+        return std::nullopt;
+    }
+    return std::move(content).str();
+}
+
+std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
+    return readWhole(name);
+}
+
+std::optional<std::vector<uint8_t>> FileUtils::getDataFromFile(const std::string& name) const {
+    auto text = readWhole(name);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    writablePath_ = dir;
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::error_code error;
+    fs::create_directories(writablePath_, error);
+    if (error)
+        log("FileUtils: cannot create %s: %s", writablePath_.c_str(), error.message().c_str());
+    std::string path = writablePath_;
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+void FileUtils::setWriteInterruptForTests(std::optional<WriteInterrupt> interrupt) {
+    interrupt_ = std::move(interrupt);
+}
+
+bool FileUtils::writeTemporary(const std::string& tmp, const std::string& data) {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t firstPart = data.size();
+    if (interrupt_ && interrupt_->atFraction < 1.0) {
+        firstPart = static_cast<size_t>(std::floor(interrupt_->atFraction * data.size()));
+    }
+    bool ok = writeAll(fd, data.data(), firstPart);
+    if (ok && firstPart < data.size()) {
+        interrupt_->stop();
+        ok = writeAll(fd, data.data() + firstPart, data.size() - firstPart);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+bool FileUtils::writeStringToFileAtomically(const std::string& path, const std::string& data) {
+    const std::string tmp = path + ".tmp";
+    if (!writeTemporary(tmp, data)) {
+        log("FileUtils: cannot write %s: %s", tmp.c_str(), std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (interrupt_ && interrupt_->atFraction >= 1.0) interrupt_->stop();
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        log("FileUtils: cannot replace %s: %s", path.c_str(), std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (!syncFolderOf(path)) log("FileUtils: cannot sync the folder of %s", path.c_str());
+    return true;
+}
+
+}  // namespace engine

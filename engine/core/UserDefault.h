@@ -1,0 +1,70 @@
+// The settings store: typed key-value pairs that survive restarts, kept in one small JSON file
+// in the writable folder. Writes stay in memory until flush(), which replaces the file
+// atomically and keeps the previous good copy beside it, so neither a crash while saving nor
+// a damaged file costs the player more than the last unsaved change.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/detail/SettingsCodec.h"
+
+namespace engine {
+
+class UserDefault {
+public:
+    static UserDefault& instance();
+
+    // A value of another type than asked for reads as the default, except that numbers widen:
+    // the float and double getters also accept ints and each other's values.
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f);
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = {});
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key);
+    // The value as automation scripts write it ("true", "12", "0.5", the text itself).
+    std::optional<std::string> valueText(const std::string& key);
+    // Sets from script text, keeping the key's type if it has one (false when the text does
+    // not fit that type); a new key gets a bool, int, double or string, in that order.
+    bool setValueFromText(const std::string& key, const std::string& text);
+
+    // Writes the whole store; false (and a log line) when the file could not be replaced.
+    bool flush();
+    // Drops unsaved writes and reads the file again.
+    void reload();
+    // Forgets everything in memory; the next access reads the file under the current
+    // writable path, which a test has usually just pointed somewhere fresh.
+    void resetForTests();
+
+    [[nodiscard]] std::string filePath() const;
+    [[nodiscard]] std::string backupPath() const { return filePath() + ".bak"; }
+
+private:
+    UserDefault() = default;
+    void ensureLoaded();
+    void load();
+    std::optional<detail::SettingsSnapshot> readCopy(const std::string& path);
+    void keepBackup();
+    void setAside(const std::string& path, const std::string& reason);
+    void store(const std::string& key, detail::SettingValue value);
+    [[nodiscard]] const detail::SettingValue* find(const std::string& key);
+    template <class T>
+    T getNumber(const std::string& key, T defaultValue);
+
+    bool loaded_ = false;
+    // Only a main file known to be good may replace the backup.
+    bool mainIsGood_ = false;
+    uint64_t generation_ = 0;
+    detail::SettingMap values_;
+};
+
+}  // namespace engine

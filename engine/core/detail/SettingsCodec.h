@@ -1,0 +1,42 @@
+// Internal to the settings store: its typed values and the JSON file they are saved in.
+// The file keeps each value's type so a reload gives back exactly what was set.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine::detail {
+
+using SettingValue = std::variant<bool, int, float, double, std::string>;
+using SettingMap = std::map<std::string, SettingValue>;
+
+// One saved copy. The generation grows with every save, so of two copies that both read
+// cleanly the newer one is known.
+struct SettingsSnapshot {
+    uint64_t generation = 0;
+    SettingMap values;
+};
+
+struct DecodedSettings {
+    std::optional<SettingsSnapshot> snapshot;  // empty when the file cannot be used at all
+    std::string error;                         // why, when it cannot
+};
+
+[[nodiscard]] std::string encodeSettings(const SettingsSnapshot& snapshot);
+// Never recurses over the document, so any nesting depth is safe. Entries of a readable file
+// that are malformed are skipped with a log line; the rest is kept.
+[[nodiscard]] DecodedSettings decodeSettings(std::string_view json);
+
+// "true"/"false", numbers in their shortest exact form, strings as they are.
+[[nodiscard]] std::string settingText(const SettingValue& value);
+// Reads text as a value of the same type as `like`; empty when the text does not fit it.
+[[nodiscard]] std::optional<SettingValue> settingFromText(const SettingValue& like,
+                                                          std::string_view text);
+// For a key with no value yet: a bool, then an int, then a double, else a string.
+[[nodiscard]] SettingValue inferSettingFromText(std::string_view text);
+
+}  // namespace engine::detail
