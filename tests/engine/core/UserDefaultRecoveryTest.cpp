@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "LogCapture.h"
-#include "UserDefaultFixture.h"
+#include "support/LogCapture.h"
+#include "support/UserDefaultFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "UserDefaultFixture.h"
+#include "support/UserDefaultFixture.h"
 
 namespace {
 
