@@ -1,0 +1,21 @@
+#include "Entity/MessageList.h"
+
+#include "Entity/ConfigDataCenter.h"
+#include "Entity/JsonFields.h"
+
+MessageList* MessageList::getInstance() {
+    static MessageList* list = new MessageList(ConfigDataCenter::instance()->message());
+    return list;
+}
+
+MessageList::MessageList(const rapidjson::Value* table) {
+    config::forEachObject(table, [&](const auto& e) { messages_.push_back(Message::from(e)); });
+}
+
+const Message* MessageList::getMessageByID(int id) const {
+    if (id > kHighestId) return nullptr;
+    for (const Message& m : messages_) {
+        if (m.id == id) return &m;
+    }
+    return nullptr;
+}

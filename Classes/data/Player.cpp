@@ -1,0 +1,17 @@
+#include "data/Player.h"
+
+Player* Player::getInstance() {
+    static Player* player = new Player();
+    return player;
+}
+
+void Player::reset() {
+    customer = nullptr;
+    snackType = 0;
+    coffee = {};
+    cookDatas.assign(kCookieCount, CookieData{});
+    cupcake = {};
+    donutDatas.assign(kDonutCount, DonutData{});
+    pizza = {};
+    sandwich = {};
+}

@@ -1,0 +1,57 @@
+// The job being worked on: the customer served, the snack chosen and every choice made at the
+// stations. Shared by the hall and the stations; never saved.
+#pragma once
+
+#include <vector>
+
+class RoleArmature;
+
+// A choice n >= 1 picks the n-th decoration of the layer's type; 0 or less leaves it empty.
+struct CoffeeData {
+    int cup = 1;
+    int flower = 1;
+};
+struct CookieData {
+    int shape = 1;
+};
+struct CupCakeData {
+    int cream = 1;
+};
+struct DonutData {
+    int sauce = 0;
+    int candy = 0;
+};
+struct PizzaData {
+    int topping1 = 0;
+    int topping2 = 0;
+    int topping3 = 0;
+};
+struct SandwichData {
+    int item1 = 0;
+    int item2 = 0;
+    int item3 = 0;
+};
+
+class Player {
+public:
+    static constexpr int kCookieCount = 4;
+    static constexpr int kDonutCount = 4;
+
+    static Player* getInstance();
+    void reset();
+
+    RoleArmature* customer = nullptr;  // not owned
+    int snackType = 0;
+    CoffeeData coffee;
+    std::vector<CookieData> cookDatas;
+    CupCakeData cupcake;
+    std::vector<DonutData> donutDatas;
+    PizzaData pizza;
+    SandwichData sandwich;
+
+    void setCookDatas(std::vector<CookieData> datas) { cookDatas = std::move(datas); }
+    void setdonutDatas(std::vector<DonutData> datas) { donutDatas = std::move(datas); }
+
+private:
+    Player() { reset(); }
+};

@@ -1,0 +1,36 @@
+#include "data/SaveManage.h"
+
+#include "engine/core/UserDefault.h"
+
+namespace {
+engine::UserDefault& store() {
+    return engine::UserDefault::instance();
+}
+}  // namespace
+
+int SaveManage::getIntSave(SAVE_ID id, int defaultValue) const {
+    return store().getIntegerForKey(SaveMapping::getSaveKey(id), defaultValue);
+}
+
+bool SaveManage::getBoolSave(SAVE_ID id, bool defaultValue) const {
+    return store().getBoolForKey(SaveMapping::getSaveKey(id), defaultValue);
+}
+
+float SaveManage::getFloatSave(SAVE_ID id, float defaultValue) const {
+    return store().getFloatForKey(SaveMapping::getSaveKey(id), defaultValue);
+}
+
+void SaveManage::setIntSave(SAVE_ID id, int value) {
+    store().setIntegerForKey(SaveMapping::getSaveKey(id), value);
+    store().flush();
+}
+
+void SaveManage::setBoolSave(SAVE_ID id, bool value) {
+    store().setBoolForKey(SaveMapping::getSaveKey(id), value);
+    store().flush();
+}
+
+void SaveManage::setFloatSave(SAVE_ID id, float value) {
+    store().setFloatForKey(SaveMapping::getSaveKey(id), value);
+    store().flush();
+}

@@ -1,0 +1,59 @@
+// Everyday helpers of the screens: fitting the 960 x 640 base layouts to the design resolution,
+// world points of nodes, the game's random draws, clock texts and the device language.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+class GTools {
+public:
+    static GTools* getInstance();
+
+    // --- layout (the window is the design area) ---
+    static void layoutScale(engine::Node* node);
+    static void layoutScaleX(engine::Node* node);
+    static void layoutScaleY(engine::Node* node);
+    static void layoutTop(engine::Node* node);
+    static void layoutRight(engine::Node* node);
+    static void layoutBottom(engine::Node* node) { (void)node; }
+    static void layoutLeft(engine::Node* node) { (void)node; }
+    static void layoutCenter(engine::Node* node);
+    // Applies layout codes in order; the list ends at the first code below 1, codes above 16
+    // are skipped.
+    static void autoLayoutNode(engine::Node* node, std::initializer_list<int> codes);
+    static void applyLayoutCode(engine::Node* node, int code);
+
+    static engine::Vec2 toWorldPoint(const engine::Node* node);
+    static engine::Rect toWorldRect(const engine::Node* node);
+    static void setWidgetZOrder(engine::Node* root, const std::string& name, int z);
+
+    // --- numbers and time ---
+    // a + (next draw of the 48-bit generator) mod n: n is how many values are possible.
+    static int random(int a, int n);
+    static int currentMachineTime();
+    static std::string currentTime();
+    // { month (0 = January), day of the month }
+    static std::vector<int> currentDate();
+    static std::string intToTime(int seconds);
+
+    // --- language ---
+    static int getCurrentSysLanguage();
+    static bool isChineseLanguage() { return getCurrentSysLanguage() == 1; }
+
+    // --- the random pop-up ad bookkeeping ---
+    static bool canShowRandomPopAd() { return true; }
+    void endRandomPopAd();
+    [[nodiscard]] int lastRandomPopAdTime() const { return lastPopAdTime_; }
+    static void showNativeWithRect(const engine::Rect&, bool) {}
+
+private:
+    GTools() = default;
+    int lastPopAdTime_ = 0;
+};

@@ -1,0 +1,24 @@
+// The brace notation shared by the tables and saved widget positions: "{x,y}" points and sizes,
+// "{1,2,3}" integer lists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace quill {
+
+class QuillUtils {
+public:
+    static std::string pointToString(engine::Vec2 point);
+    static engine::Vec2 toPoint(const char* text);
+    static engine::Vec2 toPoint(const std::string& text) { return toPoint(text.c_str()); }
+    static engine::Size toCCSize(const char* text);
+    static engine::Size toCCSize(const std::string& text) { return toCCSize(text.c_str()); }
+    static std::vector<std::string> SplitString(const std::string& text,
+                                                const std::string& delimiter);
+    static std::vector<int> SplitStringToInt(const std::string& text, const std::string& delimiter);
+};
+
+}  // namespace quill

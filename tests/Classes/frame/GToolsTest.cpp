@@ -1,0 +1,78 @@
+// [frame][GTools] layout fitting, random draws and clock texts.
+#include "frame/GTools.h"
+
+#include <gtest/gtest.h>
+
+#include "app/ScreenMetrics.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+// Sets up the metrics the way launch does for a window of that size.
+void launchWithFrame(engine::Size frame) {
+    const ScreenMetrics m = computeScreenMetrics(frame);
+    publishScreenMetrics(m);
+    engine::Director::instance().setDesignResolutionSize(m.design.width, m.design.height,
+                                                         engine::ResolutionPolicy::SHOW_ALL);
+}
+
+class GToolsLayout : public ::testing::Test {
+protected:
+    void TearDown() override {
+        launchWithFrame({960, 640});
+        engine::AutoreleasePool::instance().drain();
+    }
+};
+
+TEST_F(GToolsLayout, CentredAcrossAndKeptAtTheBottomOnAWideScreen) {
+    launchWithFrame({1920, 1080});
+    engine::Node* n = engine::Node::create();
+    n->setPosition(100, 40);
+    GTools::autoLayoutNode(n, {6, 2, 0, 1});  // the list ends at 0
+    EXPECT_NEAR(n->getPositionX(), 640.0f * 16 / 9 / 2, 1e-3);
+    EXPECT_FLOAT_EQ(n->getPositionY(), 40);
+}
+
+TEST_F(GToolsLayout, TopKeepsTheDistanceFromTheTopEdge) {
+    launchWithFrame({1024, 768});  // design 960 x 720
+    engine::Node* n = engine::Node::create();
+    n->setPosition(900, 600);
+    GTools::autoLayoutNode(n, {1, 4});
+    EXPECT_FLOAT_EQ(n->getPositionY(), 680);
+    EXPECT_FLOAT_EQ(n->getPositionX(), 900);
+    n->setScale(1);
+    GTools::autoLayoutNode(n, {12, 17, 15});  // 17 is not a code and is skipped
+    EXPECT_FLOAT_EQ(n->getScaleY(), 720.0f / 640);
+    EXPECT_FLOAT_EQ(n->getPositionY(), 680 * 720.0f / 640);
+}
+
+TEST(GTools, RandomDrawsCountValuesFromA) {
+    engine::Random::seed(42);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(GTools::random(0, 1), 0);
+        const int v = GTools::random(3, 6);
+        EXPECT_GE(v, 3);
+        EXPECT_LE(v, 8);
+    }
+    EXPECT_EQ(GTools::random(5, 0), 5);  // nothing to choose from
+}
+
+TEST(GTools, IntToTime) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0:00"}, {59, "0:59"}, {125, "2:05"}, {3661, "1:01"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(GTools::intToTime(seconds), text);
+}
+
+TEST(GTools, ClockReadingsComeFromTheEngineClock) {
+    engine::Clock::instance().setVirtual(1'700'000'000.7);
+    EXPECT_EQ(GTools::currentMachineTime(), 1'700'000'000);
+    const std::tm t = engine::Clock::instance().localTime();
+    EXPECT_EQ(GTools::currentDate(), (std::vector<int>{t.tm_mon, t.tm_mday}));
+    EXPECT_EQ(GTools::currentTime().size(), 5u);
+    engine::Clock::instance().setReal();
+}
+
+}  // namespace
