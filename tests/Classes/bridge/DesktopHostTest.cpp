@@ -1,0 +1,144 @@
+#include "bridge/DesktopHost.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/NotificationCenter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using snack::DesktopHost;
+using snack::HostActivity;
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class BridgeDesktopHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::MainThreadQueue::instance().drain();
+        engine::NotificationCenter::instance().addObserver(
+            this, HostActivity::kIncentiveAdReward, [this](const std::any& object) {
+                rewards_.push_back(std::any_cast<std::string>(object));
+            });
+        dir_ = fs::temp_directory_path() /
+               ("snack-desktop-host-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+    }
+    void TearDown() override {
+        engine::NotificationCenter::instance().removeAllObservers(this);
+        fs::remove_all(dir_);
+    }
+
+    // Frames of 1/60 s from `start`, draining the main-thread queue at the start of each one.
+    void runFrames(DesktopHost& host, int frames, double start) {
+        for (int i = 0; i < frames; ++i) {
+            engine::MainThreadQueue::instance().drain();
+            host.tick(start + i / 60.0);
+        }
+        engine::MainThreadQueue::instance().drain();
+    }
+
+    [[nodiscard]] DesktopHost::Options options(bool demoAds = false) const {
+        DesktopHost::Options options;
+        options.demoAds = demoAds;
+        options.picturesDir = dir_;
+        return options;
+    }
+
+    fs::path dir_;
+    std::vector<std::string> rewards_;
+};
+
+TEST_F(BridgeDesktopHost, WithoutDemoAdsThereAreNoVideos) {
+    DesktopHost host(options());
+    EXPECT_FALSE(host.isHaveInspiration("video_menu"));
+    host.showInspiration("video_menu");
+    EXPECT_FALSE(host.isShowingVideo());
+    EXPECT_TRUE(host.isShowRateEntery());
+    EXPECT_TRUE(host.isShowAbout());
+}
+
+TEST_F(BridgeDesktopHost, ADemoVideoRewardsItsPlacementAfterThreeSeconds) {
+    DesktopHost host(options(true));
+    host.tick(100.0);
+    EXPECT_TRUE(host.isHaveInspiration("video_menu"));
+    host.showInspiration("video_menu");
+    host.showInspiration("video_other");  // ignored while one plays
+    EXPECT_TRUE(host.isShowingVideo());
+    EXPECT_EQ(host.videoPosId(), "video_menu");
+    EXPECT_DOUBLE_EQ(host.videoSecondsLeft(), 3.0);
+
+    runFrames(host, 90, 100.0 + 1 / 60.0);  // up to 101.5 s
+    EXPECT_NEAR(host.videoSecondsLeft(), 1.5, 1e-6);
+    EXPECT_TRUE(rewards_.empty());
+
+    runFrames(host, 89, 100.0 + 91 / 60.0);  // up to 179/60 s after the start
+    EXPECT_TRUE(host.isShowingVideo());
+    EXPECT_TRUE(rewards_.empty());
+
+    runFrames(host, 1, 100.0 + 180 / 60.0);
+    EXPECT_FALSE(host.isShowingVideo());
+    EXPECT_EQ(rewards_, std::vector<std::string>{"video_menu"});
+}
+
+TEST_F(BridgeDesktopHost, AVideoStartedBeforeTheFirstTickStartsWithIt) {
+    DesktopHost host(options(true));
+    host.showInspiration("video_menu");
+    EXPECT_DOUBLE_EQ(host.videoSecondsLeft(), 3.0);
+    runFrames(host, 180, 50.0);
+    EXPECT_TRUE(rewards_.empty());
+    runFrames(host, 1, 53.0);
+    EXPECT_EQ(rewards_, std::vector<std::string>{"video_menu"});
+}
+
+TEST_F(BridgeDesktopHost, PhotosGoToAFreshPngInTheCreatedFolder) {
+    DesktopHost host(options());
+    fs::path first = host.getCaptureImgPath();
+    fs::path second = host.getCaptureImgPath();
+    EXPECT_TRUE(fs::is_directory(dir_));
+    EXPECT_EQ(first.parent_path(), dir_);
+    EXPECT_EQ(first.extension(), ".png");
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(fs::exists(first));
+}
+
+TEST_F(BridgeDesktopHost, ThePicturesFolderFollowsXdgThenHome) {
+    {
+        ScopedEnv xdg("XDG_PICTURES_DIR", "/srv/pictures");
+        EXPECT_EQ(DesktopHost::defaultPicturesDir(), fs::path("/srv/pictures/SnackCafe"));
+    }
+    ScopedEnv xdg("XDG_PICTURES_DIR", nullptr);
+    ScopedEnv home("HOME", "/home/cook");
+    EXPECT_EQ(DesktopHost::defaultPicturesDir(), fs::path("/home/cook/Pictures/SnackCafe"));
+}
+
+TEST_F(BridgeDesktopHost, TheExitRequestClosesTheGame) {
+    int exits = 0;
+    DesktopHost host(options());
+    host.setExitCallback([&] { ++exits; });
+    host.ExitAD();
+    EXPECT_EQ(exits, 1);
+}
+
+}  // namespace
