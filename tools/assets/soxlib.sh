@@ -183,10 +183,10 @@ drums() {
 
 # mixdown OUT FILE:GAIN:PAN ... : stereo sum of mono parts; PAN -1 (left) .. 1 (right).
 mixdown() {
-  local out=$1 spec f g p l r k=0 args=()
+  local out=$1 part f g p l r k=0 args=()
   shift
-  for spec in "$@"; do
-    IFS=: read -r f g p <<<"$spec"
+  for part in "$@"; do
+    IFS=: read -r f g p <<<"$part"
     read -r l r < <(awk -v g="$g" -v p="${p:-0}" 'BEGIN { printf "%.4f %.4f\n", g * (p > 0 ? 1 - p : 1), g * (p < 0 ? 1 + p : 1) }')
     snd "$f" -c 2 "mix$k.wav" remix "1v$l" "1v$r"
     args+=(-v 1 "mix$k.wav"); k=$((k + 1))
@@ -210,8 +210,8 @@ loop_master() {
 
 # layer OUT FILE:GAIN ... : mono sum (for sound effects built from parts); lengths may differ.
 layer() {
-  local out=$1 spec f g args=()
+  local out=$1 part f g args=()
   shift
-  for spec in "$@"; do IFS=: read -r f g <<<"$spec"; args+=(-v "${g:-1}" "$f"); done
+  for part in "$@"; do IFS=: read -r f g <<<"$part"; args+=(-v "${g:-1}" "$f"); done
   if (( ${#args[@]} == 2 )); then snd "${args[@]}" "$out"; else snd -m "${args[@]}" "$out"; fi
 }
