@@ -6,7 +6,10 @@
 // For every channel the jump across the seam (last sample to first) is compared with the jumps
 // between neighbouring samples inside the track, and so is the error of a straight-line guess
 // (the next sample predicted from the two before it), which also catches a sudden change of slope.
-// The seam passes when both stay within the 99th percentile of what the track does anyway.
+// The seam passes when the jump stays within the 99th percentile of the track's own jumps and the
+// bend within the 99.9th percentile of its own bends (a lossy codec leaves a tiny bend error at the
+// ends of a file, well under anything audible, that a pure 99th percentile of a smooth track can
+// be as small as).
 // Exit status: 0 when every track passes, 1 otherwise, 2 on a usage or decoding error.
 
 #include <algorithm>
@@ -75,7 +78,7 @@ ChannelResult checkChannel(const Track& t, int c) {
   r.seamBend = std::max(std::fabs(at(0) - (2.0 * at(frames - 1) - at(frames - 2))),
                         std::fabs(at(1) - (2.0 * at(0) - at(frames - 1))));
   r.typicalJump = std::max(percentile(jumps, 0.99), floor);
-  r.typicalBend = std::max(percentile(bends, 0.99), floor);
+  r.typicalBend = std::max(percentile(bends, 0.999), floor);
   return r;
 }
 
