@@ -8,7 +8,8 @@ BEAT=${BEAT:-22050}
 TRANSPOSE=0
 
 die() { echo "sound recipe: $*" >&2; exit 1; }
-snd() { "${SOX:-sox}" -q "$@"; }
+# -R: repeatable output (fixed dither and noise seeds), so every build makes the same files.
+snd() { "${SOX:-sox}" -R -q "$@"; }
 # A mono synth source at the house rate: gen OUT synth ... / gen OUT trim 0 Ns
 gen() { local out=$1; shift; snd -r "$SR" -c 1 -n "$out" "$@"; }
 
