@@ -1,2 +1,79 @@
 // snackcafe: reads the command line, picks the platform back end and starts the game.
-int main() { return 0; }
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/automation/ScriptRunner.h"
+
+namespace {
+
+// Stands in for the game's application object until it exists: one empty scene.
+class EmptyApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::Director& director = engine::Director::instance();
+        const engine::Size frame = director.getFrameSize();
+        director.setDesignResolutionSize(frame.width, frame.height,
+                                         engine::ResolutionPolicy::SHOW_ALL);
+        director.runWithScene(engine::Scene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override { engine::Director::instance().stopAnimation(); }
+    void applicationWillEnterForeground() override {
+        engine::Director::instance().startAnimation();
+    }
+};
+
+std::unique_ptr<engine::ScriptRunner> loadScript(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return nullptr;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::make_unique<engine::ScriptRunner>(path, text.str());
+}
+
+engine::PlatformOptions platformOptions(const engine::LaunchOptions& launch,
+                                        engine::ScriptRunner* script) {
+    engine::PlatformOptions options;
+    options.frameSize = launch.frameSize;
+    options.seconds = launch.seconds;
+    options.clockEpoch = launch.clockEpoch;
+    options.script = script;
+    options.shotPath = launch.shotPath;
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 ? argv[0] : "snackcafe";
+    const engine::LaunchParse parsed =
+        engine::parseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << program << ": " << parsed.error << '\n' << engine::launchUsage(program);
+        return 2;
+    }
+    const engine::LaunchOptions& launch = parsed.options;
+    if (launch.help) {
+        std::cout << engine::launchUsage(program);
+        return 0;
+    }
+    std::unique_ptr<engine::ScriptRunner> script;
+    if (!launch.scriptPath.empty() && !(script = loadScript(launch.scriptPath))) {
+        std::cerr << program << ": cannot read the script " << launch.scriptPath << '\n';
+        return 2;
+    }
+    engine::applyLaunchOptions(launch);
+    // The game's application object takes this one's place.
+    EmptyApplication app;
+    const engine::PlatformOptions options = platformOptions(launch, script.get());
+    auto platform = launch.headless ? engine::createHeadlessPlatform(options)
+                                    : engine::createDesktopPlatform(options);
+    return platform->run(app);
+}

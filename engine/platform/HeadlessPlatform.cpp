@@ -1,0 +1,75 @@
+// Frames without a window, on the virtual clock.
+#include "engine/platform/HeadlessPlatform.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/platform/DispatcherInputSink.h"
+#include "engine/platform/FrameSession.h"
+
+namespace engine {
+namespace {
+
+double systemNow() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// The software renderer draws into a plain surface: SDL needs no video driver for that.
+struct OffscreenTarget {
+    explicit OffscreenTarget(Size pixels) {
+        target.pixels = pixels;
+        target.surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width),
+                                                        static_cast<int>(pixels.height), 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+        if (target.surface) target.renderer = SDL_CreateSoftwareRenderer(target.surface);
+    }
+    ~OffscreenTarget() {
+        if (target.renderer) SDL_DestroyRenderer(target.renderer);
+        if (target.surface) SDL_FreeSurface(target.surface);
+    }
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+    RenderTarget target;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> createHeadlessPlatform(const PlatformOptions& options) {
+    return std::make_unique<HeadlessPlatform>(options);
+}
+
+int HeadlessPlatform::run(Application& app) {
+    OffscreenTarget offscreen(options_.frameSize);
+    if (!offscreen.target.renderer) {
+        std::cerr << "snackcafe: no off-screen frame: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    Clock::instance().setVirtual(options_.clockEpoch.value_or(systemNow()));
+    Director::instance().setFrameSize(options_.frameSize);
+    DispatcherInputSink dispatcher;
+    FrameSession session(options_, sink_ ? *sink_ : dispatcher,
+                         makePlatformRenderer(offscreen.target));
+    if (!session.launch(app)) {
+        Clock::instance().setReal();
+        return session.finish();
+    }
+    while (!session.shouldStop()) {
+        if (Director::instance().isAnimating()) {
+            session.runFrame(kFrameStep);
+        } else {
+            session.skipFrame(kFrameStep);
+        }
+        Clock::instance().advance(kFrameStep);
+    }
+    const int exitCode = session.finish();
+    // Back to the machine clock for whatever runs in this process next (tests above all).
+    Clock::instance().setReal();
+    return exitCode;
+}
+
+}  // namespace engine

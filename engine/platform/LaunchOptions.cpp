@@ -1,0 +1,134 @@
+// Reading the command line.
+#include "engine/platform/LaunchOptions.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Random.h"
+#include "engine/platform/automation/ScriptSyntax.h"
+
+namespace engine {
+namespace {
+
+using Setter = std::function<std::string(LaunchOptions&, const std::string&)>;
+
+std::string takeSize(LaunchOptions& o, const std::string& v) {
+    const size_t x = v.find('x');
+    const auto w = x == std::string::npos ? std::nullopt : parseInteger(v.substr(0, x));
+    const auto h = x == std::string::npos ? std::nullopt : parseInteger(v.substr(x + 1));
+    if (!w || !h || *w <= 0 || *h <= 0) return "--size takes WxH in pixels, e.g. 1280x720";
+    o.frameSize = {static_cast<float>(*w), static_cast<float>(*h)};
+    return {};
+}
+
+std::string takeLanguage(LaunchOptions& o, const std::string& v) {
+    if (v != "en" && v != "zh") return "--lang takes en or zh";
+    o.language = v == "zh" ? Language::Chinese : Language::English;
+    return {};
+}
+
+std::string takeNumber(std::optional<double>& into, const std::string& v, const char* flag,
+                       bool positive) {
+    const auto n = parseNumber(v);
+    if (!n || (positive && *n <= 0)) return std::string(flag) + " takes a number";
+    into = *n;
+    return {};
+}
+
+std::string takeText(std::string& into, const std::string& v) {
+    into = v;
+    return {};
+}
+
+const std::map<std::string, Setter>& valueFlags() {
+    static const std::map<std::string, Setter> flags = {
+        {"--size", takeSize},
+        {"--lang", takeLanguage},
+        {"--data", [](auto& o, auto& v) { return takeText(o.dataDir, v); }},
+        {"--script", [](auto& o, auto& v) { return takeText(o.scriptPath, v); }},
+        {"--shot", [](auto& o, auto& v) { return takeText(o.shotPath, v); }},
+        {"--res", [](auto& o, auto& v) { return takeText(o.resourceRoot, v); }},
+        {"--clock", [](auto& o, auto& v) { return takeNumber(o.clockEpoch, v, "--clock", false); }},
+        {"--seconds", [](auto& o, auto& v) { return takeNumber(o.seconds, v, "--seconds", true); }},
+        {"--seed",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto n = parseInteger(v);
+             if (!n) return "--seed takes an integer";
+             o.seed = *n;
+             return {};
+         }},
+    };
+    return flags;
+}
+
+// One flag at args[i]; advances i past its value.
+std::string parseFlag(const std::vector<std::string>& args, size_t& i, LaunchOptions& o) {
+    std::string flag = args[i];
+    std::optional<std::string> value;
+    if (const size_t eq = flag.find('='); eq != std::string::npos) {
+        value = flag.substr(eq + 1);
+        flag.resize(eq);
+    }
+    if (flag == "--help" || flag == "-h" || flag == "--headless") {
+        (flag == "--headless" ? o.headless : o.help) = true;
+        return {};
+    }
+    const auto it = valueFlags().find(flag);
+    if (it == valueFlags().end()) return "unknown flag " + args[i];
+    if (!value) {
+        if (i + 1 >= args.size()) return flag + " needs a value";
+        value = args[++i];
+    }
+    return it->second(o, *value);
+}
+
+}  // namespace
+
+LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
+    LaunchParse result;
+    for (size_t i = 0; i < args.size() && result.error.empty(); ++i) {
+        result.error = parseFlag(args, i, result.options);
+    }
+    return result;
+}
+
+std::string launchUsage(const std::string& program) {
+    return "usage: " + program +
+           " [flags]\n"
+           "  --headless        no window: off-screen frame, virtual clock, 1/60 s steps\n"
+           "  --size WxH        frame size in pixels (default 960x640)\n"
+           "  --data DIR        where the saved state lives (default: the user's data folder)\n"
+           "  --lang en|zh      device language (default: from the locale)\n"
+           "  --seed N          seed of the game's random numbers\n"
+           "  --clock EPOCH     start the game's clock at this Unix time (seconds)\n"
+           "  --script FILE     run an automation script (docs/automation.md); exit 1 when an\n"
+           "                    expectation fails\n"
+           "  --seconds S       stop after S seconds of game time\n"
+           "  --shot FILE.png   screenshot when the run ends\n"
+           "  --res DIR         the folder holding res/ (default: the build tree of the\n"
+           "                    executable, else $SNACK_RES_ROOT, else the current folder)\n"
+           "  --help            this text\n"
+           "exit codes: 0 fine, 1 a script or screenshot failed, 2 bad command line\n";
+}
+
+std::string defaultResourceRoot() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const std::filesystem::path tree = exe.parent_path().parent_path();
+    return std::filesystem::is_directory(tree / "res", ec) ? tree.string() : std::string{};
+}
+
+void applyLaunchOptions(const LaunchOptions& options) {
+    FileUtils& files = FileUtils::instance();
+    const std::string root =
+        options.resourceRoot.empty() ? defaultResourceRoot() : options.resourceRoot;
+    if (!root.empty()) files.setResourceRoot(root);
+    if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
+    if (options.language) setDeviceLanguage(options.language);
+    if (options.seed) Random::seed(*options.seed);
+}
+
+}  // namespace engine

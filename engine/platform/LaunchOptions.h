@@ -1,0 +1,44 @@
+// The program's command line: what each flag sets, the usage text, and putting the settings
+// that belong to the engine (data folder, language, seed, resource root) into effect.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Language.h"
+
+namespace engine {
+
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;
+    Size frameSize{960, 640};
+    std::string dataDir;
+    std::optional<Language> language;
+    std::optional<long> seed;
+    std::optional<double> clockEpoch;
+    std::string scriptPath;
+    std::optional<double> seconds;
+    std::string shotPath;
+    std::string resourceRoot;
+};
+
+struct LaunchParse {
+    LaunchOptions options;
+    std::string error;  // empty when the command line was good
+};
+
+// args without the program name. "--flag value" and "--flag=value" both work.
+[[nodiscard]] LaunchParse parseLaunchOptions(const std::vector<std::string>& args);
+[[nodiscard]] std::string launchUsage(const std::string& program);
+
+// The folder holding res/ when --res is not given: the build tree the executable sits in
+// (<exe dir>/../res exists), else empty (FileUtils then uses $SNACK_RES_ROOT or the current
+// folder).
+[[nodiscard]] std::string defaultResourceRoot();
+// Data folder, language, seed and resource root, before the application launches.
+void applyLaunchOptions(const LaunchOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Finding named nodes the way they are drawn, and mapping their rectangles to frame pixels.
+#include "engine/platform/automation/NodeQuery.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+void forEachVisibleInDrawOrder(Node* root, const std::function<void(Node*)>& visit) {
+    if (!root || !root->isVisible()) return;
+    // The same order Node::visit draws in: negative z first, then the node, then the rest.
+    root->sortAllChildren();
+    const std::vector<RefPtr<Node>> children = root->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        forEachVisibleInDrawOrder(children[i].get(), visit);
+    }
+    visit(root);
+    for (; i < children.size(); ++i) forEachVisibleInDrawOrder(children[i].get(), visit);
+}
+
+Node* findFrontMostVisible(Node* root, const std::string& name) {
+    Node* found = nullptr;
+    forEachVisibleInDrawOrder(root, [&](Node* n) {
+        if (n->getName() == name) found = n;
+    });
+    return found;
+}
+
+Node* findAnyNamed(Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    return root->findDescendantByName(name);
+}
+
+Rect frameRectOf(const Node& node) {
+    const Size content = node.getContentSize();
+    const Rect world =
+        node.getNodeToWorldTransform().applyToRect({0, 0, content.width, content.height});
+    const Director& director = Director::instance();
+    // Design y grows upwards, frame y downwards: the design top edge is the frame's top.
+    const Vec2 topLeft = director.convertDesignToFrame({world.getMinX(), world.getMaxY()});
+    const Vec2 bottomRight = director.convertDesignToFrame({world.getMaxX(), world.getMinY()});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+Vec2 frameCentreOf(const Node& node) {
+    const Rect r = frameRectOf(node);
+    return {r.getMidX(), r.getMidY()};
+}
+
+PlaceResolution resolvePlace(const Place& place) {
+    if (!place.nodeName) return {place.pixels, {}};
+    Scene* scene = Director::instance().getRunningScene();
+    if (!scene) return {std::nullopt, "no running scene"};
+    Node* node = findFrontMostVisible(scene, *place.nodeName);
+    if (!node) return {std::nullopt, "no visible node named " + *place.nodeName};
+    return {frameCentreOf(*node) + place.pixels, {}};
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// [platform][LaunchOptions] the command line: every flag, both spellings, and the faults.
+#include "engine/platform/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::parseLaunchOptions;
+
+TEST(LaunchOptions, EveryFlagSetsItsOption) {
+    const auto parsed =
+        parseLaunchOptions({"--headless", "--size", "1280x720", "--data", "/tmp/d", "--lang=zh",
+                            "--seed", "42", "--clock", "1700000000", "--script", "a.script",
+                            "--seconds", "2.5", "--shot", "x.png", "--res", "build/dev"});
+    ASSERT_EQ(parsed.error, "");
+    const engine::LaunchOptions& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_FALSE(o.help);
+    EXPECT_EQ(o.frameSize, (engine::Size{1280, 720}));
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.language, engine::Language::Chinese);
+    EXPECT_EQ(o.seed, 42);
+    EXPECT_EQ(o.clockEpoch, 1700000000.0);
+    EXPECT_EQ(o.scriptPath, "a.script");
+    EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.shotPath, "x.png");
+    EXPECT_EQ(o.resourceRoot, "build/dev");
+}
+
+TEST(LaunchOptions, DefaultsWithoutFlags) {
+    const auto parsed = parseLaunchOptions({});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_FALSE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.frameSize, (engine::Size{960, 640}));
+    EXPECT_FALSE(parsed.options.seconds);
+    EXPECT_TRUE(parseLaunchOptions({"--help"}).options.help);
+}
+
+TEST(LaunchOptions, BadCommandLinesNameTheFault) {
+    const std::vector<std::vector<std::string>> table = {
+        {"--fullscreen"}, {"--size", "big"},  {"--size", "0x10"},  {"--size"},   {"--lang", "fr"},
+        {"--seed", "x"},  {"--seconds", "0"}, {"--clock", "soon"}, {"headless"},
+    };
+    for (const auto& args : table) {
+        const auto parsed = parseLaunchOptions(args);
+        EXPECT_NE(parsed.error, "") << args[0];
+    }
+    EXPECT_EQ(parseLaunchOptions({"--fullscreen"}).error, "unknown flag --fullscreen");
+}
+
+TEST(LaunchOptions, UsageListsEveryFlag) {
+    const std::string usage = engine::launchUsage("snackcafe");
+    for (const char* flag : {"--headless", "--size", "--data", "--lang", "--seed", "--clock",
+                             "--script", "--seconds", "--shot", "--res", "--help"}) {
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    }
+}
+
+}  // namespace
