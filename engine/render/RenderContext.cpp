@@ -1,0 +1,230 @@
+// The render context: world-to-pixel mapping, clipping, batching, and the stack of targets that
+// are being drawn into (the frame, with render textures drawn into in the middle of it).
+#include "engine/render/RenderContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+std::vector<RenderContext*>& activeContexts() {
+    static std::vector<RenderContext*> stack;
+    return stack;
+}
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// Four triangles around the centre (vertex 4).
+constexpr int kFanIndices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+
+// The software renderer turns two triangles that make an axis-aligned rectangle into a plain
+// rectangle copy, which cannot show a picture turned a quarter (a sprite rotated by 90 degrees,
+// a rotated sheet frame): the picture would come out unturned. Such quads are sent as a fan,
+// which it leaves as triangles.
+bool isTurnedRectangle(const SDL_Vertex* p, const Vertex (&corners)[4]) {
+    constexpr float kEps = 1e-3f;
+    const float ex = p[1].position.x - p[0].position.x, ey = p[1].position.y - p[0].position.y;
+    const float du = corners[1].u - corners[0].u, dv = corners[1].v - corners[0].v;
+    const bool vertical = std::fabs(ex) < kEps, horizontal = std::fabs(ey) < kEps;
+    return (vertical && std::fabs(du) > 0) || (horizontal && std::fabs(dv) > 0);
+}
+
+void addCentre(const Vertex (&corners)[4], Vertex (&fan)[5]) {
+    Vec2 position;
+    float u = 0, v = 0;
+    int r = 0, g = 0, b = 0, a = 0;
+    for (int i = 0; i < 4; ++i) {
+        fan[i] = corners[i];
+        position += corners[i].position * 0.25f;
+        u += corners[i].u / 4, v += corners[i].v / 4;
+        r += corners[i].color.r, g += corners[i].color.g, b += corners[i].color.b;
+        a += corners[i].color.a;
+    }
+    const Color4B mean{static_cast<uint8_t>(r / 4), static_cast<uint8_t>(g / 4),
+                       static_cast<uint8_t>(b / 4), static_cast<uint8_t>(a / 4)};
+    fan[4] = {position, mean, u, v};
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+RenderContext::RenderContext(SDL_Renderer* renderer, SDL_Texture* target,
+                             const AffineTransform& worldToPixels)
+    : renderer_(renderer), target_(target) {
+    setWorldToPixels(worldToPixels);
+    measureTarget();
+}
+
+void RenderContext::measureTarget() {
+    if (target_) {
+        SDL_QueryTexture(target_, nullptr, nullptr, &targetWidth_, &targetHeight_);
+    } else if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
+    }
+}
+
+RenderContext::~RenderContext() {
+    if (active_) end();
+}
+
+AffineTransform RenderContext::pointsToPixels(Size points, Size pixels, Vec2 offset) {
+    const float sx = points.width > 0 ? pixels.width / points.width : 1;
+    const float sy = points.height > 0 ? pixels.height / points.height : 1;
+    return {sx, 0, 0, -sy, offset.x, offset.y + pixels.height};
+}
+
+RenderContext* RenderContext::current() {
+    auto& stack = activeContexts();
+    return stack.empty() ? nullptr : stack.back();
+}
+
+void RenderContext::setWorldToPixels(const AffineTransform& worldToPixels) {
+    flush();
+    worldToPixels_ = worldToPixels;
+    const float sx = std::hypot(worldToPixels.a, worldToPixels.b);
+    const float sy = std::hypot(worldToPixels.c, worldToPixels.d);
+    pixelsPerPoint_ = std::max(sx, sy);
+}
+
+// ---------------------------------------------------------------- targets
+
+void RenderContext::begin() {
+    if (active_ || !renderer_) return;
+    if (RenderContext* outer = current()) outer->flush();
+    previousTarget_ = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target_);
+    // The frame may have been resized since the last pass.
+    if (!target_) measureTarget();
+    activeContexts().push_back(this);
+    active_ = true;
+    applyClip();
+}
+
+void RenderContext::end() {
+    if (!active_) return;
+    flush();
+    auto& stack = activeContexts();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+    active_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, previousTarget_);
+    if (RenderContext* outer = current()) outer->applyClip();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void RenderContext::armBeforeBlend(std::function<void()> hook) {
+    beforeBlend_ = std::move(hook);
+}
+
+void RenderContext::prepareBatch(SDL_Texture* texture, SDL_BlendMode mode) {
+    if (batch_.accepts(texture, mode)) {
+        if (batch_.empty()) batch_.reset(texture, mode);
+        return;
+    }
+    flush();
+    batch_.reset(texture, mode);
+}
+
+bool RenderContext::outsideTarget(const SDL_Vertex* v, size_t count) const {
+    bool left = true, right = true, above = true, below = true;
+    for (size_t i = 0; i < count; ++i) {
+        left = left && v[i].position.x < 0;
+        right = right && v[i].position.x > static_cast<float>(targetWidth_);
+        above = above && v[i].position.y < 0;
+        below = below && v[i].position.y > static_cast<float>(targetHeight_);
+    }
+    return left || right || above || below;
+}
+
+void RenderContext::drawTriangles(const Vertex* vertices, size_t vertexCount, const int* indices,
+                                  size_t indexCount, const AffineTransform& nodeToWorld,
+                                  const Texture2D* texture, BlendFunc blend) {
+    if (clippedAway_ || vertexCount == 0 || indexCount == 0 || !renderer_) return;
+    SDL_Texture* sdlTexture = texture ? texture->getSdlTexture() : nullptr;
+    if (texture && !sdlTexture) return;
+    const SDL_BlendMode mode = toSdlBlendMode(blend);
+    if (mode == SDL_BLENDMODE_BLEND && beforeBlend_) {
+        flush();
+        std::exchange(beforeBlend_, nullptr)();
+    }
+    prepareBatch(sdlTexture, mode);
+    const AffineTransform m = worldToPixels_.concat(nodeToWorld);
+    const int base = batch_.nextIndexBase();
+    SDL_Vertex* out = batch_.addVertices(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const Vec2 p = m.apply(vertices[i].position);
+        const Color4B c = vertices[i].color;
+        out[i] = {{p.x, p.y}, {c.r, c.g, c.b, c.a}, {vertices[i].u, vertices[i].v}};
+    }
+    batch_.addIndices(indices, indexCount, base);
+}
+
+void RenderContext::drawQuad(const Vertex (&corners)[4], const AffineTransform& nodeToWorld,
+                             const Texture2D* texture, BlendFunc blend) {
+    if (clippedAway_ || !renderer_) return;
+    const AffineTransform m = worldToPixels_.concat(nodeToWorld);
+    SDL_Vertex probe[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = m.apply(corners[i].position);
+        probe[i].position = {p.x, p.y};
+    }
+    if (outsideTarget(probe, 4)) return;
+    if (texture && isTurnedRectangle(probe, corners)) {
+        Vertex fan[5];
+        addCentre(corners, fan);
+        drawTriangles(fan, 5, kFanIndices, 12, nodeToWorld, texture, blend);
+        return;
+    }
+    drawTriangles(corners, 4, kQuadIndices, 6, nodeToWorld, texture, blend);
+}
+
+void RenderContext::flush() {
+    if (renderer_) batch_.flush(renderer_);
+}
+
+// ---------------------------------------------------------------- clipping
+
+void RenderContext::pushClip(const Rect& worldRect) {
+    flush();
+    const Vec2 corners[4] = {worldToPixels_.apply({worldRect.getMinX(), worldRect.getMinY()}),
+                             worldToPixels_.apply({worldRect.getMaxX(), worldRect.getMinY()}),
+                             worldToPixels_.apply({worldRect.getMaxX(), worldRect.getMaxY()}),
+                             worldToPixels_.apply({worldRect.getMinX(), worldRect.getMaxY()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
+    SDL_Rect pixels{left, top, static_cast<int>(std::lround(x1)) - left,
+                    static_cast<int>(std::lround(y1)) - top};
+    if (!clips_.empty()) pixels = intersect(pixels, clips_.back());
+    clips_.push_back(pixels);
+    applyClip();
+}
+
+void RenderContext::popClip() {
+    if (clips_.empty()) return;
+    flush();
+    clips_.pop_back();
+    applyClip();
+}
+
+void RenderContext::applyClip() {
+    // SDL treats an empty clip rectangle as no clipping at all, so an empty one is kept here as
+    // "draw nothing" instead.
+    clippedAway_ = !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+    if (!active_ || !renderer_) return;
+    SDL_RenderSetClipRect(renderer_, clips_.empty() || clippedAway_ ? nullptr : &clips_.back());
+}
+
+}  // namespace engine

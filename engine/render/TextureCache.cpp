@@ -1,0 +1,66 @@
+// The texture cache, keyed by the full path the file search found.
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/detail/LiveTextures.h"
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache* cache = new TextureCache();
+    return *cache;
+}
+
+void TextureCache::setRenderer(SDL_Renderer* renderer) {
+    if (renderer == renderer_) return;
+    // Textures of the old renderer cannot be drawn on the new one.
+    removeAllTextures();
+    detail::LiveTextures::instance().releaseAllSdlTextures();
+    renderer_ = renderer;
+}
+
+std::string TextureCache::keyFor(const std::string& name) const {
+    const std::string path = FileUtils::instance().fullPathForFilename(name);
+    return path.empty() ? name : path;
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+    const std::string key = keyFor(name);
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+    std::unique_ptr<Image> image = Image::load(name);
+    if (!image) return nullptr;
+    Texture2D* texture = Texture2D::createWithImage(*image);
+    if (!texture) return nullptr;
+    textures_[key] = texture;
+    return texture;
+}
+
+void TextureCache::addTexture(Texture2D* texture, const std::string& key) {
+    if (texture) textures_[key] = texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
+    auto it = textures_.find(keyFor(name));
+    if (it == textures_.end()) it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    std::erase_if(textures_, [texture](const auto& entry) { return entry.second == texture; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    if (textures_.erase(keyFor(name)) == 0) textures_.erase(name);
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_,
+                  [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+}  // namespace engine
