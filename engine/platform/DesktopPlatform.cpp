@@ -40,25 +40,36 @@ void startClock(const PlatformOptions& options) {
     if (options.clockEpoch) clock.advance(*options.clockEpoch - clock.now());
 }
 
-// Frames at the director's interval until the session says stop.
+// Sleeps until the deadline, waking a little early: SDL_Delay tends to oversleep.
+void sleepUntil(double deadline) {
+    const double ms = (deadline - secondsNow()) * 1000;
+    SDL_Delay(ms >= 2 ? static_cast<Uint32>(ms - 1) : 0);
+}
+
+// Frames at the director's interval until the session says stop. Deadlines advance by whole
+// intervals so that oversleeping one frame does not slow every frame after it.
 void loop(detail::DesktopEvents& events, FrameSession& session) {
     double last = secondsNow();
+    double deadline = last;
     while (!session.shouldStop()) {
         events.pollAll();
         const double now = secondsNow();
         if (!Director::instance().isAnimating()) {
             SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
             session.skipFrame(static_cast<float>(secondsNow() - now));
-            last = secondsNow();
+            last = deadline = secondsNow();
             continue;
         }
-        const double wait = Director::instance().getAnimationInterval() - (now - last);
-        if (wait > 0) {
-            SDL_Delay(static_cast<Uint32>(std::max(1.0, wait * 1000)));
+        if (now < deadline) {
+            sleepUntil(deadline);
             continue;
         }
         session.runFrame(static_cast<float>(std::min(now - last, kLongestFrame)));
         last = now;
+        const double interval = Director::instance().getAnimationInterval();
+        deadline += interval;
+        // A whole frame late (a stall): start counting again rather than rush to catch up.
+        if (deadline <= now) deadline = now + interval;
     }
 }
 
