@@ -1,0 +1,9 @@
+// How lines of text sit in a label's box.
+#pragma once
+
+namespace engine {
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+}  // namespace engine
