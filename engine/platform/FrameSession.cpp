@@ -52,7 +52,6 @@ bool FrameSession::launch(Application& app) {
 
 void FrameSession::runFrame(float dt) {
     frameDt_ = dt;
-    renderer_->beginFrame();
     Director::instance().mainLoop(dt);
     renderer_->endFrame();
     elapsed_ += dt;

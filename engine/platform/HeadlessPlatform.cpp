@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/DispatcherInputSink.h"
 #include "engine/platform/FrameSession.h"
+#include "engine/render/SoftwareTarget.h"
 
 namespace engine {
 namespace {
@@ -19,14 +20,13 @@ double systemNow() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-// The software renderer draws into a plain surface: SDL needs no video driver for that.
+// The render module's software target: a surface in the renderer's own pixel layout, which
+// SDL draws into with no video driver at all.
 struct OffscreenTarget {
     explicit OffscreenTarget(Size pixels) {
         target.pixels = pixels;
-        target.surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width),
-                                                        static_cast<int>(pixels.height), 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
-        if (target.surface) target.renderer = SDL_CreateSoftwareRenderer(target.surface);
+        target.renderer = createSoftwareTarget(static_cast<int>(pixels.width),
+                                               static_cast<int>(pixels.height), &target.surface);
     }
     ~OffscreenTarget() {
         if (target.renderer) SDL_DestroyRenderer(target.renderer);

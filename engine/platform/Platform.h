@@ -4,8 +4,8 @@
 // What a back end must supply:
 //  - a frame: a window or an off-screen surface, with its size in pixels given to
 //    Director::setFrameSize before the application launches, and again whenever it changes;
-//  - a render target (RenderTarget.h) and a PlatformRenderer made for it, framing each
-//    Director::mainLoop with beginFrame/endFrame;
+//  - a render target (RenderTarget.h) and a PlatformRenderer made for it (the session calls
+//    its endFrame after each Director::mainLoop);
 //  - the clock: Clock real in a window, virtual headless, started at --clock when given;
 //  - the frame loop: FrameSession::runFrame at the director's animation interval (headless:
 //    fixed 1/60 s steps as fast as it can), no frames while animation is stopped, and an end

@@ -1,7 +1,7 @@
 // The seam between the platform and the renderer. The platform owns what is drawn into (a
 // window with its SDL_Renderer, or an off-screen surface with a software SDL_Renderer) and asks
-// a factory for the PlatformRenderer that draws the scenes into it. Until a renderer registers
-// its factory, the platform uses one that only clears the frame.
+// a factory for the PlatformRenderer that draws the scenes into it: the scene renderer of
+// engine/render unless another factory is registered (a test's recording renderer, say).
 #pragma once
 
 #include <functional>
@@ -25,11 +25,11 @@ struct RenderTarget {
     Size pixels;
 };
 
-// Director::mainLoop calls renderFrame with the running scene; the platform frames it.
+// Director::mainLoop calls renderFrame with the running scene, which clears the target and
+// draws. Until then the target keeps the last frame, so a screenshot taken while a frame starts
+// (a script's "shot") shows what the player sees.
 class PlatformRenderer : public FrameRenderer {
 public:
-    // Before Director::mainLoop: clear the target.
-    virtual void beginFrame() = 0;
     // After Director::mainLoop: show what was drawn (a window presents; headless keeps it).
     virtual void endFrame() = 0;
     // The frame changed size (window resized, full screen toggled).
@@ -41,8 +41,7 @@ public:
 using PlatformRendererFactory =
     std::function<std::unique_ptr<PlatformRenderer>(const RenderTarget& target)>;
 
-// The renderer module registers itself here before the platform runs; empty restores the
-// clearing renderer.
+// Replaces the default renderer for the runs that follow; empty restores it.
 void setPlatformRendererFactory(PlatformRendererFactory factory);
 [[nodiscard]] std::unique_ptr<PlatformRenderer> makePlatformRenderer(const RenderTarget& target);
 

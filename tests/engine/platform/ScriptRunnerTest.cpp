@@ -7,6 +7,9 @@
 #include "HeadlessHarness.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
+#include "engine/render/Image.h"
+#include "engine/render/LayerColor.h"
+#include "support/TempDir.h"
 #include "support/UserDefaultFixture.h"
 
 namespace {
@@ -164,7 +167,7 @@ TEST(ScriptRunner, GameCommandsReportWhatTheyFound) {
     EXPECT_EQ(runHeadless("expect window Hall").exitCode, 1);
 }
 
-TEST(ScriptRunner, TreeAndShot) {
+TEST(ScriptRunner, TreePrintsTheVisibleNodes) {
     const auto run = runHeadless("tree", {}, nullptr, [](engine::Scene* s) {
         addBox(s, "Cup", {100, 540}, {20, 10});
     });
@@ -172,8 +175,29 @@ TEST(ScriptRunner, TreeAndShot) {
     EXPECT_EQ(run.out,
               "Scene name=\"\" tag=-1 rect=0,0 960x640\n"
               "  Node name=\"Cup\" tag=-1 rect=90,95 20x10\n");
-    EXPECT_EQ(runHeadless("shot a.png").err,
-              "t.script:1: shot a.png\n  found: screenshots need the renderer\n");
+}
+
+TEST(ScriptRunner, ShotWritesTheWholeFrameAsPng) {
+    testing_support::TempDir dir;
+    engine::PlatformOptions options;
+    options.frameSize = {1400, 800};  // 100 px bars left and right
+    const auto run =
+        runHeadless("shot " + dir.file("frame.png"), options, nullptr, [](engine::Scene* s) {
+            auto* box = engine::LayerColor::create({200, 0, 0, 255}, 80, 40);
+            box->setPosition(100, 100);
+            s->addChild(box);
+        });
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto image = engine::Image::load(dir.file("frame.png"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->getWidth(), 1400);
+    EXPECT_EQ(image->getHeight(), 800);
+    // The box's middle: design (140, 120) is frame (100 + 140 * 1.25, 800 - 120 * 1.25).
+    EXPECT_EQ(image->getPixel(275, 650), (engine::Color4B{200, 0, 0, 255}));
+    EXPECT_NE(image->getPixel(275, 300), (engine::Color4B{200, 0, 0, 255}));
+    const auto bad = runHeadless("shot " + dir.file("no/such/folder/x.png"));
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.err.find("found: could not write"), std::string::npos) << bad.err;
 }
 
 class ScriptSaves : public testing_support::UserDefaultTest {};
