@@ -1,0 +1,112 @@
+// [scenarios][snackcafe] the built program run the way CI and people run it: flags, exit codes,
+// scripts from tests/scenarios/scripts and the closing screenshot.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The test binary sits in <build>/tests, the program in <build>/app.
+fs::path programPath() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "snackcafe";
+}
+
+fs::path scriptPath(const std::string& name) {
+    return fs::path(__FILE__).parent_path() / "scripts" / name;
+}
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+Outcome runProgram(const std::string& arguments) {
+    const std::string command = "'" + programPath().string() + "' " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        outcome.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+class Snackcafe : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fs::exists(programPath())) << programPath(); }
+    std::string dataFlag() const { return "--data '" + data.path() + "'"; }
+    testing_support::TempDir data;
+};
+
+TEST_F(Snackcafe, HeadlessForTwoSecondsExitsZero) {
+    const Outcome run = runProgram("--headless --seconds 2 " + dataFlag());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(Snackcafe, HelpListsEveryFlag) {
+    const Outcome run = runProgram("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* flag : {"--headless", "--size", "--data", "--lang", "--seed", "--clock",
+                             "--script", "--seconds", "--shot", "--res", "--help"}) {
+        EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+    }
+}
+
+TEST_F(Snackcafe, BadCommandLinesExitTwoWithUsage) {
+    for (const char* args :
+         {"--frobnicate", "--size huge", "--lang fr", "--script /no/such.script"}) {
+        const Outcome run = runProgram(std::string("--headless ") + args);
+        EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
+    }
+    EXPECT_NE(runProgram("--frobnicate").output.find("usage:"), std::string::npos);
+}
+
+TEST_F(Snackcafe, ScriptWithEveryCommandPasses) {
+    const Outcome run =
+        runProgram("--headless --size 1280x720 --clock 1700000000 --seed 7 " + dataFlag() +
+                   " --script '" + scriptPath("every_command.script").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene name=\"\""), std::string::npos) << run.output;
+}
+
+TEST_F(Snackcafe, FailedExpectationExitsOneNamingTheLine) {
+    const std::string script = scriptPath("failing_expectation.script").string();
+    const Outcome run = runProgram("--headless " + dataFlag() + " --script '" + script + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(script + ":4: expect save coins 13\n  found: 12"), std::string::npos)
+        << run.output;
+    // The script stops at the failure: the tree after it is never printed.
+    EXPECT_EQ(run.output.find("Scene name="), std::string::npos) << run.output;
+}
+
+TEST_F(Snackcafe, TypoIsReportedBeforeAnythingRuns) {
+    const std::string script = scriptPath("typo_on_line_40.script").string();
+    const Outcome run = runProgram("--headless " + dataFlag() + " --script '" + script + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(script + ":40: wiat 1\n  unknown command: wiat"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Scene name="), std::string::npos) << run.output;
+}
+
+TEST_F(Snackcafe, ShotFlagWritesAPngAtTheEnd) {
+    const std::string shot = data.file("end.png");
+    const Outcome run = runProgram("--headless --seconds 0.1 --size 320x200 " + dataFlag() +
+                                   " --shot '" + shot + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string bytes = testing_support::readFile(shot);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+}
+
+}  // namespace
