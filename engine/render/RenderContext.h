@@ -53,6 +53,7 @@ public:
     // How many target pixels one world point covers (the larger axis); text is rasterised to it.
     [[nodiscard]] float getPixelsPerPoint() const { return pixelsPerPoint_; }
     [[nodiscard]] SDL_Renderer* getRenderer() const { return renderer_; }
+    [[nodiscard]] SDL_Texture* getTarget() const { return target_; }
 
     // Triangles given as vertices in node space and index triples.
     void drawTriangles(const Vertex* vertices, size_t vertexCount, const int* indices,
