@@ -47,6 +47,7 @@ bool FrameSession::launch(Application& app) {
         exitCode_ = 1;
         return false;
     }
+    launched_ = true;
     return true;
 }
 
@@ -83,7 +84,7 @@ int FrameSession::finish() {
         script->stopEarly("the window was closed");
         if (script->hasFailed()) exitCode_ = 1;
     }
-    if (!options_.shotPath.empty()) {
+    if (launched_ && !options_.shotPath.empty()) {
         if (auto fault = renderer_->saveScreenshot(options_.shotPath)) {
             std::cerr << "snackcafe: --shot " << options_.shotPath << ": " << *fault << '\n';
             exitCode_ = 1;

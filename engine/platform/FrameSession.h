@@ -50,6 +50,7 @@ private:
     InputQueue input_;
     float frameDt_ = 0;
     double elapsed_ = 0;
+    bool launched_ = false;
     bool stopRequested_ = false;
     int exitCode_ = 0;
 };
