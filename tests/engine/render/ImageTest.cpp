@@ -1,0 +1,124 @@
+// Images and the texture cache: loading through the file search, failures that name the file,
+// PNG and JPEG round trips, counting by alpha, and dropping textures nothing else holds.
+#include "engine/render/Image.h"
+
+#include "engine/core/FileUtils.h"
+#include "engine/render/RenderTestFixture.h"
+#include "engine/render/Sprite.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using engine::Color4B;
+using engine::Image;
+using testing_support::near;
+
+namespace {
+
+class ImageTest : public testing_support::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        engine::FileUtils::instance().setResourceRoot(dir.path());
+        engine::FileUtils::instance().setSearchPaths({"res"});
+    }
+    void TearDown() override {
+        RenderTest::TearDown();
+        engine::FileUtils::instance().resetForTests();
+    }
+    static Image gradient(int w, int h) {
+        Image image(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                image.setPixel(x, y,
+                               {static_cast<uint8_t>(x * 255 / (w - 1)),
+                                static_cast<uint8_t>(y * 255 / (h - 1)), 90,
+                                static_cast<uint8_t>(x < w / 2 ? 255 : 60)});
+        return image;
+    }
+    testing_support::TempDir dir;
+};
+
+TEST_F(ImageTest, MissingFileFailsWithItsNameInTheLog) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(Image::load("imgs/nowhere.png"), nullptr);
+    EXPECT_EQ(engine::TextureCache::instance().addImage("imgs/nowhere.png"), nullptr);
+    EXPECT_EQ(engine::Sprite::create("imgs/nowhere.png"), nullptr);
+    EXPECT_TRUE(log.has({"imgs/nowhere.png"}));
+}
+
+TEST_F(ImageTest, BrokenFileFailsWithItsNameInTheLog) {
+    dir.write("res/imgs/broken.png", "\x89PNG\r\n\x1a\n this is not the rest of a picture");
+    dir.write("res/imgs/text.jpg", "plain words");
+    testing_support::LogCapture log;
+    EXPECT_EQ(Image::load("imgs/broken.png"), nullptr);
+    EXPECT_EQ(engine::Sprite::create("imgs/text.jpg"), nullptr);
+    EXPECT_TRUE(log.has({"broken.png"}));
+    EXPECT_TRUE(log.has({"text.jpg"}));
+}
+
+TEST_F(ImageTest, PngKeepsEveryPixelAndIsFoundThroughTheSearchPaths) {
+    const Image original = gradient(16, 8);
+    std::filesystem::create_directories(dir.file("res/imgs"));
+    ASSERT_TRUE(original.saveToFile(dir.file("res/imgs/g.png")));
+    std::unique_ptr<Image> loaded = Image::load("imgs/g.png");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getFilePath(), dir.file("res/imgs/g.png"));
+    ASSERT_EQ(loaded->getDataLength(), original.getDataLength());
+    EXPECT_TRUE(std::equal(original.getData(), original.getData() + original.getDataLength(),
+                           loaded->getData()));
+}
+
+TEST_F(ImageTest, JpegDropsAlphaAndKeepsColoursClose) {
+    Image original(24, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            original.setPixel(x, y,
+                              x < 12 ? Color4B{30, 140, 220, 90} : Color4B{240, 200, 40, 255});
+    ASSERT_TRUE(original.saveToFile(dir.file("photo.jpg")));
+    std::unique_ptr<Image> loaded = Image::load(dir.file("photo.jpg"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->countByAlpha(254).above, 24u * 24u);
+    // Colours are written as they are, not darkened by their alpha.
+    EXPECT_TRUE(near(loaded->getPixel(4, 10), {30, 140, 220, 255}, 12));
+    EXPECT_TRUE(near(loaded->getPixel(20, 10), {240, 200, 40, 255}, 12));
+}
+
+TEST_F(ImageTest, SavingWhereItCannotFailsWithTheName) {
+    testing_support::LogCapture log;
+    EXPECT_FALSE(gradient(4, 4).saveToFile(dir.file("no/such/folder/x.png")));
+    EXPECT_TRUE(log.has({"no/such/folder/x.png"}));
+}
+
+TEST_F(ImageTest, CountsByAlphaOverARegion) {
+    const Image image = gradient(20, 10);  // left half opaque, right half alpha 60
+    EXPECT_EQ(image.countByAlpha(0).above, 200u);
+    EXPECT_EQ(image.countByAlpha(60).above, 100u);
+    const engine::AlphaCount region = image.countByAlpha(60, {5, 0, 10, 5});
+    EXPECT_EQ(region.above, 25u);
+    EXPECT_EQ(region.atOrBelow, 25u);
+}
+
+TEST_F(ImageTest, CacheSharesTexturesAndDropsOnlyUnusedOnes) {
+    std::filesystem::create_directories(dir.file("res/imgs"));
+    ASSERT_TRUE(gradient(4, 4).saveToFile(dir.file("res/imgs/a.png")));
+    ASSERT_TRUE(gradient(4, 4).saveToFile(dir.file("res/imgs/b.png")));
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    engine::Texture2D* a = cache.addImage("imgs/a.png");
+    EXPECT_EQ(cache.addImage("imgs/a.png"), a);
+    engine::RefPtr<engine::Sprite> holder = engine::Sprite::create("imgs/b.png");
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(cache.getTextureCount(), 2u);
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getTextureCount(), 1u);
+    EXPECT_EQ(cache.getTextureForKey("imgs/a.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("imgs/b.png"), holder->getTexture());
+}
+
+TEST_F(ImageTest, TexturesSurviveTheirRendererGoingAwayWithoutDanglingHandles) {
+    engine::RefPtr<engine::Texture2D> texture = solidTexture(4, 4, {1, 2, 3, 255});
+    ASSERT_NE(texture->getSdlTexture(), nullptr);
+    engine::TextureCache::instance().setRenderer(nullptr);
+    EXPECT_EQ(texture->getSdlTexture(), nullptr);
+}
+
+}  // namespace
