@@ -17,7 +17,7 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
     done_ = detail::reached(elapsed_, duration_);
-    update(done_ ? 1.0f : static_cast<float>(elapsed_ / duration_));
+    update(done_ ? 1.0f : static_cast<float>(elapsed_ * perSecond_));
 }
 
 void ActionInstant::startWithTarget(Node* target) {

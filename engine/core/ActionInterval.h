@@ -31,7 +31,10 @@ inline constexpr double kActionTimeEpsilon = 1e-5;
 class FiniteTimeAction : public Action {
 public:
     [[nodiscard]] float getDuration() const { return duration_; }
-    void setDuration(float seconds) { duration_ = seconds < 0 ? 0 : seconds; }
+    void setDuration(float seconds) {
+        duration_ = seconds > 0 ? seconds : 0;
+        perSecond_ = seconds > 0 ? 1.0 / seconds : 0;
+    }
     // Applies the state at fraction t of the duration.
     virtual void update(float t) = 0;
     // The action that undoes this one, or null where that makes no sense (the "To" actions).
@@ -40,6 +43,7 @@ public:
 
 protected:
     float duration_ = 0;
+    double perSecond_ = 0;  // 1 / duration, or 0: steps multiply rather than divide
 };
 
 class ActionInterval : public FiniteTimeAction {

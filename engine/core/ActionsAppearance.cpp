@@ -11,9 +11,10 @@ namespace engine {
 using detail::lerp;
 
 namespace {
-// Rounded, and kept in range when an easing overshoots.
+// Rounded, and kept in range when an easing overshoots. (Adding a half and truncating rounds a
+// non-negative value, and is much cheaper than lround on every step.)
 uint8_t toChannel(float value) {
-    return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
 }
 
 Color3B blend(Color3B from, Color3B to, float t) {

@@ -2,6 +2,8 @@
 #include "engine/core/ActionsFlow.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/core/Node.h"
 
@@ -33,39 +35,50 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    running_ = nullptr;
     current_ = 0;
-    childRunning_ = false;
 }
 
 void Sequence::stop() {
-    if (childRunning_) {
-        childRunning_ = false;
-        children_[current_].action->stop();
-    }
+    if (FiniteTimeAction* child = std::exchange(running_, nullptr)) child->stop();
     ActionInterval::stop();
 }
 
+void Sequence::startChild(size_t index) {
+    const Child& c = children_[index];
+    current_ = index;
+    running_ = c.action.get();
+    runningStart_ = c.start;
+    runningEnd_ = index + 1 < children_.size() ? c.end : std::numeric_limits<double>::infinity();
+    const float d = running_->getDuration();
+    runningPerSecond_ = d > 0 ? 1.0 / d : 0;
+    running_->startWithTarget(target_);
+}
+
 bool Sequence::advanceChild() {
-    FiniteTimeAction* ending = children_[current_].action.get();
+    FiniteTimeAction* ending = running_;
     ending->update(1);
     if (!target_) return false;
+    running_ = nullptr;
     ending->stop();
-    children_[++current_].action->startWithTarget(target_);
+    startChild(current_ + 1);
     return target_ != nullptr;
 }
 
 void Sequence::update(float t) {
-    if (children_.empty() || !target_) return;
-    if (!childRunning_) {
-        childRunning_ = true;
-        children_[0].action->startWithTarget(target_);
-    }
+    if (!target_ || children_.empty()) return;
+    if (!running_) startChild(0);
     const double now = static_cast<double>(t) * duration_;
-    while (current_ + 1 < children_.size() && reached(now, children_[current_].end)) {
+    while (reached(now, runningEnd_)) {
         if (!advanceChild()) return;
     }
-    const Child& c = children_[current_];
-    c.action->update(t == 1 ? 1.0f : fractionAt(now, c.start, c.action->getDuration()));
+    float local = 1;
+    if (t != 1) {
+        local = runningPerSecond_ > 0
+                    ? static_cast<float>((now - runningStart_) * runningPerSecond_)
+                    : fractionAt(now, runningStart_, 0);
+    }
+    running_->update(local);
 }
 
 Sequence* Sequence::clone() const {

@@ -43,12 +43,17 @@ private:
         double start;  // seconds into the sequence
         double end;
     };
-    // Ends the current child and starts the next; false if that stopped this sequence.
+    void startChild(size_t index);
+    // Ends the running child and starts the next; false if that stopped this sequence.
     bool advanceChild();
 
-    std::vector<Child> children_;
+    // The running child and its timing, kept here so that a plain step reads no child list.
+    FiniteTimeAction* running_ = nullptr;
+    double runningStart_ = 0;
+    double runningEnd_ = 0;  // infinite for the last child: the sequence ends it
+    double runningPerSecond_ = 0;
     size_t current_ = 0;
-    bool childRunning_ = false;
+    std::vector<Child> children_;
 };
 
 // Runs its actions side by side; it lasts as long as the longest.
