@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SdlFrameRenderer.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -36,7 +37,7 @@ protected:
         director.setDesignResolutionSize(designW, designH, engine::ResolutionPolicy::SHOW_ALL);
         renderer = engine::createSoftwareTarget(frameW, frameH, &surface);
         ASSERT_NE(renderer, nullptr);
-        engine::TextureCache::instance().setRenderer(renderer);
+        engine::startRendering(renderer);
         frameRenderer = std::make_unique<engine::SdlFrameRenderer>(renderer, false);
         scene = engine::Scene::create();
     }
@@ -45,8 +46,7 @@ protected:
         scene = nullptr;
         frameRenderer.reset();
         engine::Director::instance().reset();
-        engine::SpriteFrameCache::instance().removeSpriteFrames();
-        engine::TextureCache::instance().setRenderer(nullptr);
+        engine::stopRendering();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         renderer = nullptr;
