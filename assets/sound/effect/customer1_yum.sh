@@ -1,0 +1,8 @@
+# Customer 1 (Lily) finishes the snack: a happy "mmm!" that rises and settles, and a glint.
+source "$(dirname "${BASH_SOURCE[0]}")/sfxlib.bash"
+PEAK_DB=-8
+syl up.wav 0.220 330 445 mm
+syl down.wav 0.320 445 356 mm oh
+gen glint.wav synth 0.25 sine 2637 fade l 0.002 0.25 0.24 vol 0.5
+at mix.wav up.wav:0 down.wav:0.180 glint.wav:0.200:0.12
+cp mix.wav out.wav
