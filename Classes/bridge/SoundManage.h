@@ -1,0 +1,60 @@
+// The café's music and sound effects by sound-table id. Honours the sound switch and remembers
+// one looping effect (an oven, a fryer) so that switching sound off and on again restarts it.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+#include "frame/Singleton.h"
+
+class SoundList;
+
+// Ids of the sound table; the music ids are fixed, effect ids are named where they play.
+enum RES_SOUND_ID {
+    RES_SOUND_ID_NONE = 0,
+    RES_MUSIC_TITLE = 1,
+    RES_MUSIC_HALL = 2,
+    RES_MUSIC_STATION = 3,
+    RES_SOUND_BUTTON = 50,
+    RES_SOUND_LOADING = 208,
+    RES_SOUND_BACK = 513,
+};
+
+class SoundManage : public quill::Singleton<SoundManage> {
+public:
+    SoundManage();
+
+    [[nodiscard]] bool isSoundOn() const { return soundOn_; }
+    void setSoundOn(bool on);
+    void setDefaultScene(int scene) { defaultScene_ = scene; }
+
+    void playMusic(int id);
+    void stopMusic();
+    void playSound(int id, bool remember = false, bool loop = false);
+    void stopSound();
+    void stopSound(int id);
+    void stopAllSound();
+
+    void setBackgroundMusicVolume(float volume);
+    [[nodiscard]] float getBackgroundMusicVolume() const;
+    void setEffectsVolume(float volume);
+    [[nodiscard]] float getEffectsVolume() const;
+
+    // Ids of the effects played since the last call (for automation's `expect sound`).
+    std::vector<int> takePlayedSounds();
+    // Tests point the manager at their own table and start it afresh.
+    void resetForTests(const SoundList* table);
+
+private:
+    static engine::AudioEngine& audio() { return engine::AudioEngine::instance(); }
+
+    const SoundList* table_;
+    bool soundOn_;
+    engine::EffectHandle rememberedEffect_ = engine::kNoEffect;
+    bool rememberedLoop_ = false;
+    int rememberedSound_ = 0;
+    std::map<int, engine::EffectHandle> loopingEffects_;
+    int defaultScene_ = 0;
+    std::vector<int> played_;
+};

@@ -1,0 +1,94 @@
+// [bridge][QuillSDK] ads by position through the ad table, and the menu's red-dot timer.
+#include "bridge/QuillSDK.h"
+
+#include <gtest/gtest.h>
+
+#include "Entity/ItemList.h"
+#include "Entity/JsonReader.h"
+#include "bridge/RecordingHost.h"
+#include "data/SaveManage.h"
+#include "engine/core/NotificationCenter.h"
+#include "support/UserDefaultFixture.h"
+
+namespace {
+
+using snack::HostActivity;
+using snack::HostCall;
+using snack::RecordingHost;
+
+constexpr const char* kAds = R"([
+  {"ID":15,"Type":3,"Name":"loading","PosID":"loading_inter"},
+  {"ID":17,"Type":2,"Name":"banner","PosID":"main_banner"},
+  {"ID":19,"Type":0,"Name":"free coins","PosID":"free_coin_video"},
+  {"ID":24,"Type":5,"Name":"mini game","PosID":"mini_title"}])";
+
+class QuillSDKTest : public testing_support::UserDefaultTest {
+protected:
+    void SetUp() override {
+        UserDefaultTest::SetUp();
+        auto owned = std::make_unique<RecordingHost>();
+        host = owned.get();
+        HostActivity::install(std::move(owned));
+        document = JsonReader::parse(kAds, nullptr);
+        ItemList::Tables tables;
+        tables.ad = document.get();
+        ads = std::make_unique<ItemList>(tables, std::map<std::string, engine::Vec2>{});
+        QuillSDK::instance()->useAdTableForTests(ads.get());
+        engine::NotificationCenter::instance().addObserver(
+            this, "ENotify_Banner_Fresh", [this](const std::any&) { ++bannerPosts; });
+        engine::NotificationCenter::instance().addObserver(
+            this, "ENotify_Refresh", [this](const std::any&) { ++refreshPosts; });
+    }
+    void TearDown() override {
+        engine::NotificationCenter::instance().removeAllObservers(this);
+        QuillSDK::instance()->useAdTableForTests(nullptr);
+        HostActivity::install(nullptr);
+        UserDefaultTest::TearDown();
+    }
+    std::vector<HostCall> calls() { return host->takeNewCalls(); }
+
+    RecordingHost* host = nullptr;
+    std::unique_ptr<rapidjson::Document> document;
+    std::unique_ptr<ItemList> ads;
+    int bannerPosts = 0, refreshPosts = 0;
+};
+
+TEST_F(QuillSDKTest, ShowAdCallsTheHostMethodOfTheAdsType) {
+    QuillSDK* sdk = QuillSDK::instance();
+    sdk->showAD(15);
+    sdk->showAD(17);
+    sdk->showAD(19);
+    sdk->showAD(24);
+    sdk->showAD(99);  // not in the table: nothing
+    EXPECT_EQ(calls(), (std::vector<HostCall>{{"showInterstitial", "loading_inter"},
+                                              {"showBanner", "main_banner"},
+                                              {"showInspiration", "free_coin_video"},
+                                              {"showTital", "mini_title"}}));
+    EXPECT_EQ(bannerPosts, 1);
+    sdk->hideAD(17);
+    EXPECT_EQ(calls(), (std::vector<HostCall>{{"closeAd", "2"}}));
+}
+
+TEST_F(QuillSDKTest, OnlyVideoPositionsAskWhetherAVideoIsReady) {
+    host->answer("isHaveInspiration", true);
+    EXPECT_FALSE(QuillSDK::instance()->getIsShowInspiration(17));
+    EXPECT_FALSE(QuillSDK::instance()->getIsShowInspiration(99));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(QuillSDK::instance()->getIsShowInspiration(19));
+    EXPECT_EQ(calls(), (std::vector<HostCall>{{"isHaveInspiration", "free_coin_video"}}));
+}
+
+TEST_F(QuillSDKTest, MenuDotReturnsThirtySecondsAfterTheMenuWasOpened) {
+    SaveManage::instance()->setIntSave(SAVE_ID_INT_SHOW_MENU_LAST_TIME, 1'700'000'000 - 29);
+    QuillSDK::instance()->countDownTime(8);
+    EXPECT_EQ(refreshPosts, 0);
+    EXPECT_FALSE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false));
+    engine::Clock::instance().advance(1);
+    QuillSDK::instance()->countDownTime(8);
+    EXPECT_EQ(refreshPosts, 1);
+    EXPECT_TRUE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false));
+    QuillSDK::instance()->countDownTime(7);
+    EXPECT_EQ(refreshPosts, 1);
+}
+
+}  // namespace
