@@ -1,0 +1,69 @@
+// Entry point of the skeleton reader: JSON syntax first (with line and column), then the
+// sections in the order they depend on each other.
+#include "engine/anim/SkeletonJson.h"
+
+#include <rapidjson/error/en.h>
+
+#include "engine/anim/SkeletonJsonFields.h"
+#include "engine/anim/SkeletonJsonParts.h"
+#include "engine/core/FileUtils.h"
+
+namespace engine {
+namespace {
+
+std::string lineAndColumn(const std::string& text, size_t offset) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + " column " + std::to_string(column);
+}
+
+void readSections(const rapidjson::Value& root, float scale, SkeletonData& data) {
+    detail::asObject(root, "the top level");
+    detail::readBones(root, scale, data);
+    detail::readSlots(root, data);
+    detail::readSkins(root, scale, data);
+    detail::readEvents(root, data);
+    detail::readAnimations(root, scale, data);
+}
+
+}  // namespace
+
+std::shared_ptr<SkeletonData> parseSkeletonJson(const std::string& text,
+                                                const std::string& fileName, float scale,
+                                                std::string& fault) {
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError()) {
+        fault = fileName + ": " + lineAndColumn(text, document.GetErrorOffset()) + ": " +
+                rapidjson::GetParseError_En(document.GetParseError());
+        return nullptr;
+    }
+    auto data = std::make_shared<SkeletonData>();
+    data->file = fileName;
+    try {
+        readSections(document, scale, *data);
+    } catch (const detail::SkeletonFormatError& error) {
+        fault = fileName + ": " + error.place + ": " + error.what;
+        return nullptr;
+    }
+    return data;
+}
+
+std::shared_ptr<SkeletonData> loadSkeletonJson(const std::string& path, float scale,
+                                               std::string& fault) {
+    std::optional<std::string> text = FileUtils::instance().getStringFromFile(path);
+    if (!text) {
+        fault = path + ": the file is missing or unreadable";
+        return nullptr;
+    }
+    return parseSkeletonJson(*text, path, scale, fault);
+}
+
+}  // namespace engine
