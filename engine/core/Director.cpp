@@ -114,6 +114,7 @@ void Director::reset() {
     for (Scene* s : stack_) s->release();
     stack_.clear();
     actionManager_.removeAllActions();
+    eventDispatcher_->removeAllEventListeners();
     scheduler_.unscheduleAll();
     scheduler_.scheduleUpdate(&actionManager_, INT_MIN, false,
                               [this](float dt) { actionManager_.update(dt); });
