@@ -11,10 +11,12 @@ namespace engine {
 using detail::lerp;
 
 namespace {
-// Rounded, and kept in range when an easing overshoots. (Adding a half and truncating rounds a
-// non-negative value, and is much cheaper than lround on every step.)
+// Rounded, and kept in range when an easing overshoots. Adding a half and truncating rounds a
+// positive value and is much cheaper than lround on every step; NaN ends up as 0.
 uint8_t toChannel(float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+    if (!(value > 0)) return 0;
+    if (value >= 255) return 255;
+    return static_cast<uint8_t>(value + 0.5f);
 }
 
 Color3B blend(Color3B from, Color3B to, float t) {
