@@ -20,38 +20,40 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 // Four triangles around the centre (vertex 4).
 constexpr int kFanIndices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
 
-// The software renderer turns two triangles that make an axis-aligned rectangle into a plain
-// rectangle copy, which cannot show a picture turned a quarter (a sprite rotated by 90 degrees,
-// a rotated sheet frame): the picture would come out unturned. Such quads are sent as a fan,
-// which it leaves as triangles.
-bool isTurnedRectangle(const SDL_Vertex* p, const Vertex (&corners)[4]) {
-    constexpr float kEps = 1e-3f;
-    const float ex = p[1].position.x - p[0].position.x, ey = p[1].position.y - p[0].position.y;
-    const float du = corners[1].u - corners[0].u, dv = corners[1].v - corners[0].v;
-    const bool vertical = std::fabs(ex) < kEps, horizontal = std::fabs(ey) < kEps;
-    return (vertical && std::fabs(du) > 0) || (horizontal && std::fabs(dv) > 0);
-}
-
-void addCentre(const Vertex (&corners)[4], Vertex (&fan)[5]) {
-    Vec2 position;
-    float u = 0, v = 0;
-    int r = 0, g = 0, b = 0, a = 0;
-    for (int i = 0; i < 4; ++i) {
-        fan[i] = corners[i];
-        position += corners[i].position * 0.25f;
-        u += corners[i].u / 4, v += corners[i].v / 4;
-        r += corners[i].color.r, g += corners[i].color.g, b += corners[i].color.b;
-        a += corners[i].color.a;
-    }
-    const Color4B mean{static_cast<uint8_t>(r / 4), static_cast<uint8_t>(g / 4),
-                       static_cast<uint8_t>(b / 4), static_cast<uint8_t>(a / 4)};
-    fan[4] = {position, mean, u, v};
-}
-
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Vertex toPixels(const AffineTransform& m, const Vertex& v) {
+    const Vec2 p = m.apply(v.position);
+    return {{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+}
+
+// The software renderer turns two triangles that make an axis-aligned rectangle into a plain
+// rectangle copy, which cannot show a picture turned a quarter (a sprite rotated by 90 degrees,
+// a rotated sheet frame): the picture would come out unturned. Such quads are sent as a fan,
+// which it leaves as triangles.
+bool isTurnedRectangle(const SDL_Vertex* q) {
+    constexpr float kEps = 1e-3f;
+    const float ex = q[1].position.x - q[0].position.x, ey = q[1].position.y - q[0].position.y;
+    const float du = q[1].tex_coord.x - q[0].tex_coord.x, dv = q[1].tex_coord.y - q[0].tex_coord.y;
+    const bool vertical = std::fabs(ex) < kEps, horizontal = std::fabs(ey) < kEps;
+    return (vertical && std::fabs(du) > 0) || (horizontal && std::fabs(dv) > 0);
+}
+
+SDL_Vertex centreOf(const SDL_Vertex* q) {
+    SDL_Vertex c{};
+    int r = 0, g = 0, b = 0, a = 0;
+    for (int i = 0; i < 4; ++i) {
+        c.position.x += q[i].position.x / 4, c.position.y += q[i].position.y / 4;
+        c.tex_coord.x += q[i].tex_coord.x / 4, c.tex_coord.y += q[i].tex_coord.y / 4;
+        r += q[i].color.r, g += q[i].color.g, b += q[i].color.b, a += q[i].color.a;
+    }
+    c.color = {static_cast<Uint8>(r / 4), static_cast<Uint8>(g / 4), static_cast<Uint8>(b / 4),
+               static_cast<Uint8>(a / 4)};
+    return c;
 }
 
 }  // namespace
@@ -145,26 +147,27 @@ bool RenderContext::outsideTarget(const SDL_Vertex* v, size_t count) const {
     return left || right || above || below;
 }
 
-void RenderContext::drawTriangles(const Vertex* vertices, size_t vertexCount, const int* indices,
-                                  size_t indexCount, const AffineTransform& nodeToWorld,
-                                  const Texture2D* texture, BlendFunc blend) {
-    if (clippedAway_ || vertexCount == 0 || indexCount == 0 || !renderer_) return;
+bool RenderContext::startSubmit(const Texture2D* texture, BlendFunc blend) {
+    if (clippedAway_ || !renderer_) return false;
     SDL_Texture* sdlTexture = texture ? texture->getSdlTexture() : nullptr;
-    if (texture && !sdlTexture) return;
+    if (texture && !sdlTexture) return false;
     const SDL_BlendMode mode = toSdlBlendMode(blend);
     if (mode == SDL_BLENDMODE_BLEND && beforeBlend_) {
         flush();
         std::exchange(beforeBlend_, nullptr)();
     }
     prepareBatch(sdlTexture, mode);
+    return true;
+}
+
+void RenderContext::drawTriangles(const Vertex* vertices, size_t vertexCount, const int* indices,
+                                  size_t indexCount, const AffineTransform& nodeToWorld,
+                                  const Texture2D* texture, BlendFunc blend) {
+    if (vertexCount == 0 || indexCount == 0 || !startSubmit(texture, blend)) return;
     const AffineTransform m = worldToPixels_.concat(nodeToWorld);
     const int base = batch_.nextIndexBase();
     SDL_Vertex* out = batch_.addVertices(vertexCount);
-    for (size_t i = 0; i < vertexCount; ++i) {
-        const Vec2 p = m.apply(vertices[i].position);
-        const Color4B c = vertices[i].color;
-        out[i] = {{p.x, p.y}, {c.r, c.g, c.b, c.a}, {vertices[i].u, vertices[i].v}};
-    }
+    for (size_t i = 0; i < vertexCount; ++i) out[i] = toPixels(m, vertices[i]);
     batch_.addIndices(indices, indexCount, base);
 }
 
@@ -172,19 +175,18 @@ void RenderContext::drawQuad(const Vertex (&corners)[4], const AffineTransform& 
                              const Texture2D* texture, BlendFunc blend) {
     if (clippedAway_ || !renderer_) return;
     const AffineTransform m = worldToPixels_.concat(nodeToWorld);
-    SDL_Vertex probe[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = m.apply(corners[i].position);
-        probe[i].position = {p.x, p.y};
+    SDL_Vertex quad[5];
+    for (int i = 0; i < 4; ++i) quad[i] = toPixels(m, corners[i]);
+    if (outsideTarget(quad, 4) || !startSubmit(texture, blend)) return;
+    const bool fan = texture && isTurnedRectangle(quad);
+    if (fan) quad[4] = centreOf(quad);
+    const int base = batch_.nextIndexBase();
+    std::copy(quad, quad + (fan ? 5 : 4), batch_.addVertices(fan ? 5 : 4));
+    if (fan) {
+        batch_.addIndices(kFanIndices, 12, base);
+    } else {
+        batch_.addIndices(kQuadIndices, 6, base);
     }
-    if (outsideTarget(probe, 4)) return;
-    if (texture && isTurnedRectangle(probe, corners)) {
-        Vertex fan[5];
-        addCentre(corners, fan);
-        drawTriangles(fan, 5, kFanIndices, 12, nodeToWorld, texture, blend);
-        return;
-    }
-    drawTriangles(corners, 4, kQuadIndices, 6, nodeToWorld, texture, blend);
 }
 
 void RenderContext::flush() {

@@ -80,6 +80,8 @@ public:
 
 private:
     void prepareBatch(SDL_Texture* texture, SDL_BlendMode mode);
+    // Checks that the draw can happen and readies the batch for its texture and mode.
+    [[nodiscard]] bool startSubmit(const Texture2D* texture, BlendFunc blend);
     void applyClip();
     void measureTarget();
     [[nodiscard]] bool outsideTarget(const SDL_Vertex* v, size_t count) const;

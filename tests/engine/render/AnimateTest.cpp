@@ -13,7 +13,7 @@ using engine::SpriteFrameCache;
 
 namespace {
 
-class AnimateTest : public testing_support::RenderTest {
+class RenderAnimateTest : public testing_support::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(AnimateTest, PatternTakesFramesUntilTheFirstMissingName) {
+TEST_F(RenderAnimateTest, PatternTakesFramesUntilTheFirstMissingName) {
     Animation* animation = Animation::createWithFrameNamePattern("walk_%02d.png", 1, 98);
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->getFrames().size(), 3u);
@@ -51,7 +51,7 @@ TEST_F(AnimateTest, PatternTakesFramesUntilTheFirstMissingName) {
     EXPECT_EQ(Animation::createWithFrameNamePattern("run_%02d.png", 1, 98), nullptr);
 }
 
-TEST_F(AnimateTest, CacheKeepsAnimationsByName) {
+TEST_F(RenderAnimateTest, CacheKeepsAnimationsByName) {
     AnimationCache& cache = AnimationCache::instance();
     Animation* animation = Animation::createWithFrameNamePattern("walk_%02d.png", 1, 3);
     cache.addAnimation(animation, "ANI_WALK");
@@ -61,7 +61,7 @@ TEST_F(AnimateTest, CacheKeepsAnimationsByName) {
     EXPECT_EQ(cache.getAnimation("ANI_WALK"), nullptr);
 }
 
-TEST_F(AnimateTest, ShowsEachFrameForItsTenthOfASecondOnce) {
+TEST_F(RenderAnimateTest, ShowsEachFrameForItsTenthOfASecondOnce) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(walk(3));
     scene->addChild(sprite);
     sprite->runAction(
@@ -79,7 +79,7 @@ TEST_F(AnimateTest, ShowsEachFrameForItsTenthOfASecondOnce) {
     EXPECT_TRUE(sprite->isFrameDisplayed(walk(3)));
 }
 
-TEST_F(AnimateTest, RestoresTheOriginalFrameWhenAsked) {
+TEST_F(RenderAnimateTest, RestoresTheOriginalFrameWhenAsked) {
     engine::Sprite* sprite =
         engine::Sprite::createWithTexture(solidTexture(4, 4, {0, 0, 255, 255}));
     engine::RefPtr<engine::SpriteFrame> before = sprite->getSpriteFrame();
@@ -93,7 +93,7 @@ TEST_F(AnimateTest, RestoresTheOriginalFrameWhenAsked) {
     EXPECT_TRUE(sprite->isFrameDisplayed(before.get()));
 }
 
-TEST_F(AnimateTest, ReversePlaysBackwards) {
+TEST_F(RenderAnimateTest, ReversePlaysBackwards) {
     engine::Sprite* sprite = engine::Sprite::create();
     scene->addChild(sprite);
     auto* forwards = Animate::create(Animation::createWithFrameNamePattern("walk_%02d.png", 1, 3));
@@ -104,7 +104,7 @@ TEST_F(AnimateTest, ReversePlaysBackwards) {
     EXPECT_TRUE(sprite->isFrameDisplayed(walk(1)));
 }
 
-TEST_F(AnimateTest, EmptyAnimationMakesNoAction) {
+TEST_F(RenderAnimateTest, EmptyAnimationMakesNoAction) {
     EXPECT_EQ(Animate::create(Animation::create()), nullptr);
     EXPECT_EQ(Animate::create(nullptr), nullptr);
 }

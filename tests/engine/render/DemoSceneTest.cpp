@@ -10,14 +10,14 @@
 
 namespace {
 
-class DemoSceneTest : public testing_support::RenderTest {
+class RenderDemoSceneTest : public testing_support::RenderTest {
 protected:
     void SetUp() override { openTarget(960, 640, 960, 640); }
     [[nodiscard]] engine::Color4B at(int x, int y) const { return pixel(x, 639 - y); }
     testing_support::FontRoot fonts;
 };
 
-TEST_F(DemoSceneTest, BuildsAndDraws) {
+TEST_F(RenderDemoSceneTest, BuildsAndDraws) {
     scene = engine::createRenderDemoScene();
     ASSERT_NE(scene.get(), nullptr);
     render();
@@ -30,7 +30,7 @@ TEST_F(DemoSceneTest, BuildsAndDraws) {
     EXPECT_EQ(hole.r, hole.b);
 }
 
-TEST_F(DemoSceneTest, NeedsARenderer) {
+TEST_F(RenderDemoSceneTest, NeedsARenderer) {
     engine::stopRendering();
     EXPECT_EQ(engine::createRenderDemoScene(), nullptr);
     engine::startRendering(renderer);

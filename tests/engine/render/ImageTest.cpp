@@ -14,7 +14,7 @@ using testing_support::near;
 
 namespace {
 
-class ImageTest : public testing_support::RenderTest {
+class RenderImageTest : public testing_support::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
@@ -38,7 +38,7 @@ protected:
     testing_support::TempDir dir;
 };
 
-TEST_F(ImageTest, MissingFileFailsWithItsNameInTheLog) {
+TEST_F(RenderImageTest, MissingFileFailsWithItsNameInTheLog) {
     testing_support::LogCapture log;
     EXPECT_EQ(Image::load("imgs/nowhere.png"), nullptr);
     EXPECT_EQ(engine::TextureCache::instance().addImage("imgs/nowhere.png"), nullptr);
@@ -46,7 +46,7 @@ TEST_F(ImageTest, MissingFileFailsWithItsNameInTheLog) {
     EXPECT_TRUE(log.has({"imgs/nowhere.png"}));
 }
 
-TEST_F(ImageTest, BrokenFileFailsWithItsNameInTheLog) {
+TEST_F(RenderImageTest, BrokenFileFailsWithItsNameInTheLog) {
     dir.write("res/imgs/broken.png", "\x89PNG\r\n\x1a\n this is not the rest of a picture");
     dir.write("res/imgs/text.jpg", "plain words");
     testing_support::LogCapture log;
@@ -56,7 +56,7 @@ TEST_F(ImageTest, BrokenFileFailsWithItsNameInTheLog) {
     EXPECT_TRUE(log.has({"text.jpg"}));
 }
 
-TEST_F(ImageTest, PngKeepsEveryPixelAndIsFoundThroughTheSearchPaths) {
+TEST_F(RenderImageTest, PngKeepsEveryPixelAndIsFoundThroughTheSearchPaths) {
     const Image original = gradient(16, 8);
     std::filesystem::create_directories(dir.file("res/imgs"));
     ASSERT_TRUE(original.saveToFile(dir.file("res/imgs/g.png")));
@@ -68,7 +68,7 @@ TEST_F(ImageTest, PngKeepsEveryPixelAndIsFoundThroughTheSearchPaths) {
                            loaded->getData()));
 }
 
-TEST_F(ImageTest, JpegDropsAlphaAndKeepsColoursClose) {
+TEST_F(RenderImageTest, JpegDropsAlphaAndKeepsColoursClose) {
     Image original(24, 24);
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 24; ++x)
@@ -83,13 +83,13 @@ TEST_F(ImageTest, JpegDropsAlphaAndKeepsColoursClose) {
     EXPECT_TRUE(near(loaded->getPixel(20, 10), {240, 200, 40, 255}, 12));
 }
 
-TEST_F(ImageTest, SavingWhereItCannotFailsWithTheName) {
+TEST_F(RenderImageTest, SavingWhereItCannotFailsWithTheName) {
     testing_support::LogCapture log;
     EXPECT_FALSE(gradient(4, 4).saveToFile(dir.file("no/such/folder/x.png")));
     EXPECT_TRUE(log.has({"no/such/folder/x.png"}));
 }
 
-TEST_F(ImageTest, CountsByAlphaOverARegion) {
+TEST_F(RenderImageTest, CountsByAlphaOverARegion) {
     const Image image = gradient(20, 10);  // left half opaque, right half alpha 60
     EXPECT_EQ(image.countByAlpha(0).above, 200u);
     EXPECT_EQ(image.countByAlpha(60).above, 100u);
@@ -98,7 +98,7 @@ TEST_F(ImageTest, CountsByAlphaOverARegion) {
     EXPECT_EQ(region.atOrBelow, 25u);
 }
 
-TEST_F(ImageTest, CacheSharesTexturesAndDropsOnlyUnusedOnes) {
+TEST_F(RenderImageTest, CacheSharesTexturesAndDropsOnlyUnusedOnes) {
     std::filesystem::create_directories(dir.file("res/imgs"));
     ASSERT_TRUE(gradient(4, 4).saveToFile(dir.file("res/imgs/a.png")));
     ASSERT_TRUE(gradient(4, 4).saveToFile(dir.file("res/imgs/b.png")));
@@ -114,7 +114,7 @@ TEST_F(ImageTest, CacheSharesTexturesAndDropsOnlyUnusedOnes) {
     EXPECT_EQ(cache.getTextureForKey("imgs/b.png"), holder->getTexture());
 }
 
-TEST_F(ImageTest, TexturesSurviveTheirRendererGoingAwayWithoutDanglingHandles) {
+TEST_F(RenderImageTest, TexturesSurviveTheirRendererGoingAwayWithoutDanglingHandles) {
     engine::RefPtr<engine::Texture2D> texture = solidTexture(4, 4, {1, 2, 3, 255});
     ASSERT_NE(texture->getSdlTexture(), nullptr);
     engine::TextureCache::instance().setRenderer(nullptr);

@@ -9,7 +9,7 @@ using engine::LabelAtlas;
 
 namespace {
 
-class LabelAtlasTest : public testing_support::RenderTest {
+class RenderLabelAtlasTest : public testing_support::RenderTest {
 protected:
     // Digits 0..9 in two rows of five 4 x 6 cells; digit d is red 20 * (d + 1).
     static engine::Texture2D* digitMap() {
@@ -22,7 +22,7 @@ protected:
     static uint8_t digitRed(int digit) { return static_cast<uint8_t>(20 * (digit + 1)); }
 };
 
-TEST_F(LabelAtlasTest, DrawsOneCellPerCharacter) {
+TEST_F(RenderLabelAtlasTest, DrawsOneCellPerCharacter) {
     LabelAtlas* label = LabelAtlas::create("3077", digitMap(), 4, 6, '0');
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getContentSize(), engine::Size(16, 6));
@@ -36,7 +36,7 @@ TEST_F(LabelAtlasTest, DrawsOneCellPerCharacter) {
     EXPECT_EQ(pixelUp(117, 52), (Color4B{0, 0, 0, 255}));
 }
 
-TEST_F(LabelAtlasTest, UnknownCharactersLeaveAGap) {
+TEST_F(RenderLabelAtlasTest, UnknownCharactersLeaveAGap) {
     LabelAtlas* label = LabelAtlas::create("1:2", digitMap(), 4, 6, '0');
     label->setPosition(100, 50);
     scene->addChild(label);
@@ -46,14 +46,14 @@ TEST_F(LabelAtlasTest, UnknownCharactersLeaveAGap) {
     EXPECT_EQ(pixelUp(109, 52), (Color4B{digitRed(2), 0, 0, 255}));
 }
 
-TEST_F(LabelAtlasTest, AutomationReadsTheText) {
+TEST_F(RenderLabelAtlasTest, AutomationReadsTheText) {
     LabelAtlas* label = LabelAtlas::create("2:00", digitMap(), 4, 6, '0');
     label->setString("1:59");
     EXPECT_EQ(label->automationText(), "1:59");
     EXPECT_EQ(label->getContentSize().width, 16);
 }
 
-TEST_F(LabelAtlasTest, MissingMapGivesNull) {
+TEST_F(RenderLabelAtlasTest, MissingMapGivesNull) {
     EXPECT_EQ(LabelAtlas::create("1", "imgs/no_digits.png", 4, 6, '0'), nullptr);
 }
 

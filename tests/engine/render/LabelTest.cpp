@@ -13,7 +13,7 @@ using engine::TextVAlignment;
 
 namespace {
 
-class LabelTest : public testing_support::RenderTest {
+class RenderLabelTest : public testing_support::RenderTest {
 protected:
     void SetUp() override {
         if (!testing_support::FontRoot::hasLatin()) GTEST_SKIP() << "DejaVu Sans is not installed";
@@ -36,7 +36,7 @@ protected:
     testing_support::FontRoot fonts;
 };
 
-TEST_F(LabelTest, ContentSizeFollowsTheText) {
+TEST_F(RenderLabelTest, ContentSizeFollowsTheText) {
     Label* label = Label::createWithTTF("Hi", "fonts/DejaVuSans.ttf", 20);
     const engine::Size small = label->getContentSize();
     label->setString("Hi there, café");
@@ -48,14 +48,14 @@ TEST_F(LabelTest, ContentSizeFollowsTheText) {
     EXPECT_EQ(label->getContentSize(), engine::Size());
 }
 
-TEST_F(LabelTest, FontIsFoundUnderFontsToo) {
+TEST_F(RenderLabelTest, FontIsFoundUnderFontsToo) {
     testing_support::LogCapture log;
     Label* label = Label::createWithTTF("Hi", "DejaVuSans.ttf", 20);
     EXPECT_GT(label->getContentSize().width, 0);
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(LabelTest, MissingFontIsLoggedOnceAndTheDefaultUsed) {
+TEST_F(RenderLabelTest, MissingFontIsLoggedOnceAndTheDefaultUsed) {
     testing_support::LogCapture log;
     Label* first = Label::createWithTTF("Hi", "fonts/NoSuchFont.ttf", 20);
     Label* second = Label::createWithTTF("Ho", "fonts/NoSuchFont.ttf", 20);
@@ -65,7 +65,7 @@ TEST_F(LabelTest, MissingFontIsLoggedOnceAndTheDefaultUsed) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST_F(LabelTest, WrapsToTheWidth) {
+TEST_F(RenderLabelTest, WrapsToTheWidth) {
     Label* label =
         Label::createWithTTF("one two three four five six", "fonts/DejaVuSans.ttf", 16, {80, 0});
     EXPECT_GE(label->getStringNumLines(), 3);
@@ -75,7 +75,7 @@ TEST_F(LabelTest, WrapsToTheWidth) {
                 single->getContentSize().height * label->getStringNumLines(), 1);
 }
 
-TEST_F(LabelTest, DrawsInTheTextColourAndAligns) {
+TEST_F(RenderLabelTest, DrawsInTheTextColourAndAligns) {
     Label* label = Label::createWithTTF("IIII", "fonts/DejaVuSans.ttf", 40, {200, 60},
                                         TextHAlignment::RIGHT, TextVAlignment::CENTER);
     label->setTextColor({255, 0, 0, 255});
@@ -89,7 +89,7 @@ TEST_F(LabelTest, DrawsInTheTextColourAndAligns) {
     EXPECT_GE(last, 200);
 }
 
-TEST_F(LabelTest, OutlineSurroundsTheLetters) {
+TEST_F(RenderLabelTest, OutlineSurroundsTheLetters) {
     Label* plain = Label::createWithTTF("I", "fonts/DejaVuSans.ttf", 40);
     Label* outlined = Label::createWithTTF("I", "fonts/DejaVuSans.ttf", 40);
     outlined->enableOutline({0, 255, 0, 255}, 3);
@@ -106,7 +106,7 @@ TEST_F(LabelTest, OutlineSurroundsTheLetters) {
     EXPECT_GT(greenLast, redLast);
 }
 
-TEST_F(LabelTest, RasterisesOnlyWhenTheTextOrStyleChanges) {
+TEST_F(RenderLabelTest, RasterisesOnlyWhenTheTextOrStyleChanges) {
     Label* label = Label::createWithTTF("Score", "fonts/DejaVuSans.ttf", 20);
     scene->addChild(label);
     render();
@@ -126,7 +126,7 @@ TEST_F(LabelTest, RasterisesOnlyWhenTheTextOrStyleChanges) {
     EXPECT_EQ(label->getRasterCount(), 3u);
 }
 
-TEST_F(LabelTest, ChineseTextUsesTheCjkFontWhenTheFontLacksIt) {
+TEST_F(RenderLabelTest, ChineseTextUsesTheCjkFontWhenTheFontLacksIt) {
     if (!testing_support::FontRoot::hasCjk()) GTEST_SKIP() << "no CJK font installed";
     Label* label = Label::createWithTTF("你好", "fonts/DejaVuSans.ttf", 30);
     label->setTextColor({255, 0, 0, 255});
@@ -139,7 +139,7 @@ TEST_F(LabelTest, ChineseTextUsesTheCjkFontWhenTheFontLacksIt) {
     EXPECT_GE(first, 0);
 }
 
-TEST_F(LabelTest, AutomationReadsTheText) {
+TEST_F(RenderLabelTest, AutomationReadsTheText) {
     Label* label = Label::createWithTTF("12:30", "fonts/DejaVuSans.ttf", 20);
     EXPECT_EQ(label->automationText(), "12:30");
     EXPECT_STREQ(label->typeName(), "Label");

@@ -21,14 +21,14 @@ struct BreakCase {
     std::vector<std::string> lines;
 };
 
-class LineBreakerTest : public testing::TestWithParam<BreakCase> {};
+class RenderLineBreakerTest : public testing::TestWithParam<BreakCase> {};
 
-TEST_P(LineBreakerTest, Breaks) {
+TEST_P(RenderLineBreakerTest, Breaks) {
     EXPECT_EQ(breakLines(GetParam().text, GetParam().maxWidth, width), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    All, LineBreakerTest,
+    All, RenderLineBreakerTest,
     testing::Values(BreakCase{"NoLimit", "one two three", 0, {"one two three"}},
                     BreakCase{"AtSpaces", "one two three", 7, {"one two", "three"}},
                     BreakCase{"SpacesAtBreakDropped", "ab    cd", 3, {"ab", "cd"}},
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BreakCase{"Empty", "", 5, {""}}),
     [](const testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
 
-TEST(Utf8Test, DecodesAndReplacesBrokenBytes) {
+TEST(RenderUtf8Test, DecodesAndReplacesBrokenBytes) {
     EXPECT_EQ(decodeUtf8("a\xC3\xA9\xE4\xBD\xA0"), (std::vector<char32_t>{U'a', U'é', U'你'}));
     EXPECT_EQ(decodeUtf8("\xFF"), (std::vector<char32_t>{U'\uFFFD'}));
 }

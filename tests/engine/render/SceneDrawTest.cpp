@@ -34,7 +34,7 @@ public:
     }
 };
 
-class SceneDrawTest : public testing_support::RenderTest {
+class RenderSceneDrawTest : public testing_support::RenderTest {
 protected:
     Sprite* solid(int w, int h, Color4B color, float x, float y) {
         Sprite* sprite = Sprite::createWithTexture(solidTexture(w, h, color));
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(SceneDrawTest, HigherZDrawsOnTopAndTiesKeepInsertionOrder) {
+TEST_F(RenderSceneDrawTest, HigherZDrawsOnTopAndTiesKeepInsertionOrder) {
     scene->addChild(solid(40, 40, kRed, 60, 80), 2);
     scene->addChild(solid(40, 40, kBlue, 80, 80), 1);
     scene->addChild(solid(20, 20, kWhite, 150, 80), 0);
@@ -55,7 +55,7 @@ TEST_F(SceneDrawTest, HigherZDrawsOnTopAndTiesKeepInsertionOrder) {
     EXPECT_EQ(pixelUp(142, 80), kWhite);
 }
 
-TEST_F(SceneDrawTest, NegativeZChildrenDrawUnderTheirParent) {
+TEST_F(RenderSceneDrawTest, NegativeZChildrenDrawUnderTheirParent) {
     Sprite* parent = solid(40, 40, kRed, 120, 80);
     Sprite* under = solid(60, 20, kBlue, 20, 20);
     Sprite* over = solid(10, 10, kWhite, 20, 20);
@@ -68,7 +68,7 @@ TEST_F(SceneDrawTest, NegativeZChildrenDrawUnderTheirParent) {
     EXPECT_EQ(pixelUp(95, 80), kBlue);  // which shows beside it
 }
 
-TEST_F(SceneDrawTest, OpacityCascadesOnlyWhereEnabled) {
+TEST_F(RenderSceneDrawTest, OpacityCascadesOnlyWhereEnabled) {
     for (bool cascade : {true, false}) {
         scene->removeAllChildren();
         engine::Node* parent = engine::Node::create();
@@ -82,7 +82,7 @@ TEST_F(SceneDrawTest, OpacityCascadesOnlyWhereEnabled) {
     }
 }
 
-TEST_F(SceneDrawTest, ColourCascadesThroughTwoLevels) {
+TEST_F(RenderSceneDrawTest, ColourCascadesThroughTwoLevels) {
     engine::Node* outer = engine::Node::create();
     outer->setColor({255, 128, 255});
     outer->setCascadeColorEnabled(true);
@@ -96,7 +96,7 @@ TEST_F(SceneDrawTest, ColourCascadesThroughTwoLevels) {
     EXPECT_TRUE(near(pixelUp(120, 80), {128, 128, 255, 255}, 2));
 }
 
-TEST_F(SceneDrawTest, ClipRectanglesCutAndIntersect) {
+TEST_F(RenderSceneDrawTest, ClipRectanglesCutAndIntersect) {
     ClipNode* outer = ClipNode::create();
     outer->setContentSize({100, 100});
     outer->setPosition(20, 20);  // clips to x 20..120, y 20..120
@@ -117,7 +117,7 @@ TEST_F(SceneDrawTest, ClipRectanglesCutAndIntersect) {
     EXPECT_EQ(pixelUp(200, 140), kBlue);
 }
 
-TEST_F(SceneDrawTest, DisjointClipsDrawNothing) {
+TEST_F(RenderSceneDrawTest, DisjointClipsDrawNothing) {
     ClipNode* outer = ClipNode::create();
     outer->setContentSize({20, 20});
     ClipNode* inner = ClipNode::create();
@@ -131,7 +131,7 @@ TEST_F(SceneDrawTest, DisjointClipsDrawNothing) {
         for (int y = 0; y < kHeight; y += 7) ASSERT_EQ(pixelUp(x, y), kBlack) << x << "," << y;
 }
 
-TEST_F(SceneDrawTest, ColourLayerFillsItsSizeWithItsColourAndOpacity) {
+TEST_F(RenderSceneDrawTest, ColourLayerFillsItsSizeWithItsColourAndOpacity) {
     scene->addChild(engine::LayerColor::create({0, 0, 255, 255}));
     auto* half = engine::LayerColor::create({255, 0, 0, 128}, 50, 40);
     half->setPosition(10, 10);
@@ -142,7 +142,7 @@ TEST_F(SceneDrawTest, ColourLayerFillsItsSizeWithItsColourAndOpacity) {
     EXPECT_EQ(pixelUp(61, 30), kBlue);
 }
 
-TEST_F(SceneDrawTest, DrawNodeShapes) {
+TEST_F(RenderSceneDrawTest, DrawNodeShapes) {
     engine::DrawNode* shapes = engine::DrawNode::create();
     shapes->drawSolidCircle({60, 80}, 30, 0, 50, Color4F(1, 0, 0, 1));
     const engine::Vec2 triangle[3] = {{120, 40}, {200, 40}, {160, 120}};
@@ -159,7 +159,7 @@ TEST_F(SceneDrawTest, DrawNodeShapes) {
     EXPECT_EQ(pixelUp(120, 15), kBlack);
 }
 
-TEST_F(SceneDrawTest, SpritesOfOneTextureGoOutInOneCall) {
+TEST_F(RenderSceneDrawTest, SpritesOfOneTextureGoOutInOneCall) {
     engine::Texture2D* texture = solidTexture(8, 8, kRed);
     for (int i = 0; i < 100; ++i) {
         Sprite* sprite = Sprite::createWithTexture(texture);
@@ -176,19 +176,19 @@ TEST_F(SceneDrawTest, SpritesOfOneTextureGoOutInOneCall) {
     EXPECT_EQ(frameRenderer->getLastFrameCalls(), 3u);
 }
 
-TEST_F(SceneDrawTest, OffTargetSpritesAreNotSent) {
+TEST_F(RenderSceneDrawTest, OffTargetSpritesAreNotSent) {
     scene->addChild(solid(8, 8, kRed, -100, 50));
     scene->addChild(solid(8, 8, kRed, 50, 400));
     render();
     EXPECT_EQ(frameRenderer->getLastFrameCalls(), 0u);
 }
 
-class ShowAllTest : public testing_support::RenderTest {
+class RenderShowAllTest : public testing_support::RenderTest {
 protected:
     void SetUp() override {}
 };
 
-TEST_F(ShowAllTest, WiderFrameGetsBarsLeftAndRight) {
+TEST_F(RenderShowAllTest, WiderFrameGetsBarsLeftAndRight) {
     // 240 x 160 design in a 300 x 100 frame: scale 0.625, shown 150 x 100 from x = 75.
     openTarget(300, 100, 240, 160);
     frameRenderer->setClearColor({0, 255, 0, 255});
@@ -204,7 +204,7 @@ TEST_F(ShowAllTest, WiderFrameGetsBarsLeftAndRight) {
     EXPECT_EQ(pixel(76, 88), kRed);
 }
 
-TEST_F(ShowAllTest, TallerFrameGetsBarsAboveAndBelow) {
+TEST_F(RenderShowAllTest, TallerFrameGetsBarsAboveAndBelow) {
     // 240 x 160 design in a 120 x 200 frame: scale 0.5, shown 120 x 80 from y = 60.
     openTarget(120, 200, 240, 160);
     frameRenderer->setClearColor({0, 255, 0, 255});

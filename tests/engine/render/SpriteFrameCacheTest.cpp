@@ -44,7 +44,7 @@ const std::string kFormat3 = R"(
 <key>spriteSourceSize</key><string>{10,10}</string>
 <key>aliases</key><array><string>first.png</string></array></dict>)";
 
-class SpriteFrameCacheTest : public testing_support::RenderTest {
+class RenderSpriteFrameCacheTest : public testing_support::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
@@ -64,7 +64,7 @@ protected:
     testing_support::TempDir dir;
 };
 
-TEST_F(SpriteFrameCacheTest, LoadsFormatTwoWithRotatedFrames) {
+TEST_F(RenderSpriteFrameCacheTest, LoadsFormatTwoWithRotatedFrames) {
     dir.write("res/sheets/sheet.plist", plist(kFormat2, 2, "sheet.png"));
     SpriteFrameCache& cache = SpriteFrameCache::instance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile("sheets/sheet.plist"));
@@ -88,7 +88,7 @@ TEST_F(SpriteFrameCacheTest, LoadsFormatTwoWithRotatedFrames) {
     EXPECT_EQ(cache.getSpriteFrameByName("red.png"), nullptr);
 }
 
-TEST_F(SpriteFrameCacheTest, LoadsFormatThreeWithOffsetsAndAliases) {
+TEST_F(RenderSpriteFrameCacheTest, LoadsFormatThreeWithOffsetsAndAliases) {
     dir.write("res/sheets/sheet.plist", plist(kFormat3, 3, "sheet.png"));
     SpriteFrameCache& cache = SpriteFrameCache::instance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile("sheets/sheet.plist"));
@@ -99,7 +99,7 @@ TEST_F(SpriteFrameCacheTest, LoadsFormatThreeWithOffsetsAndAliases) {
     EXPECT_EQ(frame->getOriginalSize(), engine::Size(10, 10));
 }
 
-TEST_F(SpriteFrameCacheTest, TextureDefaultsToTheSheetNameWithPng) {
+TEST_F(RenderSpriteFrameCacheTest, TextureDefaultsToTheSheetNameWithPng) {
     dir.write("res/sheets/sheet.plist", plist(kFormat2, 2, ""));
     EXPECT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheets/sheet.plist"));
 }
@@ -110,10 +110,10 @@ struct BrokenSheet {
     const char* fault;
 };
 
-class BrokenSheetTest : public SpriteFrameCacheTest,
-                        public testing::WithParamInterface<BrokenSheet> {};
+class RenderBrokenSheetTest : public RenderSpriteFrameCacheTest,
+                              public testing::WithParamInterface<BrokenSheet> {};
 
-TEST_P(BrokenSheetTest, FailsNamingTheFileAndTheFault) {
+TEST_P(RenderBrokenSheetTest, FailsNamingTheFileAndTheFault) {
     dir.write("res/sheets/bad.plist", GetParam().text);
     testing_support::LogCapture log;
     EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheets/bad.plist"));
@@ -123,7 +123,7 @@ TEST_P(BrokenSheetTest, FailsNamingTheFileAndTheFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    All, BrokenSheetTest,
+    All, RenderBrokenSheetTest,
     testing::Values(
         BrokenSheet{"NotXml", "<plist><dict><key>frames</key>", "XML error"},
         BrokenSheet{"NoFrames", "<plist><dict><key>x</key><true/></dict></plist>", "'frames'"},
@@ -139,13 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSheet{"Empty", "", "XML error"}),
     [](const testing::TestParamInfo<BrokenSheet>& info) { return info.param.name; });
 
-TEST_F(SpriteFrameCacheTest, MissingSheetFailsNamingIt) {
+TEST_F(RenderSpriteFrameCacheTest, MissingSheetFailsNamingIt) {
     testing_support::LogCapture log;
     EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheets/none.plist"));
     EXPECT_TRUE(log.has({"sheets/none.plist"}));
 }
 
-TEST(PropertyListTest, ReadsNestedValuesInOrder) {
+TEST(RenderPropertyListTest, ReadsNestedValuesInOrder) {
     std::string fault;
     const auto root = engine::parsePropertyList(
         R"(<plist><dict><key>b</key><real>1.5</real><key>a</key><array><integer>3</integer>

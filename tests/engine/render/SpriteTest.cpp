@@ -17,7 +17,7 @@ constexpr Color4B kGreen{0, 255, 0, 255};
 constexpr Color4B kBlue{0, 0, 255, 255};
 constexpr Color4B kBlack{0, 0, 0, 255};
 
-class SpriteTest : public testing_support::RenderTest {
+class RenderSpriteTest : public testing_support::RenderTest {
 protected:
     Sprite* addSolid(int w, int h, Color4B color, Vec2 at) {
         Sprite* sprite = Sprite::createWithTexture(solidTexture(w, h, color));
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(SpriteTest, CentreAnchorPutsThePictureAroundThePosition) {
+TEST_F(RenderSpriteTest, CentreAnchorPutsThePictureAroundThePosition) {
     addSolid(20, 10, kRed, {50, 50});
     render();
     EXPECT_EQ(pixelUp(40, 45), kRed);
@@ -38,7 +38,7 @@ TEST_F(SpriteTest, CentreAnchorPutsThePictureAroundThePosition) {
     EXPECT_EQ(pixelUp(50, 55), kBlack);
 }
 
-TEST_F(SpriteTest, CornerAnchorPutsTheBottomLeftCornerAtThePosition) {
+TEST_F(RenderSpriteTest, CornerAnchorPutsTheBottomLeftCornerAtThePosition) {
     addSolid(20, 10, kRed, {50, 50})->setAnchorPoint({0, 0});
     render();
     EXPECT_EQ(pixelUp(50, 50), kRed);
@@ -47,7 +47,7 @@ TEST_F(SpriteTest, CornerAnchorPutsTheBottomLeftCornerAtThePosition) {
     EXPECT_EQ(pixelUp(50, 49), kBlack);
 }
 
-TEST_F(SpriteTest, RotationIsClockwiseInDegrees) {
+TEST_F(RenderSpriteTest, RotationIsClockwiseInDegrees) {
     // A 40 x 10 bar turned a quarter stands 10 wide and 40 tall.
     addSolid(40, 10, kRed, {100, 80})->setRotation(90);
     render();
@@ -57,7 +57,7 @@ TEST_F(SpriteTest, RotationIsClockwiseInDegrees) {
     EXPECT_EQ(pixelUp(115, 80), kBlack);
 }
 
-TEST_F(SpriteTest, ClockwiseTurnMovesTheLeftEndUp) {
+TEST_F(RenderSpriteTest, ClockwiseTurnMovesTheLeftEndUp) {
     Sprite* sprite = Sprite::createWithTexture(markedTexture(40, 8));
     sprite->setPosition(100, 80);
     sprite->setRotation(90);
@@ -68,7 +68,7 @@ TEST_F(SpriteTest, ClockwiseTurnMovesTheLeftEndUp) {
     EXPECT_EQ(pixelUp(99, 68), kBlue);
 }
 
-TEST_F(SpriteTest, ScaleGrowsAroundTheAnchor) {
+TEST_F(RenderSpriteTest, ScaleGrowsAroundTheAnchor) {
     addSolid(10, 10, kRed, {100, 80})->setScale(3, 2);
     render();
     EXPECT_EQ(pixelUp(86, 71), kRed);
@@ -83,9 +83,10 @@ struct FlipCase {
     int topY;  // the design row where the green band shows
 };
 
-class SpriteFlipTest : public SpriteTest, public testing::WithParamInterface<FlipCase> {};
+class RenderSpriteFlipTest : public RenderSpriteTest,
+                             public testing::WithParamInterface<FlipCase> {};
 
-TEST_P(SpriteFlipTest, FlipsMirrorThePictureInPlace) {
+TEST_P(RenderSpriteFlipTest, FlipsMirrorThePictureInPlace) {
     const FlipCase c = GetParam();
     Sprite* sprite = Sprite::createWithTexture(markedTexture(40, 40));
     sprite->setAnchorPoint({0, 0});
@@ -100,13 +101,13 @@ TEST_P(SpriteFlipTest, FlipsMirrorThePictureInPlace) {
     EXPECT_EQ(sprite->getPosition(), Vec2(100, 60));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SpriteFlipTest,
+INSTANTIATE_TEST_SUITE_P(All, RenderSpriteFlipTest,
                          testing::Values(FlipCase{false, false, kRed, kBlue, kGreen, 97},
                                          FlipCase{true, false, kBlue, kRed, kGreen, 97},
                                          FlipCase{false, true, kRed, kBlue, kGreen, 62},
                                          FlipCase{true, true, kBlue, kRed, kGreen, 62}));
 
-TEST_F(SpriteTest, TextureRectShowsOnlyThatPart) {
+TEST_F(RenderSpriteTest, TextureRectShowsOnlyThatPart) {
     // The right half of the marked texture, below the green band: blue only.
     Sprite* sprite = Sprite::createWithTexture(markedTexture(40, 40), Rect(20, 10, 20, 30));
     sprite->setPosition(100, 80);
@@ -118,7 +119,7 @@ TEST_F(SpriteTest, TextureRectShowsOnlyThatPart) {
     EXPECT_EQ(pixelUp(100, 96), kBlack);
 }
 
-TEST_F(SpriteTest, TrimmedFrameSitsAtItsOffsetInsideTheOriginalSize) {
+TEST_F(RenderSpriteTest, TrimmedFrameSitsAtItsOffsetInsideTheOriginalSize) {
     // A 10 x 10 picture trimmed out of a 30 x 30 original, 10 right of and 5 above its centre.
     auto* frame = engine::SpriteFrame::createWithTexture(
         solidTexture(10, 10, kRed), Rect(0, 0, 10, 10), false, {10, 5}, {30, 30});
@@ -132,7 +133,7 @@ TEST_F(SpriteTest, TrimmedFrameSitsAtItsOffsetInsideTheOriginalSize) {
     EXPECT_EQ(pixelUp(100, 80), kBlack);
 }
 
-TEST_F(SpriteTest, RotatedFrameIsTurnedBackUpright) {
+TEST_F(RenderSpriteTest, RotatedFrameIsTurnedBackUpright) {
     // The sheet holds the marked picture turned a quarter clockwise: its green top band is a
     // column on the sheet's right.
     engine::Image sheet(16, 40);
@@ -150,7 +151,7 @@ TEST_F(SpriteTest, RotatedFrameIsTurnedBackUpright) {
     EXPECT_EQ(pixelUp(120, 74), kGreen);
 }
 
-TEST_F(SpriteTest, ColourAndOpacityTint) {
+TEST_F(RenderSpriteTest, ColourAndOpacityTint) {
     Sprite* sprite = addSolid(20, 20, {255, 255, 255, 255}, {100, 80});
     sprite->setColor({255, 128, 0});
     sprite->setOpacity(128);
@@ -158,7 +159,7 @@ TEST_F(SpriteTest, ColourAndOpacityTint) {
     EXPECT_TRUE(near(pixelUp(100, 80), {128, 64, 0, 255}, 3)) << int(pixelUp(100, 80).r);
 }
 
-TEST_F(SpriteTest, ContentSizeStretchesThePicture) {
+TEST_F(RenderSpriteTest, ContentSizeStretchesThePicture) {
     Sprite* sprite = addSolid(10, 10, kRed, {100, 80});
     sprite->setContentSize({40, 20});
     render();
@@ -167,12 +168,12 @@ TEST_F(SpriteTest, ContentSizeStretchesThePicture) {
     EXPECT_EQ(pixelUp(79, 80), kBlack);
 }
 
-TEST_F(SpriteTest, MissingFileGivesNull) {
+TEST_F(RenderSpriteTest, MissingFileGivesNull) {
     EXPECT_EQ(Sprite::create("no/such/picture.png"), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrameName("no_such_frame.png"), nullptr);
 }
 
-TEST_F(SpriteTest, EmptySpriteDrawsNothing) {
+TEST_F(RenderSpriteTest, EmptySpriteDrawsNothing) {
     scene->addChild(Sprite::create());
     render();
     EXPECT_EQ(pixelUp(120, 80), kBlack);
