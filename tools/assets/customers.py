@@ -245,9 +245,9 @@ def bands(*spec):
     return f
 
 
-# --- 1: Mia, a girl with a honey bun, strawberry dress, cream collar.
-def mia():
-    r = Role(1, "Mia", hip=58, thigh=21, shin=25, torso_h=46)
+# --- 1: Lily, a girl with a honey bun, strawberry dress, cream collar.
+def lily():
+    r = Role(1, "Lily", hip=58, thigh=21, shin=25, torso_h=46)
     look = {"sleeve_up": bands((5, STRAW), SKIN), "sleeve_lo": bands(SKIN), "thigh": bands(SKIN),
             "shin": bands((8, SKIN), CREAM), "shoe": STRAW[1:] + (STRAW[3],), "strap": STRAW[2]}
     look["shoe"] = (STRAW[2], "#9C3340", INK, STRAW[0])
@@ -289,9 +289,9 @@ def mia():
     return r, p
 
 
-# --- 2: Leo, a boy with a strawberry cap, mint T-shirt, sky shorts.
-def leo():
-    r = Role(2, "Leo", hip=56, thigh=20, shin=24, torso_h=44)
+# --- 4: Tommy, a small boy with a strawberry cap, mint T-shirt, sky shorts.
+def tommy():
+    r = Role(4, "Tommy", hip=50, thigh=17, shin=21, torso_h=40, arm_up=13, arm_lo=12)
     look = {"sleeve_up": bands((6, MINT), SKIN), "sleeve_lo": bands(SKIN), "thigh": bands((8, SKY), SKIN),
             "shin": bands((12, SKIN), CREAM), "shoe": CREAM[:1] + (CREAM[1], STRAW[0], "#FFFFFF"), "strap": None}
     look["shoe"] = ("#FFFFFF", CREAM[1], STRAW[0], "#FFFFFF")
@@ -317,11 +317,11 @@ def leo():
                    f'<circle cx="2" cy="-94" r="4" fill="{cap[0]}" stroke="{INK}" stroke-width="2"/>'))
     shirt = MINT
     p.append(Piece("torso", "torso", shaded(
-        "r2t", "M-23 4 L-22 -32 Q-21 -44 -8 -44 L10 -44 Q22 -44 23 -32 L25 4 Z", shirt,
+        "r2t", "M-22 4 L-21 -29 Q-20 -40 -8 -40 L9 -40 Q21 -40 22 -29 L24 4 Z", shirt,
         shadow_d="M13 -60 L40 -60 L40 10 L17 10 Z", hi_d="M-16 -30 V-16",
-        extra=(f'<path d="M-22 -20 H24" stroke="{CREAM[0]}" stroke-width="6"/>'
-               f'<path d="M-22 -17 H24" stroke="{shirt[1]}" stroke-width="1.5"/>'
-               f'<path d="M-4 -44 Q5 -36 14 -44" fill="{SKIN[1]}" stroke="{INK}" stroke-width="2.2"/>'))))
+        extra=(f'<path d="M-22 -18 H24" stroke="{CREAM[0]}" stroke-width="6"/>'
+               f'<path d="M-22 -15 H24" stroke="{shirt[1]}" stroke-width="1.5"/>'
+               f'<path d="M-4 -40 Q5 -32 14 -40" fill="{SKIN[1]}" stroke="{INK}" stroke-width="2.2"/>'))))
     shorts = SKY
     p.append(Piece("pelvis", "hip", shaded(
         "r2p", "M-22 -4 H23 L25 12 Q25 15 21 15 H-21 Q-25 15 -24 11 Z", shorts,
@@ -330,7 +330,7 @@ def leo():
     return r, p
 
 
-# --- 3: Nana Rose, a grandma with white curls, a low bun, round glasses, honey cardigan, long skirt.
+# --- 3: Grandma Rose, a grandma with white curls, a low bun, round glasses, honey cardigan, long skirt.
 def rose():
     r = Role(3, "Rose", hip=52, thigh=18, shin=22, torso_h=46, lean=-5.0, head_x=4)
     look = {"sleeve_up": bands(HONEY), "sleeve_lo": bands(HONEY), "cuff": lambda L: [(L + 3, CREAM)],
@@ -379,9 +379,9 @@ def rose():
     return r, p
 
 
-# --- 4: Mr. Oliver, an office worker: tall, neat dark hair, sky suit, cream shirt, strawberry tie.
-def oliver():
-    r = Role(4, "Oliver", hip=64, thigh=24, shin=28, torso_h=52, arm_up=17, arm_lo=15, shoulder=(-19, 17))
+# --- 2: Ben, an office worker: tall, neat dark hair, sky suit, cream shirt, strawberry tie.
+def ben():
+    r = Role(2, "Ben", hip=64, thigh=24, shin=28, torso_h=52, arm_up=17, arm_lo=15, shoulder=(-19, 17))
     suit = SKY
     trousers = ("#52ADDD", "#3682B8", "#3682B8", "#72C8EE")
     look = {"sleeve_up": bands(suit), "sleeve_lo": bands(suit), "cuff": lambda L: [(L + 3, CREAM)],
@@ -412,7 +412,7 @@ def oliver():
     return r, p
 
 
-ROLES = {1: mia, 2: leo, 3: rose, 4: oliver}
+ROLES = {1: lily, 2: ben, 3: rose, 4: tommy}
 
 # Draw order, back to front: the far arm and leg behind everything, the near arm in front.
 SLOTS = [("arm_b_up", "arm_b_up"), ("arm_b_lo", "arm_b_lo"), ("hand_b", "hand_b"),
