@@ -49,6 +49,20 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
     return addSheet(plist, {}, texture);
 }
 
+// The sheet's picture: the one asked for, else the metadata's file beside the sheet, else the
+// sheet's own name with ".png".
+Texture2D* sheetTexture(const std::string& plist, const std::string& textureFile,
+                        const detail::SheetData& sheet) {
+    const std::string file = !textureFile.empty()         ? textureFile
+                             : !sheet.textureFile.empty() ? folderOf(plist) + sheet.textureFile
+                                                          : withPngExtension(plist);
+    Texture2D* texture = TextureCache::instance().addImage(file);
+    if (!texture) {
+        log("SpriteFrameCache: '%s': cannot load its texture '%s'", plist.c_str(), file.c_str());
+    }
+    return texture;
+}
+
 bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& textureFile,
                                 Texture2D* texture) {
     std::string fault;
@@ -59,28 +73,16 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
         log("SpriteFrameCache: '%s': %s", plist.c_str(), fault.c_str());
         return false;
     }
-    if (!texture) {
-        const std::string file = !textureFile.empty() ? textureFile
-                                 : !sheet->textureFile.empty()
-                                     ? folderOf(plist) + sheet->textureFile
-                                     : withPngExtension(plist);
-        texture = TextureCache::instance().addImage(file);
-        if (!texture) {
-            log("SpriteFrameCache: '%s': cannot load its texture '%s'", plist.c_str(),
-                file.c_str());
-            return false;
-        }
-    }
+    if (!texture) texture = sheetTexture(plist, textureFile, *sheet);
+    if (!texture) return false;
     std::vector<std::string>& names = namesBySheet_[sheetKey(plist)];
     for (const detail::SheetFrame& f : sheet->frames) {
         SpriteFrame* frame =
             SpriteFrame::createWithTexture(texture, f.rect, f.rotated, f.offset, f.originalSize);
-        addSpriteFrame(frame, f.name);
         names.push_back(f.name);
-        for (const std::string& alias : f.aliases) {
-            addSpriteFrame(frame, alias);
-            names.push_back(alias);
-        }
+        names.insert(names.end(), f.aliases.begin(), f.aliases.end());
+        addSpriteFrame(frame, f.name);
+        for (const std::string& alias : f.aliases) addSpriteFrame(frame, alias);
     }
     return true;
 }

@@ -74,6 +74,24 @@ std::string textureFileOf(const PlistValue& root) {
 
 }  // namespace
 
+namespace {
+
+std::optional<SheetFrame> readFrame(const std::string& name, const PlistValue& entry, int format,
+                                    std::string& fault) {
+    SheetFrame frame{name, {}, false, {}, {}, {}};
+    std::string why = entry.isDict() ? "" : "not a dictionary";
+    const bool ok = entry.isDict() && (format == 0 ? readFormat0(entry, frame, why)
+                                                   : readBraced(entry, frame, why, format == 3));
+    if (!ok) {
+        fault = "frame '" + name + "': " + why;
+        return std::nullopt;
+    }
+    readAliases(entry, frame);
+    return frame;
+}
+
+}  // namespace
+
 std::optional<SheetData> readSpriteSheet(const PlistValue& root, std::string& fault) {
     const PlistValue* frames = root.isDict() ? root.find("frames") : nullptr;
     if (!frames || !frames->isDict()) {
@@ -87,17 +105,9 @@ std::optional<SheetData> readSpriteSheet(const PlistValue& root, std::string& fa
     }
     SheetData sheet{{}, textureFileOf(root)};
     for (const auto& [name, entry] : frames->entries()) {
-        SheetFrame frame{name, {}, false, {}, {}, {}};
-        std::string why = entry.isDict() ? "" : "not a dictionary";
-        const bool ok =
-            entry.isDict() && (format == 0 ? readFormat0(entry, frame, why)
-                                           : readBraced(entry, frame, why, format == 3));
-        if (!ok) {
-            fault = "frame '" + name + "': " + why;
-            return std::nullopt;
-        }
-        readAliases(entry, frame);
-        sheet.frames.push_back(std::move(frame));
+        std::optional<SheetFrame> frame = readFrame(name, entry, format, fault);
+        if (!frame) return std::nullopt;
+        sheet.frames.push_back(std::move(*frame));
     }
     return sheet;
 }

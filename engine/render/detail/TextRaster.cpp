@@ -87,6 +87,41 @@ TTF_Font* chooseFont(const std::string& text, const TextStyle& style, int pixelS
     return font;
 }
 
+namespace {
+
+// Lines and their widths, wrapped to the box's width less the outline.
+void breakIntoLines(TextLayout& layout, const std::string& text, const TextStyle& style) {
+    if (text.empty()) return;
+    TTF_Font* font = layout.font;
+    const float wrap =
+        style.dimensions.width > 0 ? style.dimensions.width * layout.scale - 2 * layout.outline : 0;
+    layout.lines = breakLines(text, wrap, [font](const std::string& s) {
+        return static_cast<float>(textWidth(font, s));
+    });
+    for (const std::string& line : layout.lines) layout.lineWidths.push_back(textWidth(font, line));
+}
+
+// The box: the given dimensions, or what the lines and the outline need.
+void measureBox(TextLayout& layout, const TextStyle& style) {
+    const int widest = layout.lineWidths.empty()
+                           ? 0
+                           : *std::max_element(layout.lineWidths.begin(), layout.lineWidths.end());
+    const int blockHeight = static_cast<int>(layout.lines.size()) * layout.lineSkip;
+    const bool empty = layout.lines.empty();
+    const float pad = 2.f * static_cast<float>(layout.outline);
+    layout.contentSize = {
+        style.dimensions.width > 0
+            ? style.dimensions.width
+            : (empty ? 0 : (static_cast<float>(widest) + pad) / layout.scale),
+        style.dimensions.height > 0
+            ? style.dimensions.height
+            : (empty ? 0 : (static_cast<float>(blockHeight) + pad) / layout.scale)};
+    layout.pixelsWide = static_cast<int>(std::ceil(layout.contentSize.width * layout.scale));
+    layout.pixelsHigh = static_cast<int>(std::ceil(layout.contentSize.height * layout.scale));
+}
+
+}  // namespace
+
 TextLayout layoutText(const std::string& text, const TextStyle& style, float scale) {
     TextLayout layout;
     layout.scale = scale;
@@ -95,27 +130,8 @@ TextLayout layoutText(const std::string& text, const TextStyle& style, float sca
     if (!layout.font) return layout;
     layout.outline = static_cast<int>(std::lround(style.outlineSize * scale));
     layout.lineSkip = TTF_FontLineSkip(layout.font);
-    const float wrap =
-        style.dimensions.width > 0 ? style.dimensions.width * scale - 2 * layout.outline : 0;
-    TTF_Font* font = layout.font;
-    layout.lines = text.empty() ? std::vector<std::string>()
-                                : breakLines(text, wrap, [font](const std::string& s) {
-                                      return static_cast<float>(textWidth(font, s));
-                                  });
-    int widest = 0;
-    for (const std::string& line : layout.lines) {
-        layout.lineWidths.push_back(textWidth(font, line));
-        widest = std::max(widest, layout.lineWidths.back());
-    }
-    const int blockHeight = static_cast<int>(layout.lines.size()) * layout.lineSkip;
-    layout.contentSize = {style.dimensions.width > 0
-                              ? style.dimensions.width
-                              : (text.empty() ? 0 : (widest + 2 * layout.outline) / scale),
-                          style.dimensions.height > 0
-                              ? style.dimensions.height
-                              : (text.empty() ? 0 : (blockHeight + 2 * layout.outline) / scale)};
-    layout.pixelsWide = static_cast<int>(std::ceil(layout.contentSize.width * scale));
-    layout.pixelsHigh = static_cast<int>(std::ceil(layout.contentSize.height * scale));
+    breakIntoLines(layout, text, style);
+    measureBox(layout, style);
     return layout;
 }
 

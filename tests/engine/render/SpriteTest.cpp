@@ -105,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(All, RenderSpriteFlipTest,
                          testing::Values(FlipCase{false, false, kRed, kBlue, kGreen, 97},
                                          FlipCase{true, false, kBlue, kRed, kGreen, 97},
                                          FlipCase{false, true, kRed, kBlue, kGreen, 62},
-                                         FlipCase{true, true, kBlue, kRed, kGreen, 62}));
+                                         FlipCase{true, true, kBlue, kRed, kGreen, 62}),
+                         [](const testing::TestParamInfo<FlipCase>& info) {
+                             return std::string(info.param.flipX ? "X" : "NoX") +
+                                    (info.param.flipY ? "Y" : "NoY");
+                         });
 
 TEST_F(RenderSpriteTest, TextureRectShowsOnlyThatPart) {
     // The right half of the marked texture, below the green band: blue only.
