@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "event 'miss' is not defined"},
         BrokenCase{R"("color": "ff000080")", R"("color": "red")",
                    "animations.swing.slots.body.color[1]", "must be a colour"},
-        BrokenCase{R"("hit": {})", R"("hit": {},)", "line 24 column 3", "Missing a name"}));
+        BrokenCase{R"("hit": { "string": "hand" })", R"("hit": { "string": "hand" },)",
+                   "line 24 column 3", "Missing a name"}));
 
 TEST(SkeletonRead, AttachmentWithoutRegionNamesSlotAndAtlas) {
     testing_support::TempDir dir;

@@ -41,9 +41,9 @@ TEST_F(SkeletonTracksTest, EventsArriveInOrderWhenTheFramePassesThem) {
     frame(0.25f);  // reaches 0.5 exactly: the key at 0.5 fires
     EXPECT_THAT(recorder.take(), ElementsAre("event 0 step 1 0.5 left"));
     frame(0.75f);  // 0.5 .. 1.25 passes both keys at 1.0, in file order
-    EXPECT_THAT(recorder.take(), ElementsAre("event 0 hit 0 0 ", "event 0 step 2 0.5 right"));
+    EXPECT_THAT(recorder.take(), ElementsAre("event 0 hit 0 0 hand", "event 0 step 2 0.5 right"));
     frame(1.0f);
-    EXPECT_THAT(recorder.take(), ElementsAre("event 0 hit 0 0 ", "complete 0 1"));
+    EXPECT_THAT(recorder.take(), ElementsAre("event 0 hit 0 0 hand", "complete 0 1"));
     frame(1.0f);  // a finished animation holds its last pose and says nothing more
     EXPECT_TRUE(recorder.take().empty());
     EXPECT_EQ(node->getCurrentAnimationName(0), "swing");
@@ -54,8 +54,8 @@ TEST_F(SkeletonTracksTest, OneLongFrameFiresEverythingItPasses) {
     node->setAnimation(0, "swing", false);
     frame(3.0f);
     EXPECT_THAT(recorder.take(),
-                ElementsAre("start 0 swing", "event 0 step 1 0.5 left", "event 0 hit 0 0 ",
-                            "event 0 step 2 0.5 right", "event 0 hit 0 0 ", "complete 0 1"));
+                ElementsAre("start 0 swing", "event 0 step 1 0.5 left", "event 0 hit 0 0 hand",
+                            "event 0 step 2 0.5 right", "event 0 hit 0 0 hand", "complete 0 1"));
 }
 
 TEST_F(SkeletonTracksTest, LoopingFiresEveryPassAndCountsLoops) {
