@@ -35,6 +35,7 @@ void ActionManager::stopSlot(RefPtr<Action>& slot) {
     slot = nullptr;
     action->stop();
     needsSweep_ = true;
+    if (updating_) removedDuringUpdate_.push_back(std::move(action));
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -103,7 +104,7 @@ void ActionManager::stepElement(Element& e, float dt) {
     RefPtr<Node> keepAlive(e.target);
     const size_t count = e.actions.size();  // actions started during this step begin next frame
     for (size_t i = 0; i < count && !e.paused; ++i) {
-        RefPtr<Action> action = e.actions[i];
+        Action* action = e.actions[i].get();
         if (!action) continue;
         action->step(dt);
         if (action->isDone() && e.actions[i] == action) stopSlot(e.actions[i]);
@@ -111,11 +112,14 @@ void ActionManager::stepElement(Element& e, float dt) {
 }
 
 void ActionManager::update(float dt) {
+    updating_ = true;
     const size_t count = elements_.size();
     for (size_t i = 0; i < count; ++i) {
         Element* e = elements_[i];
         if (!e->paused && !e->actions.empty()) stepElement(*e, dt);
     }
+    updating_ = false;
+    removedDuringUpdate_.clear();
     if (needsSweep_) sweep();
 }
 

@@ -45,6 +45,10 @@ private:
     void sweep();
 
     std::vector<Element*> elements_;
+    // Actions removed while the manager steps: kept alive until the step is over, so an action
+    // that stops itself never runs on freed memory.
+    std::vector<RefPtr<Action>> removedDuringUpdate_;
+    bool updating_ = false;
     std::unordered_map<const Node*, Element*> byTarget_;
     bool needsSweep_ = false;
 };

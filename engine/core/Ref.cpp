@@ -2,16 +2,10 @@
 #include "engine/core/Ref.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
 Ref::~Ref() = default;
-
-void Ref::release() {
-    assert(refCount_ > 0 && "released more often than retained");
-    if (--refCount_ == 0) delete this;
-}
 
 Ref* Ref::autorelease() {
     AutoreleasePool::instance().add(this);

@@ -16,7 +16,10 @@ public:
     virtual ~Ref();
 
     void retain() { ++refCount_; }
-    void release();
+    // Inline: actions and nodes are retained and released in the hottest loops of a frame.
+    void release() {
+        if (--refCount_ == 0) delete this;
+    }
     Ref* autorelease();
     [[nodiscard]] uint32_t getReferenceCount() const { return refCount_; }
 
