@@ -25,14 +25,20 @@ namespace {
 
 // --- what the game asks for ----------------------------------------------------------------
 
-// Every sound id some screen plays: music, then the effects of the screens, stations and hall.
+// Every sound id some screen plays.
+// clang-format off
 const std::vector<int> kPlayedSounds = {
-    1,   2,   3,  // title, hall, stations
-    50,  51,  52,  53,  56,  60,  61,  63,  64,  65,  66,  71,  72,  73,  74,
-    75,  76,  77,  200, 201, 202, 203, 204, 205, 206, 207, 208, 210, 212, 213,
-    214, 215, 216, 217, 219, 220, 221, 223, 224, 225, 226, 227, 228, 229,  // title and stations
-    501, 502, 503, 504, 505, 506, 507, 508, 511, 512, 513, 515, 516, 517, 518,  // hall
+    // music: title, hall (and window cleaning), stations
+    1, 2, 3,
+    // buttons, pop-ups, fanfares, coins, stars, the day's steps, the cleaning tools
+    50, 51, 52, 53, 56, 60, 61, 63, 64, 65, 66, 71, 72, 73, 74, 75, 76, 77,
+    // title screen and cooking stations
+    200, 201, 202, 203, 204, 205, 206, 207, 208, 210, 212, 213, 214, 215, 216, 217, 219, 220,
+    221, 223, 224, 225, 226, 227, 228, 229,
+    // hall: customers coming in, new day, cheers, order match, café open, manager, eating
+    501, 502, 503, 504, 505, 506, 507, 508, 511, 512, 513, 515, 516, 517, 518,
 };
+// clang-format on
 // The effects that are played looping (held tools, running machines, pouring, eating).
 const std::set<int> kLoopedSounds = {63,  74,  75,  76,  206, 208, 213,
                                      214, 223, 224, 225, 226, 227, 518};
