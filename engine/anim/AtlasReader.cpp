@@ -36,6 +36,7 @@ private:
     bool readPageKey(const std::string& key, const std::string& value);
     bool readRegionKey(const std::string& key, const std::string& value);
     bool readRotate(const std::string& value);
+    void storeRegionNumbers(const std::string& key, const int* v);
     bool numbers(const std::string& key, const std::string& value, size_t count, int* out);
     bool finishRegion();
     bool fail(const std::string& what);
@@ -126,27 +127,27 @@ bool AtlasParser::readRegionKey(const std::string& key, const std::string& value
     const size_t count = key == "index" ? 1 : key == "bounds" || key == "offsets" ? 4 : 2;
     int v[4];
     if (!numbers(key, value, count, v)) return false;
+    storeRegionNumbers(key, v);
+    return true;
+}
+
+// The one-line forms: bounds = xy + size, offsets = offset + orig.
+void AtlasParser::storeRegionNumbers(const std::string& key, const int* v) {
     AtlasRegion& region = data_.regions.back();
-    if (key == "xy" || key == "bounds") {
-        region.x = v[0];
-        region.y = v[1];
-    }
+    const int* second = key == "bounds" || key == "offsets" ? v + 2 : v;
+    if (key == "xy" || key == "bounds") region.x = v[0], region.y = v[1];
+    if (key == "offset" || key == "offsets") region.offsetX = v[0], region.offsetY = v[1];
     if (key == "size" || key == "bounds") {
-        region.width = v[count == 4 ? 2 : 0];
-        region.height = v[count == 4 ? 3 : 1];
+        region.width = second[0];
+        region.height = second[1];
         hasSize_ = true;
     }
-    if (key == "offset" || key == "offsets") {
-        region.offsetX = v[0];
-        region.offsetY = v[1];
-    }
     if (key == "orig" || key == "offsets") {
-        region.originalWidth = v[count == 4 ? 2 : 0];
-        region.originalHeight = v[count == 4 ? 3 : 1];
+        region.originalWidth = second[0];
+        region.originalHeight = second[1];
         hasOrig_ = true;
     }
     if (key == "index") region.index = v[0];
-    return true;
 }
 
 bool AtlasParser::readRotate(const std::string& value) {

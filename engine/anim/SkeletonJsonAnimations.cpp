@@ -17,6 +17,23 @@ float readTime(const rapidjson::Value& key, float previous, const std::string& p
     return time;
 }
 
+// cx1, cy1, cx2, cy2: as an array, or as "curve": cx1 with "c2", "c3", "c4" beside it.
+void readBezier(const rapidjson::Value& key, const rapidjson::Value& curve,
+                const std::string& place, float* c) {
+    if (curve.IsNumber()) {
+        c[0] = curve.GetFloat();
+        c[1] = numberField(key, "c2", 0, place);
+        c[2] = numberField(key, "c3", 1, place);
+        c[3] = numberField(key, "c4", 1, place);
+        return;
+    }
+    if (!curve.IsArray() || curve.Size() != 4) failAt(place, "a Bezier curve has 4 numbers");
+    for (rapidjson::SizeType i = 0; i < 4; ++i) {
+        if (!curve[i].IsNumber()) failAt(place, "a Bezier curve has 4 numbers");
+        c[i] = curve[i].GetFloat();
+    }
+}
+
 SkeletonCurve readCurve(const rapidjson::Value& key, const std::string& place) {
     const rapidjson::Value* curve = member(key, "curve");
     if (!curve) return {};
@@ -27,18 +44,7 @@ SkeletonCurve readCurve(const rapidjson::Value& key, const std::string& place) {
         failAt(place, "curve '" + name + "' is not \"linear\", \"stepped\" or four numbers");
     }
     float c[4];
-    if (curve->IsNumber()) {  // cx1 in "curve", the rest in "c2", "c3", "c4"
-        c[0] = curve->GetFloat();
-        c[1] = numberField(key, "c2", 0, place);
-        c[2] = numberField(key, "c3", 1, place);
-        c[3] = numberField(key, "c4", 1, place);
-    } else {
-        if (!curve->IsArray() || curve->Size() != 4) failAt(place, "a Bezier curve has 4 numbers");
-        for (rapidjson::SizeType i = 0; i < 4; ++i) {
-            if (!(*curve)[i].IsNumber()) failAt(place, "a Bezier curve has 4 numbers");
-            c[i] = (*curve)[i].GetFloat();
-        }
-    }
+    readBezier(key, *curve, place, c);
     if (c[0] < 0 || c[0] > 1 || c[2] < 0 || c[2] > 1) {
         failAt(place, "the curve's control times (1st and 3rd numbers) must lie in 0..1");
     }

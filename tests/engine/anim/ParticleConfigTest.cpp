@@ -2,6 +2,8 @@
 // and the fault.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "SkeletonFixture.h"
 #include "engine/anim/ParticleConfig.h"
 #include "support/TempDir.h"
@@ -40,6 +42,10 @@ struct BrokenPlist {
     const char* to;
     const char* fault;
 };
+
+void PrintTo(const BrokenPlist& c, std::ostream* os) {
+    *os << c.fault;
+}
 
 class BrokenParticles : public ::testing::TestWithParam<BrokenPlist> {};
 

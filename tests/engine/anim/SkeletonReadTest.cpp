@@ -2,6 +2,8 @@
 // place and the fault.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "SkeletonFixture.h"
 #include "engine/anim/AtlasReader.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -82,6 +84,11 @@ struct BrokenCase {
     const char* fault;
 };
 
+// Failed cases print their fault rather than their bytes.
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.fault;
+}
+
 class BrokenSkeleton : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenSkeleton, FaultNamesFilePlaceAndFault) {
@@ -130,9 +137,9 @@ TEST(SkeletonRead, AttachmentWithoutRegionNamesSlotAndAtlas) {
     EXPECT_NE(fault.find("hero.atlas"), std::string::npos) << fault;
 }
 
-class BrokenAtlas : public ::testing::TestWithParam<BrokenCase> {};
+class BrokenSkeletonAtlas : public ::testing::TestWithParam<BrokenCase> {};
 
-TEST_P(BrokenAtlas, FaultNamesFileLineAndFault) {
+TEST_P(BrokenSkeletonAtlas, FaultNamesFileLineAndFault) {
     const BrokenCase& c = GetParam();
     std::string fault;
     auto atlas = parseAtlas(broken("hero.atlas", c.from, c.to), "skeleton/hero.atlas", fault);
@@ -143,7 +150,7 @@ TEST_P(BrokenAtlas, FaultNamesFileLineAndFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BrokenAtlas,
+    Cases, BrokenSkeletonAtlas,
     ::testing::Values(BrokenCase{"xy: 20, 0", "xy: 20", "line 16", "'xy' needs 2 whole numbers"},
                       BrokenCase{"rotate: true", "rotate: sideways", "line 22",
                                  "rotate 'sideways'"},
