@@ -2,6 +2,7 @@
 
 #include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
+#include "engine/anim/ParticleSystemQuad.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Event.h"
@@ -227,6 +228,15 @@ void Form::restoreAndDisableWidget(Widget* widget, float duration, float) {
 }
 
 // ---------------------------------------------------------------- lookups
+
+void Form::addParticleOnNode(const std::string& plist, Node* node, engine::Vec2 position, int z) {
+    if (!node) return;
+    engine::ParticleSystemQuad* particles = engine::ParticleSystemQuad::create(plist);
+    if (!particles) return;
+    particles->setAutoRemoveOnFinish(true);
+    particles->setPosition(position);
+    node->addChild(particles, z);
+}
 
 void Form::hideWidgetItem(Node* node) {
     if (!node) return;

@@ -74,7 +74,10 @@ public:
     void restoreWidgetPosition(engine::Node* node, float duration);
     void restoreAndDisableWidget(engine::ui::Widget* widget, float duration, float unused = 0);
 
-    // --- lookups and visibility ---
+    // --- lookups, effects and visibility ---
+    // A particle effect that removes itself when it has played out.
+    void addParticleOnNode(const std::string& plist, engine::Node* node, engine::Vec2 position,
+                           int z);
     static void hideWidgetItem(engine::Node* node);
     static void showWidgetItem(engine::Node* node);
     static void hideSubWidgetByName(engine::Node* root, const std::string& name);
