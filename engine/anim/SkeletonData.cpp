@@ -37,4 +37,13 @@ const SkeletonAnimationData* SkeletonData::findAnimation(const std::string& name
     return i < 0 ? nullptr : &animations[i];
 }
 
+bool SkeletonData::hasAttachment(int slot, const std::string& name) const {
+    const std::pair<int, std::string> key{slot, name};
+    for (const SkeletonSkin& skin : skins) {
+        if (skin.attachments.count(key) != 0) return true;
+    }
+    return std::find(undrawnAttachments.begin(), undrawnAttachments.end(), key) !=
+           undrawnAttachments.end();
+}
+
 }  // namespace engine

@@ -116,12 +116,16 @@ struct SkeletonData {
     std::vector<SkeletonSkin> skins;  // "default" first
     std::vector<EventData> events;
     std::vector<SkeletonAnimationData> animations;  // in file order
+    // (slot, name) of attachments of kinds we do not draw (meshes and the like).
+    std::vector<std::pair<int, std::string>> undrawnAttachments;
 
     [[nodiscard]] int findBone(const std::string& name) const;
     [[nodiscard]] int findSlot(const std::string& name) const;
     [[nodiscard]] int findEvent(const std::string& name) const;
     [[nodiscard]] const SkeletonSkin* findSkin(const std::string& name) const;
     [[nodiscard]] const SkeletonAnimationData* findAnimation(const std::string& name) const;
+    // Whether some skin has an attachment of that name for the slot (drawn by us or not).
+    [[nodiscard]] bool hasAttachment(int slot, const std::string& name) const;
 };
 
 }  // namespace engine

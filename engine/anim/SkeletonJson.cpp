@@ -29,6 +29,7 @@ void readSections(const rapidjson::Value& root, float scale, SkeletonData& data)
     detail::readBones(root, scale, data);
     detail::readSlots(root, data);
     detail::readSkins(root, scale, data);
+    detail::checkSetupAttachments(data);
     detail::readEvents(root, data);
     detail::readAnimations(root, scale, data);
 }

@@ -110,7 +110,7 @@ void readBoneTimelines(const rapidjson::Value& json, float scale, const std::str
 }
 
 AttachmentTimeline readAttachmentTimeline(const rapidjson::Value& json, int slot,
-                                          const std::string& place) {
+                                          const std::string& place, const SkeletonData& data) {
     AttachmentTimeline timeline;
     timeline.slot = slot;
     float previous = 0;
@@ -120,6 +120,9 @@ AttachmentTimeline readAttachmentTimeline(const rapidjson::Value& json, int slot
         AttachmentKey frame;
         frame.time = previous = readTime(key, previous, where);
         if (member(key, "name")) frame.name = textField(key, "name", {}, where);
+        if (frame.name && !data.hasAttachment(slot, *frame.name)) {
+            failAt(where, "attachment '" + *frame.name + "' is in no skin for this slot");
+        }
         timeline.keys.push_back(std::move(frame));
     }
     return timeline;
@@ -134,7 +137,7 @@ void readSlotTimelines(const rapidjson::Value& json, const std::string& place,
         if (index < 0) failAt(where, "slot '" + slotName + "' is not defined");
         if (const rapidjson::Value* keys = member(asObject(slot.value, where), "attachment")) {
             animation.attachments.push_back(
-                readAttachmentTimeline(*keys, index, child(where, "attachment")));
+                readAttachmentTimeline(*keys, index, child(where, "attachment"), data));
         }
         if (const rapidjson::Value* keys = member(slot.value, "color")) {
             ColorTimeline timeline;

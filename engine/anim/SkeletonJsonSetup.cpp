@@ -84,6 +84,7 @@ void readSlotAttachments(const rapidjson::Value& json, int slot, float scale,
         if (type != "region") {
             log("%s: %s: '%s' attachments are not drawn", data.file.c_str(), where.c_str(),
                 type.c_str());
+            data.undrawnAttachments.emplace_back(slot, name);
             continue;
         }
         RegionAttachment region = readRegion(entry.value, name, scale, where);
@@ -151,6 +152,16 @@ void readSkins(const rapidjson::Value& root, float scale, SkeletonData& data) {
         const std::string name = requiredText(asObject((*skins)[i], place), "name", place);
         const rapidjson::Value* attachments = member((*skins)[i], "attachments");
         if (attachments) readSkin(name, *attachments, scale, child(place, "attachments"), data);
+    }
+}
+
+void checkSetupAttachments(SkeletonData& data) {
+    for (size_t i = 0; i < data.slots.size(); ++i) {
+        const std::string& shown = data.slots[i].attachment;
+        if (!shown.empty() && !data.hasAttachment(static_cast<int>(i), shown)) {
+            failAt(item("slots", i) + " '" + data.slots[i].name + "'",
+                   "attachment '" + shown + "' is in no skin");
+        }
     }
 }
 
