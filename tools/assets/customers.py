@@ -381,7 +381,7 @@ def rose():
 
 # --- 2: Ben, an office worker: tall, neat dark hair, sky suit, cream shirt, strawberry tie.
 def ben():
-    r = Role(2, "Ben", hip=64, thigh=24, shin=28, torso_h=52, arm_up=17, arm_lo=15, shoulder=(-19, 17))
+    r = Role(2, "Ben", hip=72, thigh=28, shin=32, torso_h=52, arm_up=17, arm_lo=15, shoulder=(-19, 17))
     suit = SKY
     trousers = ("#52ADDD", "#3682B8", "#3682B8", "#72C8EE")
     look = {"sleeve_up": bands(suit), "sleeve_lo": bands(suit), "cuff": lambda L: [(L + 3, CREAM)],

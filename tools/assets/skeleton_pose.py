@@ -6,7 +6,7 @@ atlas page and drawn in slot order, composed as an SVG and rasterised with rsvg-
     tools/assets/skeleton_pose.py SKELETON.json ATLAS PAGE_DIR OUT.png [ANIMATION [TIME]]
         [--scale S] [--flip] [--bones] [--box W,H] [--floor]
 
-ANIMATION may be "setup" (the default). The picture is 200 x 240 points per unit of scale with
+ANIMATION may be "setup" (the default). The picture is 200 x 260 points per unit of scale with
 the skeleton's root at the bottom middle (24 points above the bottom edge); --box draws a touch
 rectangle of W x H centred on the root, --bones marks every bone's origin, --floor draws the
 floor line, --flip mirrors the pose as the game does for walking left.
@@ -24,7 +24,7 @@ import subprocess
 import sys
 import tempfile
 
-W0, H0, BASE = 200, 240, 24
+W0, H0, BASE = 200, 260, 24
 
 
 def read_atlas(path):
