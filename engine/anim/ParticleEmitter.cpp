@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
+constexpr double kMaxRate = 1e6;  // particles per second
 
 float vary(float value, float variance) {
     return value + variance * ParticleRandom::minusOneToOne();
@@ -60,10 +61,12 @@ void ParticleEmitter::emit(float dt, Vec2 origin) {
     double span = dt;
     if (duration >= 0) span = std::clamp(duration - elapsed_, 0.0, static_cast<double>(dt));
     elapsed_ += dt;
-    owed_ += span * config_.emissionRate();
+    // Never owe more than a full pool: a near-zero lifespan must not pile up a debt.
+    const double rate = std::min(static_cast<double>(config_.emissionRate()), kMaxRate);
+    owed_ = std::min(owed_ + span * rate, static_cast<double>(config_.maxParticles));
     // The small allowance keeps a rate that adds up to a whole number exact after rounding.
     const double due = std::floor(owed_ + 1e-6);
-    owed_ -= due;
+    owed_ = std::max(0.0, owed_ - due);
     const size_t room = static_cast<size_t>(config_.maxParticles) - particles_.size();
     const size_t count = std::min(static_cast<size_t>(due), room);
     for (size_t i = 0; i < count; ++i) particles_.push_back(spawn(origin));

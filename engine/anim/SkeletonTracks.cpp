@@ -3,6 +3,7 @@
 // the completion, then keys at 0 of the next pass.
 #include "engine/anim/SkeletonTracks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -10,6 +11,8 @@ namespace {
 
 // A huge step over a tiny loop would otherwise walk millions of passes.
 constexpr double kMaxPassesPerStep = 64;
+// Loop counts stop growing here rather than overflow (a tiny loop left running for days).
+constexpr double kMaxLoopCount = 2e9;
 
 double passEnd(const SkeletonTrackEntry& entry) {
     const double duration = entry.animation->duration;
@@ -140,7 +143,7 @@ void SkeletonTracks::reachLooping(int track, const EntryPtr& entry, double from,
         fireEvents(track, entry, included ? 0 : from - base, included,
                    std::min(to - base, duration));
         if (to >= base + duration) {
-            entry->completedPasses = static_cast<int>(pass) + 1;
+            entry->completedPasses = static_cast<int>(std::min(pass + 1, kMaxLoopCount));
             notify(SkeletonNotice::Kind::COMPLETE, track, entry, nullptr, entry->completedPasses);
         }
     }
