@@ -1,6 +1,8 @@
 // Opening and measuring the desktop window.
 #include "engine/platform/DesktopWindow.h"
 
+#include "engine/render/SoftwareTarget.h"
+
 #include <SDL.h>
 
 namespace engine::detail {
@@ -19,6 +21,7 @@ bool DesktopWindow::open(const std::string& title, Size size) {
         return false;
     }
     // Accelerated where the machine has it; the software renderer draws the same picture.
+    enableRenderBatching();  // SDL turns batching off when a driver is picked by name
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "engine/audio/RecordingAudio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/platform/DispatcherInputSink.h"
@@ -50,6 +51,8 @@ int HeadlessPlatform::run(Application& app) {
         return 1;
     }
     Clock::instance().setVirtual(options_.clockEpoch.value_or(systemNow()));
+    // Headless runs play nothing; the recorder keeps what would have played for the script.
+    AudioEngine::install(std::make_unique<RecordingAudio>());
     Director::instance().setFrameSize(options_.frameSize);
     DispatcherInputSink dispatcher;
     FrameSession session(options_, sink_ ? *sink_ : dispatcher,
