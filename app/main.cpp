@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/automation/ScriptRunner.h"
+#include "engine/render/DemoScene.h"
 
 namespace {
 
@@ -27,6 +29,18 @@ public:
     void applicationDidEnterBackground() override { engine::Director::instance().stopAnimation(); }
     void applicationWillEnterForeground() override {
         engine::Director::instance().startAnimation();
+    }
+};
+
+// --demo: the renderer's demo scene on the 960 x 640 base, shown whole in any frame.
+class RenderDemoApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::FileUtils::instance().addSearchPath("res", true);
+        engine::Director& director = engine::Director::instance();
+        director.setDesignResolutionSize(960, 640, engine::ResolutionPolicy::SHOW_ALL);
+        director.runWithScene(engine::createRenderDemoScene());
+        return true;
     }
 };
 
@@ -71,7 +85,9 @@ int main(int argc, char** argv) {
     }
     engine::applyLaunchOptions(launch);
     // The game's application object takes this one's place.
-    EmptyApplication app;
+    EmptyApplication game;
+    RenderDemoApplication demo;
+    engine::Application& app = launch.demo ? static_cast<engine::Application&>(demo) : game;
     const engine::PlatformOptions options = platformOptions(launch, script.get());
     auto platform = launch.headless ? engine::createHeadlessPlatform(options)
                                     : engine::createDesktopPlatform(options);

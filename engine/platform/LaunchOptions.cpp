@@ -71,9 +71,16 @@ std::string parseFlag(const std::vector<std::string>& args, size_t& i, LaunchOpt
         value = flag.substr(eq + 1);
         flag.resize(eq);
     }
-    if (flag == "--help" || flag == "-h" || flag == "--headless") {
-        (flag == "--headless" ? o.headless : o.help) = true;
-        return {};
+    const std::pair<const char*, bool LaunchOptions::*> switches[] = {
+        {"--help", &LaunchOptions::help},         {"-h", &LaunchOptions::help},
+        {"--headless", &LaunchOptions::headless}, {"--demo", &LaunchOptions::demo},
+        {"--demo-ads", &LaunchOptions::demoAds},
+    };
+    for (const auto& [name, member] : switches) {
+        if (flag == name) {
+            o.*member = true;
+            return {};
+        }
     }
     const auto it = valueFlags().find(flag);
     if (it == valueFlags().end()) return "unknown flag " + args[i];
@@ -109,6 +116,8 @@ std::string launchUsage(const std::string& program) {
            "  --shot FILE.png   screenshot when the run ends\n"
            "  --res DIR         the folder holding res/ (default: the build tree of the\n"
            "                    executable, else $SNACK_RES_ROOT, else the current folder)\n"
+           "  --demo-ads        rewarded videos are offered: a 3 s card stands in for the video\n"
+           "  --demo            the renderer's demo scene instead of the game\n"
            "  --help            this text\n"
            "exit codes: 0 fine, 1 a script or screenshot failed, 2 bad command line\n";
 }

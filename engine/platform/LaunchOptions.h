@@ -14,6 +14,8 @@ namespace engine {
 struct LaunchOptions {
     bool help = false;
     bool headless = false;
+    bool demo = false;     // the render demo scene instead of the game (checking the renderer)
+    bool demoAds = false;  // the desktop host offers rewarded videos (playing reward paths)
     Size frameSize{960, 640};
     std::string dataDir;
     std::optional<Language> language;
