@@ -69,7 +69,7 @@ public:
     [[nodiscard]] Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const;
     [[nodiscard]] Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const;
     // The transformed content rectangle in the parent's space.
-    [[nodiscard]] Rect getBoundingBox() const;
+    [[nodiscard]] virtual Rect getBoundingBox() const;
 
     // --- hierarchy ---
     virtual void addChild(Node* child, int localZOrder, int tag);
