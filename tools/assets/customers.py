@@ -110,7 +110,9 @@ def shoe(pid, c, strap=None):
 FACE = '<ellipse cx="2" cy="-40" rx="44" ry="40"/>'
 
 
-def head(pid, skin=SKIN, cheek_r=7.0):
+def head(pid, skin=SKIN, cheek_r=7.0, brows=None):
+    brow = "" if not brows else (
+        f'<path d="M-7 -44 Q0 -47 6 -44.5 M19 -45.5 Q25 -48 31 -45" fill="none" stroke="{brows}" stroke-width="2.6" stroke-linecap="round"/>')
     return (f"<defs>{clip(pid, FACE)}</defs>"
             f'<ellipse cx="-40" cy="-34" rx="8" ry="10" fill="{skin[0]}" stroke="{INK}" stroke-width="2.5"/>'
             f'<path d="M-42 -39 Q-37 -34 -41 -29" fill="none" stroke="{skin[1]}" stroke-width="2.5" stroke-linecap="round"/>'
@@ -118,7 +120,7 @@ def head(pid, skin=SKIN, cheek_r=7.0):
             f'<ellipse cx="-2" cy="-45" rx="44" ry="40" fill="{skin[0]}" clip-path="url(#{pid})"/>'
             f'<ellipse cx="-12" cy="-19" rx="{cheek_r}" ry="{cheek_r * 0.62:.1f}" fill="{CHEEK}" opacity="0.35"/>'
             f'<ellipse cx="36" cy="-20" rx="{cheek_r * 0.85:.1f}" ry="{cheek_r * 0.6:.1f}" fill="{CHEEK}" opacity="0.35"/>'
-            f'<ellipse cx="2" cy="-40" rx="44" ry="40" fill="none" stroke="{INK}" stroke-width="3"/>')
+            f'<ellipse cx="2" cy="-40" rx="44" ry="40" fill="none" stroke="{INK}" stroke-width="3"/>' + brow)
 
 
 def eyes():
@@ -222,7 +224,7 @@ def common_parts(role, look):
                             [(b0, b1, tone(c)) for b0, b1, c in look["shin"](role.shin)])))
         p.append(Piece(f"foot_{side}", f"foot_{side}",
                        shoe(f"r{role.n}s{side}", tone(look["shoe"]), look.get("strap"))))
-    p.append(Piece("head", "head", head(f"r{role.n}hd", cheek_r=look.get("cheek", 7.0))))
+    p.append(Piece("head", "head", head(f"r{role.n}hd", cheek_r=look.get("cheek", 7.0), brows=look.get("brows"))))
     p.append(Piece("eyes", "head", eyes()))
     p.append(Piece("eyes_closed", "head", eyes_closed()))
     p.append(Piece("eyes_happy", "head", eyes_happy()))
@@ -334,7 +336,8 @@ def tommy():
 def rose():
     r = Role(3, "Rose", hip=52, thigh=18, shin=22, torso_h=46, lean=-5.0, head_x=4)
     look = {"sleeve_up": bands(HONEY), "sleeve_lo": bands(HONEY), "cuff": lambda L: [(L + 3, CREAM)],
-            "thigh": bands(WOOD), "shin": bands(SKIN), "shoe": (STRAW[2], "#9C3340", INK, STRAW[0]), "cheek": 8.0}
+            "thigh": bands(WOOD), "shin": bands(SKIN), "shoe": (STRAW[2], "#9C3340", INK, STRAW[0]), "cheek": 8.0,
+            "brows": CREAM[2]}
     p = common_parts(r, look)
     hair = WHITEHAIR
     curls = "M-50 -40 C-56 -70 -30 -92 0 -90 C28 -92 52 -74 48 -48 L44 -20 C20 -12 -30 -10 -48 -18 Z"
@@ -385,7 +388,7 @@ def ben():
     suit = SKY
     trousers = ("#52ADDD", "#3682B8", "#3682B8", "#72C8EE")
     look = {"sleeve_up": bands(suit), "sleeve_lo": bands(suit), "cuff": lambda L: [(L + 3, CREAM)],
-            "thigh": bands(trousers), "shin": bands(trousers), "shoe": BROWN}
+            "thigh": bands(trousers), "shin": bands(trousers), "shoe": BROWN, "brows": BROWN[0]}
     p = common_parts(r, look)
     hair = BROWN
     p.append(Piece("hair_back", "head", shaded(
