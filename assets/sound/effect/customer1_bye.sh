@@ -1,4 +1,4 @@
-# Customer 1 (Mia, a girl) leaves happy: a sing-song "bye-bye!", the second one falling.
+# Customer 1 (Lily, a girl) leaves happy: a sing-song "bye-bye!", the second one falling.
 source "$(dirname "${BASH_SOURCE[0]}")/sfxlib.bash"
 PEAK_DB=-8
 syl b1.wav 0.170 369 402 ah ee

@@ -1,4 +1,4 @@
-# Customer 1 (Mia, a girl) is tapped at the seat and says hello: a breathy, rising "hi!".
+# Customer 1 (Lily, a girl) is tapped at the seat and says hello: a breathy, rising "hi!".
 source "$(dirname "${BASH_SOURCE[0]}")/sfxlib.bash"
 PEAK_DB=-8
 breath h.wav 0.050

@@ -1,4 +1,4 @@
-# Customer 1 (Mia, a girl) thinks over the menu: a hummed "hmm..." and a pleased "mm-hm!".
+# Customer 1 (Lily, a girl) thinks over the menu: a hummed "hmm..." and a pleased "mm-hm!".
 source "$(dirname "${BASH_SOURCE[0]}")/sfxlib.bash"
 PEAK_DB=-8
 syl think.wav 0.300 330 310 mm

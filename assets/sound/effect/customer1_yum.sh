@@ -1,4 +1,4 @@
-# Customer 1 (Mia, a girl) finishes the snack: a happy "mmm!" that rises and settles, and a glint.
+# Customer 1 (Lily, a girl) finishes the snack: a happy "mmm!" that rises and settles, and a glint.
 source "$(dirname "${BASH_SOURCE[0]}")/sfxlib.bash"
 PEAK_DB=-8
 syl up.wav 0.220 330 445 mm

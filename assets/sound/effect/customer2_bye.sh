@@ -1,7 +1,7 @@
-# Customer 2 (Leo, a boy) leaves happy: a sing-song "bye-bye!", the second one falling.
+# Customer 2 (Ben, an office worker) leaves happy: a sing-song "bye-bye!", the second one falling.
 source "$(dirname "${BASH_SOURCE[0]}")/sfxlib.bash"
 PEAK_DB=-8
-syl b1.wav 0.156 329 358 ah ee
-syl b2.wav 0.258 382 294 ah ee
-at mix.wav b1.wav:0 b2.wav:0.193
+syl b1.wav 0.187 164 179 ah ee
+syl b2.wav 0.308 191 147 ah ee
+at mix.wav b1.wav:0 b2.wav:0.231
 cp mix.wav out.wav

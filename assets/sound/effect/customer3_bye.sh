@@ -1,4 +1,4 @@
-# Customer 3 (Nana Rose, a grandma) leaves happy: a sing-song "bye-bye!", the second one falling.
+# Customer 3 (Grandma Rose, a grandma) leaves happy: a sing-song "bye-bye!", the second one falling.
 source "$(dirname "${BASH_SOURCE[0]}")/sfxlib.bash"
 PEAK_DB=-8
 syl b1.wav 0.204 276 301 ah ee

@@ -1,4 +1,4 @@
-# Customer 3 (Nana Rose, a grandma) thinks over the menu: a hummed "hmm..." and a pleased "mm-hm!".
+# Customer 3 (Grandma Rose, a grandma) thinks over the menu: a hummed "hmm..." and a pleased "mm-hm!".
 source "$(dirname "${BASH_SOURCE[0]}")/sfxlib.bash"
 PEAK_DB=-8
 syl think.wav 0.360 247 232 mm

@@ -1,4 +1,4 @@
-# Customer 3 (Nana Rose, a grandma) finishes the snack: a happy "mmm!" that rises and settles, and a glint.
+# Customer 3 (Grandma Rose, a grandma) finishes the snack: a happy "mmm!" that rises and settles, and a glint.
 source "$(dirname "${BASH_SOURCE[0]}")/sfxlib.bash"
 PEAK_DB=-8
 syl up.wav 0.264 247 333 mm
