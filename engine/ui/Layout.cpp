@@ -4,6 +4,12 @@
 
 namespace engine::ui {
 
+bool Layout::init() {
+    if (!Widget::init()) return false;
+    setAnchorPoint({0, 0});
+    return true;
+}
+
 void Layout::setBackGroundColor(Color3B color) {
     backColor_ = color;
     if (colorType_ == BackGroundColorType::NONE) colorType_ = BackGroundColorType::SOLID;

@@ -15,6 +15,7 @@ public:
     enum class BackGroundColorType { NONE, SOLID };
 
     static Layout* create() { return createAutoreleased<Layout>(); }
+    bool init() override;
 
     // --- background colour ---
     void setBackGroundColorType(BackGroundColorType type) { colorType_ = type; }

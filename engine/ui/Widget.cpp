@@ -18,7 +18,10 @@ Widget::~Widget() {
     if (listener_) listener_->release();
 }
 
+// Widgets sit on their centre, as pictures and texts usually are placed; panels on their
+// corner.
 bool Widget::init() {
+    setAnchorPoint({0.5f, 0.5f});
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
     return true;

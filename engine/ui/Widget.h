@@ -2,8 +2,9 @@
 // listeners about them (began, moved, ended, canceled; a release outside is a cancel), be
 // enabled or disabled, bright or dimmed, and size itself to its picture or keep a given size.
 //
-// Defaults: touch is off (buttons, text fields and scroll views switch it on), touches are
-// swallowed, the widget is enabled and bright, and opacity and colour cascade to its children.
+// Defaults: anchored at the centre (panels, scroll views and lists at their bottom-left corner),
+// touch off (buttons, text fields and scroll views switch it on), touches swallowed, enabled
+// and bright, and opacity and colour cascading to the children.
 // A touch is hit only inside the widget's rectangle and inside every clipping widget above it,
 // so what a scroll view hides cannot be tapped. With touch propagation on (the default) the
 // widget also reports its touches to the widgets above it, which is how a scroll view takes

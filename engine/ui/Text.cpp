@@ -1,0 +1,98 @@
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+
+namespace {
+constexpr float kDefaultFontSize = 10;
+}  // namespace
+
+Text* Text::create(const std::string& text, const std::string& fontFile, float fontSize) {
+    Text* widget = create();
+    if (!widget) return nullptr;
+    if (!fontFile.empty()) widget->setFontName(fontFile);
+    widget->setFontSize(fontSize);
+    widget->setString(text);
+    return widget;
+}
+
+bool Text::init() {
+    if (!Widget::init()) return false;
+    label_ = Label::createWithSystemFont("", "", kDefaultFontSize);
+    ignoreContentAdaptWithSize(true);
+    return true;
+}
+
+// The label's own size follows the text only while the widget follows it too.
+Size Text::getVirtualRendererSize() const {
+    return label_ ? label_->getContentSize() : Size();
+}
+
+void Text::textChanged() {
+    virtualRendererSizeChanged();
+}
+
+void Text::setString(const std::string& text) {
+    label_->setString(text);
+    textChanged();
+}
+
+size_t Text::getStringLength() const {
+    size_t count = 0;
+    for (unsigned char c : getString()) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+void Text::setFontName(const std::string& fontFile) {
+    label_->setFontFile(fontFile);
+    textChanged();
+}
+
+void Text::setFontSize(float size) {
+    label_->setFontSize(size);
+    textChanged();
+}
+
+void Text::setTextHorizontalAlignment(TextHAlignment align) {
+    label_->setHorizontalAlignment(align);
+}
+
+TextHAlignment Text::getTextHorizontalAlignment() const {
+    return label_->getHorizontalAlignment();
+}
+
+void Text::setTextVerticalAlignment(TextVAlignment align) {
+    label_->setVerticalAlignment(align);
+}
+
+TextVAlignment Text::getTextVerticalAlignment() const {
+    return label_->getVerticalAlignment();
+}
+
+void Text::setTextAreaSize(Size size) {
+    ignoreContentAdaptWithSize(false);
+    setContentSize(size);
+}
+
+void Text::enableOutline(Color4B color, float size) {
+    label_->enableOutline(color, size);
+    textChanged();
+}
+
+void Text::onSizeChanged() {
+    if (!label_) return;
+    if (isIgnoreContentAdaptWithSize()) {
+        label_->setDimensions(0, 0);
+        Node::setContentSize(label_->getContentSize());
+    } else {
+        const Size size = getContentSize();
+        label_->setDimensions(size.width, size.height);
+    }
+}
+
+void Text::draw(RenderContext& ctx, const DrawState& state) {
+    const Size size = getContentSize();
+    label_->setPosition(size.width / 2, size.height / 2);
+    label_->visit(ctx, state.transform, state.opacity, state.color);
+}
+
+}  // namespace engine::ui
