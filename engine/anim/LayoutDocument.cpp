@@ -1,0 +1,77 @@
+#include "engine/anim/LayoutDocument.h"
+
+#include <rapidjson/error/en.h>
+
+#include "engine/anim/TimelineReader.h"
+#include "engine/core/FileUtils.h"
+
+namespace engine::detail {
+
+namespace {
+// "line 3, column 14" of a byte offset.
+std::string lineAndColumn(const std::string& text, size_t offset) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+void checkTopLevel(const rapidjson::Value& json, LayoutFault& fault) {
+    LayoutProps top(json, "", fault);
+    if (!json.IsObject()) {
+        top.fail(nullptr, "expected an object with a \"root\" node");
+        return;
+    }
+    if (!top.raw("root")) top.fail(nullptr, "missing \"root\"");
+    top.raw("timelines");
+    top.rejectUnknownKeys();
+}
+}  // namespace
+
+LayoutDocuments& LayoutDocuments::instance() {
+    static LayoutDocuments documents;
+    return documents;
+}
+
+std::shared_ptr<const LayoutDocument> LayoutDocuments::open(const std::string& name,
+                                                            LayoutFault& fault) {
+    const std::string path = FileUtils::instance().fullPathForFilename(name);
+    if (path.empty()) {
+        fault = {"", "not found"};
+        return nullptr;
+    }
+    if (const auto it = cache_.find(path); it != cache_.end()) return it->second;
+    std::shared_ptr<LayoutDocument> document = parse(path, fault);
+    if (!document) return nullptr;
+    cache_.emplace(path, document);
+    return document;
+}
+
+std::shared_ptr<LayoutDocument> LayoutDocuments::parse(const std::string& path,
+                                                       LayoutFault& fault) {
+    const std::optional<std::string> text = FileUtils::instance().getStringFromFile(path);
+    if (!text) {
+        fault = {"", "cannot be read"};
+        return nullptr;
+    }
+    auto document = std::make_shared<LayoutDocument>();
+    document->path = path;
+    document->json.Parse(text->c_str(), text->size());
+    if (document->json.HasParseError()) {
+        fault = {lineAndColumn(*text, document->json.GetErrorOffset()),
+                 std::string("bad JSON: ") +
+                     rapidjson::GetParseError_En(document->json.GetParseError())};
+        return nullptr;
+    }
+    checkTopLevel(document->json, fault);
+    if (fault.empty()) readTimeline(document->json, document->timeline, fault);
+    return fault.empty() ? document : nullptr;
+}
+
+}  // namespace engine::detail
