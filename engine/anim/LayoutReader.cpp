@@ -29,7 +29,7 @@ void report(const std::string& file, const LayoutFault& fault) {
     }
 }
 
-Node* buildFile(const std::string& file, Chain& chain);
+Node* buildFile(const std::string& file, Chain& chain, const std::string& nodeName);
 Node* buildNode(const Value& json, const std::string& place, LayoutFault& fault, Chain& chain);
 
 std::string cycleText(const Chain& chain, const std::string& again) {
@@ -54,7 +54,7 @@ Node* buildEmbedded(LayoutProps& props, Chain& chain) {
         props.fail("file", "cyclic embedding " + cycleText(chain, *file));
         return nullptr;
     }
-    Node* root = buildFile(*file, chain);
+    Node* root = buildFile(*file, chain, {});
     if (!root) props.fail("file", "embedded layout \"" + *file + "\" is broken");
     return root;
 }
@@ -122,16 +122,42 @@ Node* buildNode(const Value& json, const std::string& place, LayoutFault& fault,
     return props.ok() ? node : nullptr;
 }
 
-Node* buildFile(const std::string& file, Chain& chain) {
+// The first node of that name, depth first, and its place.
+const Value* findNamed(const Value& node, const std::string& place, const std::string& name,
+                       std::string& found) {
+    if (!node.IsObject()) return nullptr;
+    const auto own = node.FindMember("name");
+    if (own != node.MemberEnd() && own->value.IsString() && name == own->value.GetString()) {
+        found = place;
+        return &node;
+    }
+    const auto children = node.FindMember("children");
+    if (children == node.MemberEnd() || !children->value.IsArray()) return nullptr;
+    for (unsigned i = 0; i < children->value.Size(); ++i) {
+        const std::string at = place + ".children[" + std::to_string(i) + "]";
+        if (const Value* hit = findNamed(children->value[i], at, name, found)) return hit;
+    }
+    return nullptr;
+}
+
+// The whole file, or the node of `nodeName` in it.
+Node* buildFile(const std::string& file, Chain& chain, const std::string& nodeName) {
     LayoutFault fault;
     const auto document = detail::LayoutDocuments::instance().open(file, fault);
     if (!document) {
         report(file, fault);
         return nullptr;
     }
+    std::string place = "root";
+    const Value* top = &document->json["root"];
+    if (!nodeName.empty()) top = findNamed(*top, "root", nodeName, place);
+    if (!top) {
+        report(file, {"", "no node named \"" + nodeName + "\""});
+        return nullptr;
+    }
     chain.paths.push_back(document->path);
     chain.names.push_back(file);
-    Node* root = buildNode(document->json["root"], "root", fault, chain);
+    Node* root = buildNode(*top, place, fault, chain);
     chain.paths.pop_back();
     chain.names.pop_back();
     if (!fault.empty()) {
@@ -145,7 +171,12 @@ Node* buildFile(const std::string& file, Chain& chain) {
 
 Node* LayoutReader::createNode(const std::string& file) {
     Chain chain;
-    return buildFile(file, chain);
+    return buildFile(file, chain, {});
+}
+
+Node* LayoutReader::createNode(const std::string& file, const std::string& nodeName) {
+    Chain chain;
+    return buildFile(file, chain, nodeName);
 }
 
 ActionTimeline* LayoutReader::createTimeline(const std::string& file) {

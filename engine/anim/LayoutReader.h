@@ -20,6 +20,10 @@ class LayoutReader {
 public:
     // The root of a new node tree (autoreleased), or null.
     static Node* createNode(const std::string& file);
+    // A new copy of the node of that name in the file, with everything below it (a template
+    // row to repeat in a list); null, with a log line, when the file is broken or has no node
+    // of that name (embedded files are not searched).
+    static Node* createNode(const std::string& file, const std::string& nodeName);
     // A new timeline of the file's animations, stopped at frame 0; run it on the node tree's
     // root (or on the node holding the animated nodes). Null when the file is broken.
     static ActionTimeline* createTimeline(const std::string& file);

@@ -146,6 +146,19 @@ TEST_F(LayoutReaderTest, FilesAreParsedOnceAndEveryCallMakesFreshNodes) {
     EXPECT_EQ(LayoutReader::createNode("ui/UI_Screen.csb")->getName(), "Changed");
 }
 
+TEST_F(LayoutReaderTest, ANamedNodeCanBeBuiltAloneAsAFreshCopy) {
+    Node* root = load();
+    ASSERT_NE(root, nullptr);
+    Node* row = LayoutReader::createNode("ui/UI_Screen.csb", "Row2");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getParent(), nullptr);
+    EXPECT_EQ(row->getContentSize(), Size(100, 50));
+    EXPECT_NE(row, Widget::seekWidgetByName(root, "Row2"));
+    EXPECT_NE(LayoutReader::createNode("ui/UI_Screen.csb", "Panel_Game"), nullptr);
+    EXPECT_EQ(LayoutReader::createNode("ui/UI_Screen.csb", "Nothing"), nullptr);
+    EXPECT_TRUE(log.has({"LayoutReader: ui/UI_Screen.csb: no node named \"Nothing\""}));
+}
+
 // ---------------------------------------------------------------- broken files
 
 struct BrokenCase {
