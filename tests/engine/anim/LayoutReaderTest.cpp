@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "LayoutFixture.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -157,6 +159,35 @@ TEST_F(LayoutReaderTest, ANamedNodeCanBeBuiltAloneAsAFreshCopy) {
     EXPECT_NE(LayoutReader::createNode("ui/UI_Screen.csb", "Panel_Game"), nullptr);
     EXPECT_EQ(LayoutReader::createNode("ui/UI_Screen.csb", "Nothing"), nullptr);
     EXPECT_TRUE(log.has({"LayoutReader: ui/UI_Screen.csb: no node named \"Nothing\""}));
+}
+
+// The loaded widgets take touches like built ones: a tap through the scroll view reaches the
+// button inside it, a drag from it scrolls instead.
+TEST_F(LayoutReaderTest, LoadedWidgetsTakeTouches) {
+    write("ui/UI_List.csb", R"({"root": {"type": "Node", "children": [
+        {"type": "ScrollView", "name": "Scroll", "position": [100, 100], "size": [200, 200],
+         "innerSize": [200, 600], "children": [
+          {"type": "Button", "name": "Btn_Row", "position": [100, 525], "size": [100, 50]}]}]}})");
+    Node* root = LayoutReader::createNode("ui/UI_List.csb");
+    ASSERT_NE(root, nullptr);
+    scene->addChild(root);
+    std::vector<Widget::TouchEventType> events;
+    Widget::seekWidgetByName(root, "Btn_Row")
+        ->addTouchEventListener(
+            [&](engine::Ref*, Widget::TouchEventType t) { events.push_back(t); });
+    auto& touches = engine::Director::instance().getEventDispatcher();
+    touches.dispatchTouchBegan(0, {200, 225});  // the button shows at (150..250, 200..250)
+    touches.dispatchTouchEnded(0, {200, 225});
+    touches.dispatchTouchBegan(0, {200, 225});
+    for (int y = 235; y <= 325; y += 10) {
+        frame();
+        touches.dispatchTouchMoved(0, {200, static_cast<float>(y)});
+    }
+    touches.dispatchTouchEnded(0, {200, 325});
+    using T = Widget::TouchEventType;
+    EXPECT_EQ(events, (std::vector<T>{T::BEGAN, T::ENDED, T::BEGAN, T::CANCELED}));
+    auto* scroll = static_cast<ScrollView*>(Widget::seekWidgetByName(root, "Scroll"));
+    EXPECT_FLOAT_EQ(scroll->getInnerContainerPosition().y, -400 + 100);
 }
 
 // ---------------------------------------------------------------- broken files
