@@ -5,32 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
+#include "bridge/DesktopHostSetup.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/Scene.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/automation/ScriptRunner.h"
 #include "engine/render/DemoScene.h"
 
 namespace {
-
-// Stands in for the game's application object until it exists: one empty scene.
-class EmptyApplication : public engine::Application {
-public:
-    bool applicationDidFinishLaunching() override {
-        engine::Director& director = engine::Director::instance();
-        const engine::Size frame = director.getFrameSize();
-        director.setDesignResolutionSize(frame.width, frame.height,
-                                         engine::ResolutionPolicy::SHOW_ALL);
-        director.runWithScene(engine::Scene::create());
-        return true;
-    }
-    void applicationDidEnterBackground() override { engine::Director::instance().stopAnimation(); }
-    void applicationWillEnterForeground() override {
-        engine::Director::instance().startAnimation();
-    }
-};
 
 // --demo: the renderer's demo scene on the 960 x 640 base, shown whole in any frame.
 class RenderDemoApplication : public engine::Application {
@@ -84,8 +68,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::applyLaunchOptions(launch);
-    // The game's application object takes this one's place.
-    EmptyApplication game;
+    snack::installDesktopHost(launch.demoAds);
+    GameApp game({launch.seed, launch.demoAds});
     RenderDemoApplication demo;
     engine::Application& app = launch.demo ? static_cast<engine::Application&>(demo) : game;
     const engine::PlatformOptions options = platformOptions(launch, script.get());

@@ -99,6 +99,16 @@ TEST_F(Snackcafe, TypoIsReportedBeforeAnythingRuns) {
     EXPECT_EQ(run.output.find("Scene name="), std::string::npos) << run.output;
 }
 
+TEST_F(Snackcafe, SecondLaunchKeepsProgressAndResetsTheBannerValues) {
+    for (const auto& [script, clock] :
+         {std::pair{"first_launch.script", "1700000000"}, {"second_launch.script", "1700086400"}}) {
+        const Outcome run =
+            runProgram("--headless --clock " + std::string(clock) + " " + dataFlag() +
+                       " --script '" + scriptPath(script).string() + "'");
+        EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.output;
+    }
+}
+
 TEST_F(Snackcafe, ShotFlagWritesAPngAtTheEnd) {
     const std::string shot = data.file("end.png");
     const Outcome run = runProgram("--headless --seconds 0.1 --size 320x200 " + dataFlag() +

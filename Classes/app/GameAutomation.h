@@ -1,0 +1,14 @@
+// The game's own script commands: `expect window ID` (the content form shown),
+// `expect sound ID` (played since the last such check), `expect host METHOD` (asked of the
+// host since the last such check).
+#pragma once
+
+#include <string>
+
+namespace snack {
+
+void registerAutomationCommands();
+// The window the player sees: the café's content form, else the top-most form of the scene.
+int shownWindow();
+
+}  // namespace snack

@@ -1,0 +1,8 @@
+// Tells the café scene which form to build for each window identity.
+#pragma once
+
+namespace snack {
+
+void registerGameForms();
+
+}  // namespace snack

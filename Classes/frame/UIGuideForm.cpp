@@ -1,0 +1,173 @@
+#include "frame/UIGuideForm.h"
+
+#include "Entity/Animation/AniList.h"
+#include "engine/anim/LayoutReader.h"
+#include "engine/anim/Timeline.h"
+#include "engine/core/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
+
+using engine::Vec2;
+
+namespace {
+constexpr int kHandAni = 1, kClickAni = 2, kIndicatorAni = 4;
+constexpr float kTrackSpeed = 400, kLineSpeed = 500;  // points per second
+// Ahead of every screen's scene-graph listeners, and it never claims a touch.
+constexpr int kListenerPriority = -2;
+
+engine::FiniteTimeAction* bezier(float seconds, Vec2 c1, Vec2 c2, Vec2 end) {
+    return engine::BezierTo::create(seconds, engine::BezierConfig{c1, c2, end});
+}
+}  // namespace
+
+UIGuideForm::UIGuideForm() : Form(WINDOW_ID_GUIDE) {
+    setBackKeyEnabled(false);
+}
+
+bool UIGuideForm::init() {
+    if (!Form::init()) return false;
+    if (engine::Node* root = engine::LayoutReader::createNode("ui/UI_Guide.csb")) addChild(root);
+    hand_ = addAnimation(kHandAni);
+    click_ = addAnimation(kClickAni);
+    indicator_ = addAnimation(kIndicatorAni);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
+    engine::Director::instance().getEventDispatcher().addEventListenerWithFixedPriority(
+        listener, kListenerPriority);
+    listener_ = listener;
+    return true;
+}
+
+UIGuideForm::~UIGuideForm() {
+    if (listener_) engine::Director::instance().getEventDispatcher().removeEventListener(listener_);
+}
+
+engine::Node* UIGuideForm::addAnimation(int aniId) {
+    engine::Node* node = AniList::getInstance()->getAnimationByID(aniId);
+    if (!node) return nullptr;
+    if (engine::ActionTimeline* timeline =
+            AniList::getInstance()->getActionTimeByID(aniId, true, true)) {
+        node->runAction(timeline);
+    }
+    node->setVisible(false);
+    addChild(node);
+    return node;
+}
+
+void UIGuideForm::stopHand() {
+    if (!hand_) return;
+    hand_->stopAllActionsByTag(kHandMoveTag);
+    hand_->setVisible(false);
+}
+
+void UIGuideForm::placeHand(Vec2 point) {
+    if (!hand_) return;
+    hand_->setPosition(point);
+    hand_->setVisible(true);
+}
+
+void UIGuideForm::showClick(Vec2 point) {
+    autoHideGuide();
+    if (!click_) return;
+    click_->setPosition(point);
+    click_->setVisible(true);
+    showing_ = true;
+}
+
+void UIGuideForm::showIndicator(Vec2 point) {
+    autoHideGuide();
+    if (!indicator_) return;
+    indicator_->setPosition(point);
+    indicator_->setVisible(true);
+}
+
+void UIGuideForm::showSlideGuide(Vec2 from, Vec2 to) {
+    autoHideGuide();
+    placeHand(from);
+    startTrack({from, to});
+}
+
+void UIGuideForm::startTrack(const std::vector<Vec2>& points) {
+    if (!hand_ || points.empty()) return;
+    hand_->stopAllActionsByTag(kHandMoveTag);
+    std::vector<engine::FiniteTimeAction*> steps{engine::PlaceAt::create(points.front())};
+    for (size_t i = 1; i < points.size(); ++i) {
+        steps.push_back(
+            engine::MoveTo::create(points[i].distance(points[i - 1]) / kTrackSpeed, points[i]));
+    }
+    steps.push_back(engine::DelayTime::create(1.0f));
+    runHandLoop(steps);
+    showing_ = true;
+}
+
+void UIGuideForm::showRoll(Vec2 start, Vec2 center) {
+    autoHideGuide();
+    placeHand(start);
+    startRoll(start, center);
+}
+
+void UIGuideForm::startRoll(Vec2 start, Vec2 center) {
+    if (!hand_) return;
+    rollStart_ = start;
+    showing_ = true;
+    const Vec2 left{center.x - 100, center.y}, right{center.x + 100, center.y};
+    auto* swing = engine::Sequence::create(
+        {engine::MoveTo::create(0.5f, left),
+         bezier(1.0f, {center.x - 100, center.y + 50}, {center.x + 100, center.y + 50}, right)});
+    runHandLoop({engine::Repeat::create(swing, 5), engine::PlaceAt::create(start)});
+}
+
+void UIGuideForm::showLinePot(const std::vector<Vec2>& points) {
+    if (points.size() < 2) return;
+    autoHideGuide();
+    showing_ = true;
+    placeHand(points.front());
+    std::vector<engine::FiniteTimeAction*> steps;
+    for (size_t i = 1; i < points.size(); ++i) {
+        steps.push_back(
+            engine::MoveTo::create(points[i].distance(points[i - 1]) / kLineSpeed, points[i]));
+    }
+    steps.push_back(engine::PlaceAt::create(points.front()));
+    runHandLoop(steps);
+}
+
+void UIGuideForm::showCircle(Vec2 center, float r) {
+    if (!hand_) return;
+    hand_->setVisible(true);
+    hand_->stopAllActionsByTag(kHandMoveTag);
+    const Vec2 left{center.x - r, center.y}, right{center.x + r, center.y};
+    hand_->setPosition(left);
+    runHandLoop({bezier(1.0f, {center.x - r, center.y + r}, {center.x + r, center.y + r}, right),
+                 bezier(1.0f, {center.x + r, center.y - r}, {center.x - r, center.y - r}, left)});
+    showing_ = true;
+}
+
+void UIGuideForm::runHandLoop(const std::vector<engine::FiniteTimeAction*>& steps) {
+    engine::Action* loop = engine::RepeatForever::create(engine::Sequence::create(steps));
+    loop->setTag(kHandMoveTag);
+    hand_->runAction(loop);
+}
+
+void UIGuideForm::autoHideGuide() {
+    hideClick();
+    hideIndicator();
+    stopHand();
+    showing_ = false;
+}
+
+void UIGuideForm::hideClick() {
+    if (click_) click_->setVisible(false);
+}
+
+void UIGuideForm::hideIndicator() {
+    if (indicator_) indicator_->setVisible(false);
+}
+
+void UIGuideForm::hideLinePot() {
+    if (hand_) hand_->setVisible(false);
+}
+
+void UIGuideForm::hideGuide() {
+    if (hand_) hand_->setVisible(false);
+}

@@ -1,0 +1,60 @@
+// The tutorial overlay between the content and the menu bar: a tapping hand, a tap marker, a
+// bouncing indicator, or a hand that drags, rolls or circles to show what to do next. It never
+// takes a touch from the screen below.
+#pragma once
+
+#include <vector>
+
+#include "frame/Form.h"
+
+namespace engine {
+class EventListener;
+class FiniteTimeAction;
+}  // namespace engine
+
+class UIGuideForm : public Form {
+public:
+    UIGuideForm();
+    ~UIGuideForm() override;
+    static UIGuideForm* createInst() { return makeForm<UIGuideForm>(); }
+    bool init() override;
+
+    void showClick(engine::Vec2 point);
+    void showIndicator(engine::Vec2 point);
+    void showSlideGuide(engine::Vec2 from, engine::Vec2 to);
+    void startTrack(const std::vector<engine::Vec2>& points);
+    void showRoll(engine::Vec2 start, engine::Vec2 center);
+    void startRoll(engine::Vec2 start, engine::Vec2 center);
+    void showLinePot(const std::vector<engine::Vec2>& points);
+    void showCircle(engine::Vec2 center, float radius);
+
+    void autoHideGuide();
+    void hideClick();
+    void hideIndicator();
+    void hideTrack() { stopHand(); }
+    void hideRoll() { stopHand(); }
+    void hideLinePot();
+    void hideCircle() { stopHand(); }
+    void hideGuide();
+
+    [[nodiscard]] bool isShowing() const { return showing_; }
+    [[nodiscard]] engine::Node* getHand() const { return hand_; }
+    [[nodiscard]] engine::Node* getClick() const { return click_; }
+    [[nodiscard]] engine::Node* getIndicator() const { return indicator_; }
+    [[nodiscard]] const char* typeName() const override { return "UIGuideForm"; }
+
+private:
+    engine::Node* addAnimation(int aniId);
+    void stopHand();
+    void placeHand(engine::Vec2 point);
+    // The hand's own timeline keeps playing; only its movement loop is stopped and replaced.
+    void runHandLoop(const std::vector<engine::FiniteTimeAction*>& steps);
+    static constexpr int kHandMoveTag = 7001;
+
+    engine::Node* hand_ = nullptr;
+    engine::Node* click_ = nullptr;
+    engine::Node* indicator_ = nullptr;
+    engine::EventListener* listener_ = nullptr;
+    bool showing_ = false;
+    engine::Vec2 rollStart_;
+};
