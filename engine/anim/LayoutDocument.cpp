@@ -1,3 +1,4 @@
+// Reading, checking and keeping parsed layout files.
 #include "engine/anim/LayoutDocument.h"
 
 #include <rapidjson/error/en.h>

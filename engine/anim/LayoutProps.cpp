@@ -1,3 +1,4 @@
+// Typed reads of layout keys, each fault with its place.
 #include "engine/anim/LayoutProps.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Building node trees from layout files: node by node, embedded files, faults in the log.
 #include "engine/anim/LayoutReader.h"
 
 #include <algorithm>

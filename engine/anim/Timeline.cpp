@@ -1,3 +1,4 @@
+// Timelines as actions: binding animated nodes, playing ranges, stepping frames, end calls.
 #include "engine/anim/Timeline.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Timeline values: eases by name, values between keyframes, and setting them on nodes.
 #include "engine/anim/TimelineData.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Reading the named ranges and the keyframe tracks of a layout file.
 #include "engine/anim/TimelineReader.h"
 
 #include <algorithm>
@@ -44,10 +45,11 @@ bool readValue(LayoutProps& key, TimelineProperty property, TimelineKey& out) {
         case TimelineProperty::VISIBLE:
             if (const auto shown = key.flag("value")) one = *shown ? 1.0f : 0.0f;
             break;
-        case TimelineProperty::COLOR:
-            if (const auto c = key.color("value"))
-                out.value = {float(c->r), float(c->g), float(c->b)};
-            return key.ok() && key.has("value");
+        case TimelineProperty::COLOR: {
+            const auto c = key.color("value");
+            if (c) out.value = {float(c->r), float(c->g), float(c->b)};
+            return key.ok() && c;
+        }
     }
     if (two) out.value = {two->x, two->y, 0};
     if (one) out.value = {*one, 0, 0};

@@ -1,3 +1,4 @@
+// Buttons: three pictures chosen by the press state, and a title label drawn over them.
 #include "engine/ui/Button.h"
 
 namespace engine::ui {

@@ -1,3 +1,4 @@
+// Image views: one picture, stretched or nine-sliced over the widget.
 #include "engine/ui/ImageView.h"
 
 namespace engine::ui {

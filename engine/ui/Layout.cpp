@@ -1,3 +1,4 @@
+// Panels: background colour and picture, and clipping of children while drawing.
 #include "engine/ui/Layout.h"
 
 #include "engine/render/RenderContext.h"

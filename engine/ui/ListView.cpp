@@ -1,3 +1,4 @@
+// List views: the item list and the layout of items along the list.
 #include "engine/ui/ListView.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Loading bars: the picture drawn under a clip that shows the filled part.
 #include "engine/ui/LoadingBar.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Menus: the touch listener that selects and activates the items under the finger.
 #include "engine/ui/Menu.h"
 
 #include "engine/core/Director.h"

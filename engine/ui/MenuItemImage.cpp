@@ -1,3 +1,4 @@
+// Menu items: selection, activation and the picture for each state.
 #include "engine/ui/MenuItemImage.h"
 
 namespace engine::ui {

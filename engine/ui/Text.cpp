@@ -1,3 +1,4 @@
+// Text widgets: the label kept in step with the widget's size and style.
 #include "engine/ui/Text.h"
 
 namespace engine::ui {

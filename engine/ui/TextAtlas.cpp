@@ -1,3 +1,4 @@
+// Character-map text: the text and cell size, and the atlas label that draws them.
 #include "engine/ui/TextAtlas.h"
 
 namespace engine::ui {

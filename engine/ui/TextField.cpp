@@ -1,3 +1,4 @@
+// Text fields: text, placeholder, limits, and attaching to the keyboard.
 #include "engine/ui/TextField.h"
 
 #include <cstdint>

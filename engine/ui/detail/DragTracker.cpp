@@ -1,3 +1,4 @@
+// Drag tracking: the threshold, the moves the content follows, and the release speed.
 #include "engine/ui/detail/DragTracker.h"
 
 namespace engine::ui::detail {

@@ -1,3 +1,4 @@
+// Widget pictures: loading, stretched drawing through a sprite, and nine-slice meshes.
 #include "engine/ui/detail/ImageRenderer.h"
 
 #include <algorithm>
