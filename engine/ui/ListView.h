@@ -6,6 +6,8 @@
 // TOP, BOTTOM or centred.
 #pragma once
 
+#include <sys/types.h>
+
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
