@@ -15,6 +15,10 @@ void ContentForms::registerMaker(WINDOW_ID id, FormMaker maker) {
     makers()[id] = std::move(maker);
 }
 
+void ContentForms::unregisterMaker(WINDOW_ID id) {
+    makers().erase(id);
+}
+
 Form* ContentForms::make(WINDOW_ID id) {
     auto it = makers().find(id);
     return it == makers().end() ? nullptr : it->second();

@@ -16,6 +16,7 @@ using FormMaker = std::function<Form*()>;
 class ContentForms {
 public:
     static void registerMaker(WINDOW_ID id, FormMaker maker);
+    static void unregisterMaker(WINDOW_ID id);
     // A new form for the window, or null when none is registered or it could not be built.
     static Form* make(WINDOW_ID id);
     static bool has(WINDOW_ID id);

@@ -2,7 +2,6 @@
 // are being drawn into (the frame, with render textures drawn into in the middle of it).
 #include "engine/render/RenderContext.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -31,16 +30,17 @@ SDL_Vertex toPixels(const AffineTransform& m, const Vertex& v) {
     return {{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
 }
 
-// The software renderer turns two triangles that make an axis-aligned rectangle into a plain
-// rectangle copy, which cannot show a picture turned a quarter (a sprite rotated by 90 degrees,
-// a rotated sheet frame): the picture would come out unturned. Such quads are sent as a fan,
-// which it leaves as triangles.
-bool isTurnedRectangle(const SDL_Vertex* q) {
+// The software renderer copies two triangles that make an axis-aligned rectangle as a plain
+// (scaled) blit: that loses a quarter turn of the picture (a sprite rotated by 90 degrees, a
+// rotated sheet frame), and it gets the second triangle's mapping wrong when the picture is
+// scaled (it shows sheared along the diagonal). Such quads go as a fan, left as triangles.
+bool isAxisAlignedRectangle(const SDL_Vertex* q) {
     constexpr float kEps = 1e-3f;
-    const float ex = q[1].position.x - q[0].position.x, ey = q[1].position.y - q[0].position.y;
-    const float du = q[1].tex_coord.x - q[0].tex_coord.x, dv = q[1].tex_coord.y - q[0].tex_coord.y;
-    const bool vertical = std::fabs(ex) < kEps, horizontal = std::fabs(ey) < kEps;
-    return (vertical && std::fabs(du) > 0) || (horizontal && std::fabs(dv) > 0);
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint a = q[i].position, b = q[(i + 1) % 4].position;
+        if (std::fabs(a.x - b.x) > kEps && std::fabs(a.y - b.y) > kEps) return false;
+    }
+    return true;
 }
 
 SDL_Vertex centreOf(const SDL_Vertex* q) {
@@ -178,7 +178,7 @@ void RenderContext::drawQuad(const Vertex (&corners)[4], const AffineTransform& 
     SDL_Vertex quad[5];
     for (int i = 0; i < 4; ++i) quad[i] = toPixels(m, corners[i]);
     if (outsideTarget(quad, 4) || !startSubmit(texture, blend)) return;
-    const bool fan = texture && isTurnedRectangle(quad);
+    const bool fan = texture && isAxisAlignedRectangle(quad);
     if (fan) quad[4] = centreOf(quad);
     const int base = batch_.nextIndexBase();
     std::copy(quad, quad + (fan ? 5 : 4), batch_.addVertices(fan ? 5 : 4));
