@@ -109,6 +109,18 @@ TEST_F(Snackcafe, SecondLaunchKeepsProgressAndResetsTheBannerValues) {
     }
 }
 
+TEST_F(Snackcafe, GameCommandsSeeWindowsSoundsAndHostCalls) {
+    const Outcome pass = runProgram("--headless " + dataFlag() + " --script '" +
+                                    scriptPath("game_commands.script").string() + "'");
+    EXPECT_EQ(pass.exitCode, 0) << pass.output;
+    const std::string failing = scriptPath("game_commands_fail.script").string();
+    const Outcome fail = runProgram("--headless " + dataFlag() + " --script '" + failing + "'");
+    EXPECT_EQ(fail.exitCode, 1);
+    EXPECT_NE(fail.output.find(failing + ":2: expect host share\n  found: no call of share"),
+              std::string::npos)
+        << fail.output;
+}
+
 TEST_F(Snackcafe, ShotFlagWritesAPngAtTheEnd) {
     const std::string shot = data.file("end.png");
     const Outcome run = runProgram("--headless --seconds 0.1 --size 320x200 " + dataFlag() +
