@@ -6,6 +6,7 @@
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
 #include "engine/core/EventListenerTouch.h"
 
 using engine::Vec2;
@@ -40,7 +41,10 @@ bool UIGuideForm::init() {
 }
 
 UIGuideForm::~UIGuideForm() {
-    if (listener_) engine::Director::instance().getEventDispatcher().removeEventListener(listener_);
+    // The dispatcher may have dropped every listener already (a reset between runs).
+    if (listener_ && listener_->isRegistered()) {
+        engine::Director::instance().getEventDispatcher().removeEventListener(listener_.get());
+    }
 }
 
 engine::Node* UIGuideForm::addAnimation(int aniId) {

@@ -54,7 +54,7 @@ private:
     engine::Node* hand_ = nullptr;
     engine::Node* click_ = nullptr;
     engine::Node* indicator_ = nullptr;
-    engine::EventListener* listener_ = nullptr;
+    engine::RefPtr<engine::EventListener> listener_;
     bool showing_ = false;
     engine::Vec2 rollStart_;
 };

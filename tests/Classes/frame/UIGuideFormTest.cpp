@@ -1,0 +1,83 @@
+// [frame][UIGuideForm] one gesture at a time, hand tracks at their speeds, touches pass through.
+#include "frame/UIGuideForm.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
+#include "frame/UIManager.h"
+#include "support/GameResources.h"
+
+namespace {
+
+using engine::Vec2;
+
+class UIGuideFormTest : public testing_support::GameResourcesTest {
+protected:
+    void SetUp() override {
+        GameResourcesTest::SetUp();
+        guide = UIGuideForm::createInst();
+        ASSERT_NE(guide, nullptr);
+        scene->addChild(guide, 2);
+        ASSERT_NE(guide->getHand(), nullptr);
+        ASSERT_NE(guide->getClick(), nullptr);
+        ASSERT_NE(guide->getIndicator(), nullptr);
+    }
+    UIGuideForm* guide = nullptr;
+};
+
+TEST_F(UIGuideFormTest, OneGestureAtATime) {
+    EXPECT_EQ(UIManager::instance()->findForm(WINDOW_ID_GUIDE), guide);
+    EXPECT_FALSE(guide->getHand()->isVisible());
+    guide->showClick({100, 200});
+    EXPECT_TRUE(guide->isShowing());
+    EXPECT_TRUE(guide->getClick()->isVisible());
+    EXPECT_EQ(guide->getClick()->getPosition(), (Vec2{100, 200}));
+    guide->showIndicator({300, 300});
+    EXPECT_FALSE(guide->getClick()->isVisible());
+    EXPECT_TRUE(guide->getIndicator()->isVisible());
+    EXPECT_FALSE(guide->isShowing());   // the indicator alone is not a gesture
+    guide->showCircle({400, 300}, 50);  // joins what is shown
+    EXPECT_TRUE(guide->getIndicator()->isVisible());
+    EXPECT_TRUE(guide->getHand()->isVisible());
+    guide->autoHideGuide();
+    EXPECT_FALSE(guide->getHand()->isVisible());
+    EXPECT_FALSE(guide->getIndicator()->isVisible());
+    EXPECT_FALSE(guide->isShowing());
+}
+
+TEST_F(UIGuideFormTest, SlideMovesAt400PointsASecondThenWaits) {
+    guide->showSlideGuide({100, 100}, {500, 100});  // 400 points: one second
+    frames(30);
+    EXPECT_NEAR(guide->getHand()->getPositionX(), 300, 1);
+    frames(89);  // there, and waiting out the second
+    EXPECT_NEAR(guide->getHand()->getPositionX(), 500, 1);
+    frames(2);
+    EXPECT_LT(guide->getHand()->getPositionX(), 500);  // back to the start and going again
+}
+
+TEST_F(UIGuideFormTest, LineNeedsTwoPoints) {
+    guide->showLinePot({{50, 50}});
+    EXPECT_FALSE(guide->isShowing());
+    EXPECT_FALSE(guide->getHand()->isVisible());
+    guide->showLinePot({{50, 50}, {550, 50}});  // 500 points a second
+    frames(30);
+    EXPECT_NEAR(guide->getHand()->getPositionX(), 300, 1);
+}
+
+TEST_F(UIGuideFormTest, TouchesReachTheScreenBelow) {
+    guide->showClick({480, 320});
+    int began = 0;
+    auto* below = engine::EventListenerTouchOneByOne::create();
+    below->onTouchBegan = [&](engine::Touch*, engine::Event*) { return ++began > 0; };
+    engine::Node* screen = engine::Node::create();
+    scene->addChild(screen, 1);
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        below, screen);
+    engine::Director::instance().getEventDispatcher().dispatchTouchBegan(0, {480, 320});
+    engine::Director::instance().getEventDispatcher().dispatchTouchEnded(0, {480, 320});
+    EXPECT_EQ(began, 1);
+}
+
+}  // namespace
