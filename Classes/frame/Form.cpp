@@ -68,14 +68,16 @@ void Form::onEnter() {
     };
     // Scene-graph priority: the top-most form is asked first and keeps the key.
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        backKeyListener_, this);
+        backKeyListener_.get(), this);
 }
 
 void Form::onExit() {
-    if (backKeyListener_) {
-        engine::Director::instance().getEventDispatcher().removeEventListener(backKeyListener_);
-        backKeyListener_ = nullptr;
+    // The dispatcher may have dropped every listener already (a reset between runs).
+    if (backKeyListener_ && backKeyListener_->isRegistered()) {
+        engine::Director::instance().getEventDispatcher().removeEventListener(
+            backKeyListener_.get());
     }
+    backKeyListener_ = nullptr;
     Layer::onExit();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/Scene.h"
 #include "frame/WindowId.h"
 
@@ -96,7 +97,7 @@ private:
     WINDOW_ID windowId_;
     engine::Size windowSize_;
     bool backKeyEnabled_ = true;
-    engine::EventListenerKeyboard* backKeyListener_ = nullptr;
+    engine::RefPtr<engine::EventListenerKeyboard> backKeyListener_;
     Form* owner_ = nullptr;
     std::function<void(bool)> subWindowCallback_;
     bool finishOperation_ = false;
