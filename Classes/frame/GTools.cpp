@@ -8,6 +8,7 @@
 #include "engine/core/Language.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
+#include "engine/render/Image.h"
 
 namespace {
 constexpr float kBaseW = 960, kBaseH = 640;
@@ -43,6 +44,12 @@ void GTools::layoutRight(engine::Node* node) {
 
 void GTools::layoutCenter(engine::Node* node) {
     if (node) node->setPosition(window().width / 2, window().height / 2);
+}
+
+engine::Color4B GTools::getSpriteColor4BByPixel(const engine::Image& image, engine::Vec2 point) {
+    const int x = static_cast<int>(point.x);
+    const int y = static_cast<int>(point.y);
+    return image.getPixel(x < 2 ? 0 : x - 1, y < 2 ? 0 : y - 1);
 }
 
 void GTools::applyLayoutCode(engine::Node* node, int code) {

@@ -9,8 +9,9 @@
 #include "engine/core/Geometry.h"
 
 namespace engine {
+class Image;
 class Node;
-}
+}  // namespace engine
 
 class GTools {
 public:
@@ -33,6 +34,10 @@ public:
     static engine::Vec2 toWorldPoint(const engine::Node* node);
     static engine::Rect toWorldRect(const engine::Node* node);
     static void setWidgetZOrder(engine::Node* root, const std::string& name, int z);
+    // The pixel the game's coverage counts read at a point of an image: column x - 1 and row
+    // y - 1 (rows from the top), both truncated and held at 0, so a walk over 0..w-1 and h..1
+    // reads column 0 twice and never the last column.
+    static engine::Color4B getSpriteColor4BByPixel(const engine::Image& image, engine::Vec2 point);
 
     // --- numbers and time ---
     // a + (next draw of the 48-bit generator) mod n: n is how many values are possible.

@@ -1,0 +1,114 @@
+// The reward pop-up: layout, turning light, titles, icon or coin amount, the tap that closes it.
+#include "rewards/BuySuccessForm.h"
+
+#include <cstdio>
+
+#include "Entity/MessageList.h"
+#include "app/GameScene.h"
+#include "bridge/SoundManage.h"
+#include "engine/anim/LayoutReader.h"
+#include "engine/core/ActionsRepeat.h"
+#include "engine/core/ActionsTransform.h"
+#include "engine/core/Director.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "frame/GTools.h"
+
+namespace {
+constexpr const char* kLayout = "ui/UI_BuySuccess.csb";
+constexpr const char* kCoinIcon = "imgs/common/ui_common_icon0.png";
+constexpr int kBarTitleMessage = 28;
+constexpr int kTitleMessage = 26;
+constexpr int kCenterLayout = 5;
+
+std::string messageText(int id) {
+    const Message* message = MessageList::getInstance()->getMessageByID(id);
+    return message ? message->getMessageText() : std::string();
+}
+
+void setText(engine::Node* root, const char* name, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::ui::Text*>(Form::getChildWidgetByName(root, name))) {
+        label->setString(text);
+    }
+}
+}  // namespace
+
+BuySuccessForm::BuySuccessForm(std::string icon, engine::ui::TextureResType resType,
+                               float iconScale, CloseCallback callback, int number)
+    : Form(WINDOW_ID_BUY_SUCCESS),
+      icon_(std::move(icon)),
+      resType_(resType),
+      iconScale_(iconScale),
+      callback_(std::move(callback)),
+      number_(number) {}
+
+BuySuccessForm* BuySuccessForm::create(const std::string& icon, engine::ui::TextureResType resType,
+                                       float iconScale, CloseCallback callback, int number) {
+    return makeForm<BuySuccessForm>(icon, resType, iconScale, std::move(callback), number);
+}
+
+bool BuySuccessForm::init() {
+    if (!Form::init()) return false;
+    root_ = engine::LayoutReader::createNode(kLayout);
+    if (!root_) return false;
+    addChild(root_);
+    GTools::autoLayoutNode(getChildWidgetByName(root_, "Panel_Center"), {kCenterLayout});
+    if (engine::ui::Widget* panel = getChildWidgetByName(root_, "Panel_Game")) {
+        panel->setTouchEnabled(true);
+        panel->addClickEventListener([this](engine::Ref*) { onTap(); });
+    }
+    if (engine::ui::Widget* light = getChildWidgetByName(root_, "Img_Light")) {
+        light->runAction(engine::RepeatForever::create(engine::RotateBy::create(kLightTurn, 360)));
+    }
+    showTitles();
+    showIcon();
+    SoundManage::instance()->playSound(kSound);
+    return true;
+}
+
+void BuySuccessForm::showTitles() {
+    setText(root_, "Txt_BarTitle", messageText(kBarTitleMessage));
+    setText(root_, "Txt_Title", messageText(kTitleMessage));
+}
+
+void BuySuccessForm::showIcon() {
+    auto* icon = dynamic_cast<engine::ui::ImageView*>(getChildWidgetByName(root_, "Img_Icon"));
+    if (icon) {
+        icon->ignoreContentAdaptWithSize(true);
+        icon->loadTexture(icon_);
+        icon->setScale(iconScale_);
+    }
+    engine::ui::Widget* amountBoard = getChildWidgetByName(root_, "Img_Title");
+    if (number_ < 1) {
+        if (amountBoard) amountBoard->setVisible(false);
+        touchable_ = true;
+        return;
+    }
+    if (amountBoard) amountBoard->setVisible(true);
+    char amount[24];
+    std::snprintf(amount, sizeof amount, "+%d", number_);
+    setText(root_, "Txt_Title", amount);
+    if (icon) {
+        icon->loadTexture(kCoinIcon);
+        icon->setScale(1.0f);
+    }
+    touchable_ = false;
+    delayExecute(this, kCoinTouchLock, [this] { touchable_ = true; });
+}
+
+void BuySuccessForm::show() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (auto* game = dynamic_cast<GameScene*>(scene)) {
+        game->addPopLayer(this, kPopZ);
+    } else if (scene) {
+        scene->addChild(this, kPopZ);
+    }
+}
+
+void BuySuccessForm::onTap() {
+    if (!touchable_ || closing_) return;
+    closing_ = true;
+    closeFormAction(root_, true, "Panel_Game", "Panel_Center", [this](engine::Node*) {
+        if (callback_) callback_(this);
+    });
+}
