@@ -1,0 +1,138 @@
+// The ad panel (a gift box that springs up every few minutes when a rewarded video is ready) and
+// the banner timing, which backs off for good once the player has touched the banner three times.
+#include "bridge/QuillSDK.h"
+#include "data/SaveManage.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Actions.h"
+#include "engine/ui/Widget.h"
+#include "frame/GTools.h"
+#include "hall/NavMenuForm.h"
+
+using engine::ui::Widget;
+
+namespace {
+constexpr const char* kSkeletonJson = "skeleton/ui/ui.json";
+constexpr const char* kSkeletonAtlas = "skeleton/ui/ui.atlas";
+constexpr int kGiftVideo = 18, kBannerAd = 17, kAdPause = 180;
+constexpr float kAdCheckEvery = 2.0f;
+// Mini-games are not in the game yet: their icon takes no turn in the ad block.
+constexpr bool kMiniGamesReady = false;
+}  // namespace
+
+void NavMenuForm::showAdPanelWith(int place) {
+    Widget* panel = widget("Panel_AdLayout");
+    if (!panel) return;
+    panel->setVisible(true);
+    adPanelPlace_ = place;
+    Widget* second = widget("Img_AdPos2");
+    if (place == 1 && second) {
+        panel->setPosition(second->getPosition());
+    } else {
+        panel->setPosition(getHomePosition(panel));
+    }
+    playAdRewardCheck();
+}
+
+void NavMenuForm::hideAdPanel() {
+    hideSubWidgetByName(root_, "Panel_AdLayout");
+}
+
+void NavMenuForm::playAdRewardCheck() {
+    Widget* block = widget("Panel_AdBlock");
+    if (!block) return;
+    block->setVisible(false);
+    block->removeAllChildren();
+    block->stopAllActions();
+    block->setTouchEnabled(false);
+    stopActionByTag(kAdCheckTag);
+    auto* check = engine::RepeatForever::create(
+        engine::Sequence::create({engine::CallFunc::create([this] { showAdBlock(); }),
+                                  engine::DelayTime::create(kAdCheckEvery)}));
+    check->setTag(kAdCheckTag);
+    runAction(check);
+}
+
+void NavMenuForm::showAdBlock() {
+    const int now = GTools::currentMachineTime();
+    if (now - lastAdShowTime_ < kAdPause) return;
+    lastAdShowTime_ = now;
+    Widget* block = widget("Panel_AdBlock");
+    block->removeChildByTag(kSkeletonTag);
+    bool gift = adMode_ == 0;
+    if (gift && !QuillSDK::instance()->getIsShowInspiration(kGiftVideo)) {
+        adMode_ = 1;
+        gift = false;
+    }
+    const bool shown = gift || kMiniGamesReady;
+    block->setVisible(shown);
+    block->setTag(adMode_);
+    adMode_ = adMode_ > 0 ? 0 : 1;
+    if (!shown) return;
+    auto* skeleton = engine::SkeletonAnimation::createWithFile(kSkeletonJson, kSkeletonAtlas, 1.0f);
+    if (!skeleton) return;
+    skeleton->setAnimation(0, gift ? "liwuhe_chuxian" : "xiaoyouxi_chuxian", false);
+    skeleton->addAnimation(0, gift ? "liwuhe_stand" : "xiaoyouxi_stand", true, 0);
+    skeleton->setEventListener(
+        [block](int, const std::string& name, int, float, const std::string&) {
+            if (name == "event") block->setTouchEnabled(true);
+        });
+    const engine::Size size = block->getContentSize();
+    skeleton->setPosition(size.width / 2, size.height / 2);
+    block->addChild(skeleton, 1, kSkeletonTag);
+}
+
+void NavMenuForm::onAdBlockTouched() {
+    Widget* block = widget("Panel_AdBlock");
+    delayEnableWidget(block, 0.5f);
+    delayExecute(this, 0.2f, [this, block] {
+        block->stopAllActions();
+        if (block->getTag() == 0) QuillSDK::instance()->showAD(kGiftVideo);
+        playAdRewardCheck();
+    });
+}
+
+// ---------------------------------------------------------------- banner
+
+void NavMenuForm::onADFresh(const std::any& object) {
+    SaveManage* save = SaveManage::instance();
+    int touches = save->getIntSave(SAVE_ID_INT_BANNER_TOUCH_COUNT, 0);
+    const int* report = std::any_cast<int>(&object);
+    const bool touched = report && *report >= 1;
+    if (touched) {
+        save->setIntSave(SAVE_ID_INT_BANNER_TOUCH_COUNT, ++touches);
+        QuillSDK::instance()->hideAD(kBannerAd);
+    }
+    if (Widget* cycle = widget("Panel_Action2")) cycle->stopActionByTag(kBannerCycleTag);
+    if (Widget* wait = widget("Panel_Action1")) wait->stopAllActions();
+    const bool closed = save->getBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, false);
+    if (touched) save->setBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, true);
+    if (touches >= 3) return;  // the player keeps touching it: no more banners this run
+    float delay = 0;
+    if (touches == 1) delay = touched || closed ? 60 : 0;
+    if (touches == 2) delay = touched || closed ? 120 : 0;
+    startBannerCycle(delay);
+}
+
+void NavMenuForm::startBannerCycle(float delay) {
+    Widget* wait = widget("Panel_Action1");
+    Widget* cycle = widget("Panel_Action2");
+    if (!wait || !cycle) return;
+    auto showBanner = [] {
+        SaveManage* save = SaveManage::instance();
+        if (!save->getBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, false)) return;
+        save->setBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, false);
+        QuillSDK::instance()->showAD(kBannerAd);
+    };
+    auto hideBanner = [] {
+        QuillSDK::instance()->hideAD(kBannerAd);
+        SaveManage::instance()->setBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, true);
+    };
+    wait->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay), engine::CallFunc::create([=] {
+             auto* loop = engine::RepeatForever::create(engine::Sequence::create(
+                 {engine::CallFunc::create(showBanner), engine::DelayTime::create(25),
+                  engine::CallFunc::create(hideBanner), engine::DelayTime::create(5)}));
+             loop->setTag(kBannerCycleTag);
+             cycle->runAction(loop);
+         })}));
+}

@@ -1,0 +1,194 @@
+// Coins on the menu bar: the coin flight that credits each lump as its coin appears (so coins are
+// never lost to an interrupted animation), the free-coin video timer and the rewards of videos
+// and rating.
+#include <cstdio>
+
+#include "Entity/ItemList.h"
+#include "Entity/MessageList.h"
+#include "bridge/QuillSDK.h"
+#include "bridge/SoundManage.h"
+#include "data/Permission.h"
+#include "data/SaveManage.h"
+#include "engine/core/Actions.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "frame/GTools.h"
+#include "frame/Notifications.h"
+#include "hall/NavMenuForm.h"
+
+using engine::ui::Widget;
+
+namespace {
+constexpr const char* kFlyingCoin = "imgs/common/ui_common_9.png";
+constexpr const char* kCoinIcon = "imgs/common/ui_common_icon0.png";
+constexpr const char* kRateIcon = "imgs/common/ui_reward_5.png";
+constexpr int kCoinZ = 10, kSoundCoin = 73, kFreeCoinWait = 180, kVideoCoins = 15;
+constexpr int kRateCoins = 100, kNoVideoMessage = 36;
+constexpr int kGiftVideo = 18, kFreeCoinVideo = 19, kRoundVideo = 21, kUnlockVideo = 22;
+
+NavMenuForm::RewardPopup& rewardPopup() {
+    static NavMenuForm::RewardPopup popup;
+    return popup;
+}
+
+int lumpSize(int coins) {
+    if (coins <= 9) return 1;
+    if (coins <= 99) return 10;
+    if (coins < 1000) return 100;
+    return 1000;
+}
+
+std::vector<int> lumpsOf(int coins) {
+    if (coins <= 0) return {};
+    const int size = lumpSize(coins);
+    std::vector<int> lumps(static_cast<size_t>(coins / size), size);
+    if (coins % size > 0) lumps.push_back(coins % size);
+    return lumps;
+}
+
+void addCoins(int coins) {
+    SaveManage* save = SaveManage::instance();
+    save->setIntSave(SAVE_ID_INT_COIN, save->getIntSave(SAVE_ID_INT_COIN, 0) + coins);
+}
+
+int randomDraw() {
+    return static_cast<int>(engine::Random::next() & 0x7fffffff);
+}
+}  // namespace
+
+void NavMenuForm::setRewardPopup(RewardPopup popup) {
+    rewardPopup() = std::move(popup);
+}
+
+void NavMenuForm::playAddCoinAnimation(engine::Vec2 start, int coins) {
+    Widget* label = widget("Label_Coin");
+    const std::vector<int> lumps = lumpsOf(coins);
+    for (size_t i = 0; i < lumps.size(); ++i) {
+        // Without its picture the coin still flies unseen, so the lump is still credited.
+        engine::Sprite* coin = engine::Sprite::create(kFlyingCoin);
+        if (!coin) coin = engine::Sprite::create();
+        coin->setPosition(start);
+        coin->setVisible(false);
+        addChild(coin, kCoinZ);
+        engine::Vec2 target = start;
+        if (label) {
+            target = convertToNodeSpace(
+                label->convertToWorldSpaceAR({0, 0}) -
+                engine::Vec2{label->getContentSize().width * label->getScaleX(), 0});
+        }
+        const int lump = lumps[i];
+        const engine::Vec2 hop{static_cast<float>(randomDraw() % 100),
+                               static_cast<float>(randomDraw() % 60 - 130)};
+        const float height = static_cast<float>(randomDraw() % 60 + 70);
+        coin->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(static_cast<float>(i + 1) * 0.2f), engine::Show::create(),
+             engine::CallFunc::create([lump] { addCoins(lump); }),
+             engine::JumpBy::create(0.2f, hop, height, 1), engine::DelayTime::create(0.2f),
+             engine::Spawn::create(
+                 {engine::MoveTo::create(1.0f, target), engine::ScaleTo::create(1.0f, 0.2f)}),
+             engine::CallFunc::create([this, lump] { coinArrived(lump); }),
+             engine::RemoveSelf::create()}));
+    }
+}
+
+void NavMenuForm::coinArrived(int lump) {
+    refresh({});
+    if (auto* add = dynamic_cast<engine::ui::Text*>(widget("Label_AddCoin"))) {
+        add->stopAllActions();
+        add->setString("+" + std::to_string(lump));
+        add->setScale(1.5f);
+        add->setOpacity(255);
+        add->setVisible(true);
+        add->runAction(
+            engine::Sequence::create({engine::Spawn::create({engine::ScaleTo::create(0.2f, 0.1f),
+                                                             engine::FadeOut::create(0.2f)}),
+                                      engine::Hide::create()}));
+    }
+    SoundManage::instance()->playSound(kSoundCoin);
+}
+
+// ---------------------------------------------------------------- free coins
+
+void NavMenuForm::startFreeCoinTimer() {
+    freeCoinTimerOn_ = true;
+    schedule([this](float dt) { updateFreeCoin(dt); }, 1.0f, "free_coin");
+}
+
+void NavMenuForm::updateFreeCoin(float) {
+    Widget* panel = widget("Panel_FreeCoin");
+    Widget* button = getChildWidgetByName(panel, "Btn_FreeCoin");
+    auto* time = dynamic_cast<engine::ui::Text*>(getChildWidgetByName(panel, "Txt_FreeTime"));
+    Widget* shade = getChildWidgetByName(panel, "Img_FreeCoinSd");
+    const int last = SaveManage::instance()->getIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME, 0);
+    const int remaining = std::max(0, last + kFreeCoinWait - GTools::currentMachineTime());
+    bool usable = false;
+    std::string text;
+    if (remaining > 0) {
+        text = GTools::intToTime(remaining);
+    } else {
+        if (freeCoinTimerOn_) unschedule("free_coin");
+        freeCoinTimerOn_ = false;
+        usable = QuillSDK::instance()->getIsShowInspiration(kFreeCoinVideo);
+        if (!usable) {
+            const Message* message = MessageList::getInstance()->getMessageByID(kNoVideoMessage);
+            text = message ? message->getMessageText() : std::string();
+        }
+    }
+    if (time) time->setString(text);
+    if (shade) shade->setVisible(remaining == 0 && !usable);
+    if (button) button->setEnabled(usable);
+}
+
+void NavMenuForm::onTouchFreeCoinCallback() {
+    Widget* button = getChildWidgetByName(widget("Panel_FreeCoin"), "Btn_FreeCoin");
+    if (button) button->setEnabled(false);
+    QuillSDK::instance()->showAD(kFreeCoinVideo);
+    SaveManage::instance()->setIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME,
+                                       GTools::currentMachineTime());
+    startFreeCoinTimer();
+    updateFreeCoin(0);
+}
+
+// ---------------------------------------------------------------- rewards
+
+void NavMenuForm::showReward(const std::string& icon, float iconScale, int number) {
+    auto closed = [] { engine::NotificationCenter::instance().post(ENotify_Refresh); };
+    if (rewardPopup()) {
+        rewardPopup()(icon, iconScale, number, closed);
+    } else {
+        closed();
+    }
+}
+
+void NavMenuForm::onAdIncentiveReward(const std::any& object) {
+    const std::string* pos = std::any_cast<std::string>(&object);
+    const AdItem* ad = pos ? ItemList::getInstance()->getAdByPos(*pos) : nullptr;
+    if (!ad) return;
+    if (ad->id == kGiftVideo || ad->id == kFreeCoinVideo) {
+        addCoins(kVideoCoins);
+        delayExecute(this, 0.2f, [this] { showReward(kCoinIcon, 1.0f, kVideoCoins); });
+    } else if (ad->id == kRoundVideo) {
+        engine::NotificationCenter::instance().post(ENotify_Round_Reward, ad->name);
+    } else if (ad->id == kUnlockVideo) {
+        const Decoration* item = ItemList::getInstance()->getDecorationByKey(preVideoKey_);
+        if (!item) return;
+        Permission::getInstance()->setVideoUnlock(item->key);
+        delayEnableBack(0.2f);
+        const std::string icon = item->pics.empty() ? std::string() : item->pics.front();
+        delayExecute(this, 0.1f, [this, icon] { showReward(icon, 1.5f, 0); });
+    }
+}
+
+void NavMenuForm::onRateGameReward(const std::any&) {
+    delayExecute(this, 0.2f, [this] {
+        SaveManage* save = SaveManage::instance();
+        if (save->getBoolSave(SAVE_ID_BOOL_IS_RATE_OK, false)) return;
+        addCoins(kRateCoins);
+        save->setBoolSave(SAVE_ID_BOOL_IS_RATE_OK, true);
+        hideRateEnter();
+        showReward(kRateIcon, 1.0f, kRateCoins);
+    });
+}

@@ -1,0 +1,221 @@
+#include "hall/NavMenuForm.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/GameScene.h"
+#include "bridge/QuillSDK.h"
+#include "bridge/SoundManage.h"
+#include "data/SaveManage.h"
+#include "engine/anim/LayoutReader.h"
+#include "engine/core/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "frame/GTools.h"
+#include "frame/Notifications.h"
+
+using engine::ui::Widget;
+
+namespace {
+constexpr const char* kLayout = "ui/UI_NavMenu.csb";
+constexpr int kBlockerZ = 10;
+
+void setText(Widget* widget, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::ui::Text*>(widget)) label->setString(text);
+}
+}  // namespace
+
+NavMenuForm::~NavMenuForm() {
+    engine::NotificationCenter::instance().removeAllObservers(this);
+}
+
+Widget* NavMenuForm::widget(const char* name) const {
+    return getChildWidgetByName(root_, name);
+}
+
+int NavMenuForm::currentWindow() const {
+    const GameScene* cafe = GameScene::running();
+    return cafe ? cafe->getCurrentForm() : WINDOW_ID_NONE;
+}
+
+bool NavMenuForm::init() {
+    if (!Form::init()) return false;
+    setBackKeyEnabled(false);  // the hall and the stations pass the back key on as a request
+    root_ = engine::LayoutReader::createNode(kLayout);
+    if (!root_) return false;
+    addChild(root_);
+    buildHallMenu();
+    buildGameMenu();
+    buildBoards();
+    buildAdPanel();
+    if (Widget* blocker = widget("Panel_TouchEnabled")) {
+        blocker->setLocalZOrder(kBlockerZ);
+        blocker->setTouchEnabled(true);
+        blocker->setVisible(false);
+    }
+    bindButtons();
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        Widget* hall = widget("Panel_HallMenu");
+        if (hall && hall->isVisible() && menuOpen_ && !menuBusy_) hideMenu();
+        return false;
+    };
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        listener, this);
+    observeNotifications();
+    return true;
+}
+
+void NavMenuForm::buildHallMenu() {
+    for (const char* name : {"Btn_Open", "Btn_Close", "Btn_Home", "Btn_Set"}) {
+        Widget* w = widget(name);
+        setHomePosition(w);
+        GTools::layoutTop(w);
+    }
+    for (const char* name : {"Btn_Capture", "Btn_SoundOn", "Btn_SoundOff"}) {
+        Widget* w = widget(name);
+        GTools::layoutTop(w);
+        setHomePosition(w);
+    }
+    for (const char* name :
+         {"Btn_Close", "Btn_Home", "Btn_Capture", "Btn_Set", "Btn_SoundOn", "Btn_SoundOff"}) {
+        if (Widget* w = widget(name)) w->setVisible(false);
+    }
+    if (Widget* rate = widget("Img_Rate")) {
+        rate->setTouchEnabled(true);
+        GTools::autoLayoutNode(rate, {4});
+        rate->setVisible(false);  // the rate invitation is not in the game yet
+    }
+    if (Widget* round = widget("Panel_RoundCoin")) {
+        GTools::layoutTop(round);
+        round->setPositionX(getWindowSize().width - 210);
+        round->setVisible(false);  // the coin round is not in the game yet
+    }
+}
+
+void NavMenuForm::buildGameMenu() {
+    if (Widget* game = widget("Panel_GameMenu")) game->setVisible(false);
+    Widget* back = widget("Btn_Back");
+    GTools::layoutTop(back);
+    setHomePosition(back);
+    if (back) back->setTouchEnabled(true);
+    if (Widget* hall = widget("Btn_Hall")) {
+        if (back) hall->setPosition(back->getPosition());
+        hall->setVisible(false);
+    }
+    Widget* next = widget("Btn_Next");
+    GTools::layoutRight(next);
+    setHomePosition(next);
+    if (next) next->setVisible(false);
+}
+
+void NavMenuForm::buildBoards() {
+    const float width = getWindowSize().width;
+    if (Widget* coins = widget("Img_Coin_Bg")) {
+        coins->ignoreContentAdaptWithSize(true);
+        GTools::layoutTop(coins);
+        coins->setPositionX(width - coins->getContentSize().width / 2 - 15);
+    }
+    if (Widget* add = widget("Label_AddCoin")) add->setVisible(false);
+    if (Widget* calendar = widget("Img_Calendar")) {
+        calendar->ignoreContentAdaptWithSize(true);
+        GTools::layoutTop(calendar);
+        calendar->setPositionX(width - 15);
+    }
+    GTools::layoutRight(widget("Panel_FreeCoin"));
+    if (Widget* shade = widget("Img_FreeCoinSd")) shade->setVisible(false);
+}
+
+void NavMenuForm::buildAdPanel() {
+    setHomePosition(widget("Panel_AdLayout"));
+    if (Widget* block = widget("Panel_AdBlock")) {
+        block->setTag(0);
+        if (auto* panel = dynamic_cast<engine::ui::Layout*>(block))
+            panel->setBackGroundColorOpacity(0);
+        block->setVisible(false);
+    }
+    if (Widget* mini = widget("Img_MiniGame")) mini->setVisible(false);  // no mini-games yet
+    GTools::layoutRight(widget("Img_AdPos2"));
+}
+
+void NavMenuForm::observeNotifications() {
+    auto& center = engine::NotificationCenter::instance();
+    center.addObserver(this, ENotify_Finish_GoBackMenu,
+                       [this](const std::any& object) { goBackFrom(object); });
+    center.addObserver(this, ENotify_Refresh, [this](const std::any& object) { refresh(object); });
+    center.addObserver(this, ENotify_RateGame_Reward,
+                       [this](const std::any& object) { onRateGameReward(object); });
+    center.addObserver(this, ENotify_IncentiveAd_Reward,
+                       [this](const std::any& object) { onAdIncentiveReward(object); });
+    center.addObserver(this, ENotify_Banner_Fresh,
+                       [this](const std::any& object) { onADFresh(object); });
+}
+
+void NavMenuForm::onEnter() {
+    Form::onEnter();
+    refresh({});
+    startFreeCoinTimer();
+}
+
+// ---------------------------------------------------------------- faces
+
+void NavMenuForm::showHallMenu() {
+    if (Widget* hall = widget("Panel_HallMenu")) hall->setVisible(true);
+    if (Widget* game = widget("Panel_GameMenu")) game->setVisible(false);
+    restoreDefualtStatus();
+    showCoinBoard();
+}
+
+void NavMenuForm::showGameMenu() {
+    if (Widget* hall = widget("Panel_HallMenu")) hall->setVisible(false);
+    if (Widget* game = widget("Panel_GameMenu")) game->setVisible(true);
+    showSubWidgetByName(root_, "Btn_Back");
+    hideSubWidgetByName(root_, "Btn_Hall");
+    hideSubWidgetByName(root_, "Btn_Next");
+}
+
+void NavMenuForm::showNoneMenu() {
+    if (Widget* hall = widget("Panel_HallMenu")) hall->setVisible(false);
+    if (Widget* game = widget("Panel_GameMenu")) game->setVisible(true);
+    hideSubWidgetByName(root_, "Btn_Back");
+    hideSubWidgetByName(root_, "Btn_Hall");
+    hideAdPanel();
+    hideCoinBoard();
+}
+
+void NavMenuForm::showCoinBoard() {
+    showSubWidgetByName(root_, "Img_Coin_Bg");
+    showSubWidgetByName(root_, "Panel_FreeCoin");
+}
+
+void NavMenuForm::hideCoinBoard() {
+    hideSubWidgetByName(root_, "Img_Coin_Bg");
+    hideSubWidgetByName(root_, "Panel_FreeCoin");
+}
+
+void NavMenuForm::refresh(const std::any&) {
+    SaveManage* save = SaveManage::instance();
+    setText(widget("Label_Coin"), std::to_string(save->getIntSave(SAVE_ID_INT_COIN, 0)));
+    const int day = std::clamp(save->getIntSave(SAVE_ID_INT_GAME_DAYS, 1), 1, 99);
+    setText(widget("Label_Day"), std::to_string(day));
+    const bool badge = save->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, true);
+    if (Widget* pot = widget("Img_Pot")) pot->setVisible(badge);
+    if (!badge) menuBadgeCountdown();
+    updateFreeCoin(0);
+}
+
+void NavMenuForm::menuBadgeCountdown() {
+    QuillSDK::instance()->countDownTime(8);
+    Widget* pot = widget("Img_Pot");
+    if (!pot || pot->getActionByTag(kBadgeTag)) return;
+    auto* again = engine::Sequence::create(
+        {engine::DelayTime::create(30),
+         engine::CallFunc::create([] { QuillSDK::instance()->countDownTime(8); })});
+    again->setTag(kBadgeTag);
+    pot->runAction(again);
+}
