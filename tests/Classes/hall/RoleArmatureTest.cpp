@@ -319,6 +319,19 @@ TEST_F(RoleArmatureTest, TheWantedSnackEarnsThreeStars) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(RoleArmatureTest, EatingLeftForAWhileGoesOnCountingOnReturn) {
+    RoleArmature* role = seatedCustomer();
+    role->showEat();
+    seconds(4.1f);
+    role->showEat();  // the hall is shown again
+    EXPECT_EQ(role->getEatTicks(), 4);
+    seconds(5.7f);
+    EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_EATING);
+    seconds(0.4f);
+    EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_CHECKOUT);
+    EXPECT_EQ(servedSeats.size(), 1u);
+}
+
 TEST_F(RoleArmatureTest, EndingAWalkAtOncePutsItWhereItWasGoing) {
     RoleArmature* walkingIn = customer();
     walkingIn->startGo();
@@ -366,6 +379,58 @@ TEST_F(RoleArmatureTest, ARouteEndingOnAWalkStopsShortOfItsLastPoint) {
     seconds(2);
     expectAt(shortOne, kOutside);
     EXPECT_EQ(shortOne->getRoleStatus(), ROLE_STATUS_AT_BAR);
+}
+
+// The hall's own routes, once they are shipped: every seat's way in passes the door, stops at
+// its bar slot, sits at the seat; its way out passes the door again.
+class RoleArmatureHallTest : public testing_support::GameFrameTest {
+protected:
+    static void seconds(float s) { frames(static_cast<int>(std::lround(s * 60))); }
+    // Runs frames until the customer stops walking; false if it is still walking after a minute.
+    static bool walkOn(RoleArmature* role) {
+        for (int i = 0; i < 3600 && role->getRoleStatus() == ROLE_STATUS_WALKING; ++i) frame();
+        return role->getRoleStatus() != ROLE_STATUS_WALKING;
+    }
+};
+
+TEST_F(RoleArmatureHallTest, EverySeatsRoutesWalkThroughTheDoorToTheBarAndTheSeat) {
+    if (!ItemList::getInstance()->getDeskPathByID(1, 1)) GTEST_SKIP() << "no hall routes yet";
+    engine::Node* hallNode = engine::Node::create();
+    scene->addChild(hallNode);
+    int doors = 0;
+    auto& centre = engine::NotificationCenter::instance();
+    centre.addObserver(this, ENotify_OpenDoor, [&](const std::any&) { ++doors; });
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        RoleArmature* role =
+            RoleArmature::create(RoleList::getInstance()->getRoleByID((seat - 1) % 4 + 1), 0.7f);
+        ASSERT_NE(role, nullptr);
+        role->goPathId = 2 * seat - 1;
+        role->backPathId = 2 * seat;
+        role->barTag = (seat - 1) % 4 + 1;
+        role->seatNo = seat;
+        hallNode->addChild(role, -3);
+        doors = 0;
+        role->startGo();
+        ASSERT_TRUE(walkOn(role));
+        EXPECT_TRUE(role->isArrivedAtBar());
+        EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_AT_BAR);
+        seconds(1);  // the tip bubble pops in
+        Widget* tip = Widget::seekWidgetByName(role, "Image_Tip");
+        const engine::Rect r = tip->getWorldRect();
+        auto& events = engine::Director::instance().getEventDispatcher();
+        events.dispatchTouchBegan(0, {r.getMidX(), r.getMidY()});
+        frame();
+        events.dispatchTouchEnded(0, {r.getMidX(), r.getMidY()});
+        ASSERT_TRUE(walkOn(role));
+        EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_SEATED);
+        EXPECT_EQ(role->getCurrentAnimationName(), "sit");
+        role->happyAndGoBack();
+        seconds(1.1f);
+        ASSERT_TRUE(walkOn(role));
+        EXPECT_EQ(doors, 2);
+    }
+    centre.removeAllObservers(this);
 }
 
 // The four customers at the bar and seated, drawn as the hall shows them (scale 0.7), with
