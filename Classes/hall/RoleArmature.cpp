@@ -57,7 +57,13 @@ bool RoleArmature::buildDialog() {
     imageCheckout = Widget::seekWidgetByName(dialog, "Image_Checkout");
     fileNodeRate = Widget::seekNodeByName(dialog, "FileNode_Rate");
     if (!panelRole || !imageDialog || !imageTip || !imageCheckout || !fileNodeRate) return false;
+    placeDialog();
+    hideDialog();
+    return true;
+}
 
+// Sizes and places the parts by the role's touch size and bubble anchor, and wires the taps.
+void RoleArmature::placeDialog() {
     const engine::Vec2 cloth = role->clothPos;
     auto body = [this](engine::Ref* s, TouchType t) { onTouchBody(s, t); };
     panelRole->setContentSize(role->size);
@@ -72,8 +78,6 @@ bool RoleArmature::buildDialog() {
         [this](engine::Ref* s, TouchType t) { onTouchCheckout(s, t); });
     fileNodeRate->setPosition(cloth.x, cloth.y - kRateDrop);
     fileNodeRate->setVisible(false);
-    hideDialog();
-    return true;
 }
 
 const RoleAction* RoleArmature::actionOf(int actionId) const {

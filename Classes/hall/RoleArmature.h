@@ -16,7 +16,7 @@
 namespace engine {
 class ActionTimeline;
 class FiniteTimeAction;
-}
+}  // namespace engine
 
 // What a customer is doing, as the hall reads it.
 enum ROLE_STATUS {
@@ -98,11 +98,14 @@ public:
 
 private:
     bool buildDialog();
+    void placeDialog();
     void startPath(int pathId);
     [[nodiscard]] int stepCode(int index) const;
     [[nodiscard]] float stepScaleX(int index) const;
     [[nodiscard]] int firstBarStep() const;
     engine::FiniteTimeAction* performStep(int code);
+    engine::FiniteTimeAction* walkTo(const Pot* pot);
+    void waitAtBar(const Pot* pot);
     void standAt(const Pot* pot, int index);
     void chainNextStep(engine::FiniteTimeAction* move);
     void loopAction(int actionId);

@@ -101,6 +101,23 @@ engine::FiniteTimeAction* RoleArmature::performStep(int code) {
     }
 }
 
+// Faces the way and takes the point's depth at once, then walks there at a steady pace.
+engine::FiniteTimeAction* RoleArmature::walkTo(const Pot* pot) {
+    setScale(baseScale * stepScaleX(step), baseScale);
+    setLocalZOrder(pot->zorder);
+    loopAction(ROLE_ACTION_WALK);
+    const float seconds = getPosition().distance(pot->position) / kWalkSpeed;
+    return engine::MoveTo::create(seconds, pot->position);
+}
+
+void RoleArmature::waitAtBar(const Pot* pot) {
+    loopAction(ROLE_ACTION_IDLE);
+    setLocalZOrder(pot->zorder);
+    setScaleY(baseScale);
+    roleStatus = ROLE_STATUS_AT_BAR;
+    arrivedAtBar = true;
+}
+
 void RoleArmature::standAt(const Pot* pot, int index) {
     setPosition(pot->position);
     setLocalZOrder(pot->zorder);
