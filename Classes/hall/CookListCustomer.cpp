@@ -1,7 +1,14 @@
-// Reads the current job's customer for the order list. The customer character is still being
-// built, so for now the job's customer reads as none and the hall passes its own source.
+// Reads the current job's customer for the order list.
 #include "hall/CookListCustomer.h"
 
+#include "data/Player.h"
+#include "hall/RoleArmature.h"
+
 CookListCustomer cookListCustomerOfJob() {
-    return {};
+    RoleArmature* customer = Player::getInstance()->customer;
+    if (!customer) return {};
+    const Role* role = customer->getRole();
+    // The hall keeps the customer alive while its order is being taken.
+    return {role ? role->id : 0, customer->wantedSnack,
+            [customer](bool got) { customer->gotWantedSnack = got; }};
 }

@@ -6,7 +6,6 @@
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
 #include "engine/anim/LayoutReader.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
@@ -16,6 +15,7 @@
 #include "frame/GTools.h"
 #include "frame/Notifications.h"
 #include "hall/CookListRotateMenu.h"
+#include "hall/RoleArmature.h"
 
 using engine::ui::ImageView;
 using engine::ui::Widget;
@@ -114,17 +114,10 @@ void CookListForm::buildRoleInfo() {
     customer_ = customerSource()();
     if (!info || !customer_.present()) return;
     const Role* role = RoleList::getInstance()->getRoleByID(customer_.roleId);
-    if (role) {
-        auto* copy = engine::SkeletonAnimation::createWithFile(role->json, role->atlas, 1.0f);
-        const RoleAction* idle =
-            RoleActionList::getInstance()->getRoleActionByID(role->id, role->defaultActionId);
-        if (copy) {
-            if (idle) copy->setAnimation(0, idle->actionName, true);
-            copy->setScale(kRoleScale);
-            const engine::Size size = info->getContentSize();
-            copy->setPosition(0.5f * size.width * info->getScaleX(), 0);
-            info->addChild(copy, 1);
-        }
+    if (RoleArmature* copy = role ? RoleArmature::create(role, kRoleScale) : nullptr) {
+        const engine::Size size = info->getContentSize();
+        copy->setPosition(0.5f * size.width * info->getScaleX(), 0);
+        info->addChild(copy, 1);
     }
     const Snacks* wanted = ItemList::getInstance()->getSnacksByID(customer_.wantedSnack);
     if (customer_.wantedSnack < 1 || !wanted) return;

@@ -18,6 +18,7 @@
 #include "frame/GTools.h"
 #include "frame/Notifications.h"
 #include "hall/NavMenuForm.h"
+#include "rewards/BuySuccessForm.h"
 
 using engine::ui::Widget;
 
@@ -28,11 +29,6 @@ constexpr const char* kRateIcon = "imgs/common/ui_reward_5.png";
 constexpr int kCoinZ = 10, kSoundCoin = 73, kFreeCoinWait = 180, kVideoCoins = 15;
 constexpr int kRateCoins = 100, kNoVideoMessage = 36;
 constexpr int kGiftVideo = 18, kFreeCoinVideo = 19, kRoundVideo = 21, kUnlockVideo = 22;
-
-NavMenuForm::RewardPopup& rewardPopup() {
-    static NavMenuForm::RewardPopup popup;
-    return popup;
-}
 
 int lumpSize(int coins) {
     if (coins <= 9) return 1;
@@ -58,10 +54,6 @@ int randomDraw() {
     return static_cast<int>(engine::Random::next() & 0x7fffffff);
 }
 }  // namespace
-
-void NavMenuForm::setRewardPopup(RewardPopup popup) {
-    rewardPopup() = std::move(popup);
-}
 
 void NavMenuForm::playAddCoinAnimation(engine::Vec2 start, int coins) {
     Widget* label = widget("Label_Coin");
@@ -155,11 +147,15 @@ void NavMenuForm::onTouchFreeCoinCallback() {
 // ---------------------------------------------------------------- rewards
 
 void NavMenuForm::showReward(const std::string& icon, float iconScale, int number) {
-    auto closed = [] { engine::NotificationCenter::instance().post(ENotify_Refresh); };
-    if (rewardPopup()) {
-        rewardPopup()(icon, iconScale, number, closed);
+    auto closed = [](BuySuccessForm*) {
+        engine::NotificationCenter::instance().post(ENotify_Refresh);
+    };
+    BuySuccessForm* popup =
+        BuySuccessForm::create(icon, engine::ui::TextureResType::LOCAL, iconScale, closed, number);
+    if (popup) {
+        popup->show();
     } else {
-        closed();
+        closed(nullptr);  // the coins are credited already; the board must still show them
     }
 }
 

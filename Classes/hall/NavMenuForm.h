@@ -18,15 +18,9 @@ class Widget;
 
 class NavMenuForm : public GameMenu {
 public:
-    // The reward pop-up: icon, icon scale, number (0 for none) and what to do when it closes.
-    using RewardPopup =
-        std::function<void(const std::string&, float, int, std::function<void()> onClose)>;
-
     NavMenuForm() : GameMenu(WINDOW_ID_NAV_MENU) {}
     ~NavMenuForm() override;
     static NavMenuForm* createInst() { return makeForm<NavMenuForm>(); }
-    // Until the reward pop-up is plugged in, a reward closes at once (the coins are credited).
-    static void setRewardPopup(RewardPopup popup);
 
     bool init() override;
     void onEnter() override;

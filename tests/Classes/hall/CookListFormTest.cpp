@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "Entity/RoleList.h"
 #include "Entity/SoundList.h"
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Widget.h"
 #include "frame/UIManager.h"
 #include "hall/CookListRotateMenu.h"
+#include "hall/RoleArmature.h"
 #include "support/GameResources.h"
 #include "support/TempDir.h"
 
@@ -173,6 +175,19 @@ TEST_F(CookListFormTest, WithoutACustomerOkDoesNothing) {
     frames(40);
     EXPECT_EQ(callbacks, 0);
     EXPECT_NE(UIManager::instance()->findForm(WINDOW_ID_COOK_LIST), nullptr);
+}
+
+TEST_F(CookListFormTest, ReadsTheCustomerOfTheJob) {
+    CookListForm::setCustomerSource(nullptr);
+    engine::RefPtr<RoleArmature> ben(
+        RoleArmature::create(RoleList::getInstance()->getRoleByID(2), 0.7f));
+    ASSERT_NE(ben.get(), nullptr);
+    ben->wantedSnack = kCoffee;  // the snack in front when the list opens
+    Player::getInstance()->customer = ben.get();
+    open();
+    EXPECT_TRUE(ben->gotWantedSnack);
+    EXPECT_TRUE(visible("Img_Flag"));
+    EXPECT_EQ(Player::getInstance()->snackType, kCoffee);
 }
 
 TEST_F(CookListFormTest, CloseLeavesWithoutCallback) {

@@ -31,6 +31,7 @@
 #include "frame/AlertDialog.h"
 #include "frame/Notifications.h"
 #include "frame/UIManager.h"
+#include "rewards/BuySuccessForm.h"
 #include "support/GameResources.h"
 #include "support/TempDir.h"
 
@@ -276,6 +277,11 @@ TEST_F(NavMenuFormTest, VideoRewardsByAdPosition) {
     center.post(ENotify_IncentiveAd_Reward, std::string("free_coin_video"));
     center.post(ENotify_IncentiveAd_Reward, std::string("gift_box_video"));
     EXPECT_EQ(coins(), 30);
+    frames(15);
+    auto* popup =
+        dynamic_cast<BuySuccessForm*>(UIManager::instance()->findForm(WINDOW_ID_BUY_SUCCESS));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getNumber(), 15);
     center.post(ENotify_IncentiveAd_Reward, std::string("coin_round_video"));
     EXPECT_EQ(roundRewards.size(), 1u);
     center.post(ENotify_IncentiveAd_Reward, std::string("no_such_video"));
