@@ -16,8 +16,6 @@ namespace {
 constexpr const char* kDialogLayout = "ui/UI_Role_Dialog.csb";
 // The order and check-out bubbles sit at face height, this far under the bubble anchor.
 constexpr float kFaceDrop = 100;
-// The stars come up just over a seated customer's head.
-constexpr float kRateDrop = 36;
 
 using TouchType = engine::ui::Widget::TouchEventType;
 }  // namespace
@@ -76,7 +74,7 @@ void RoleArmature::placeDialog() {
     imageCheckout->setPosition(cloth.x, cloth.y - kFaceDrop);
     imageCheckout->addTouchEventListener(
         [this](engine::Ref* s, TouchType t) { onTouchCheckout(s, t); });
-    fileNodeRate->setPosition(cloth.x, cloth.y - kRateDrop);
+    fileNodeRate->setPosition(cloth);  // the board clears the head, standing or seated
     fileNodeRate->setVisible(false);
 }
 

@@ -441,24 +441,24 @@ protected:
     void SetUp() override {
         GameFrameTest::SetUp();
         engine::NotificationCenter::instance().resetForTests();
-        std::string potText = "[", pathText = "[";
-        hall_dots::DotMap dots;
         for (int i = 0; i < 8; ++i) {
             const bool atBar = i < 4;
             const engine::Vec2 at{140.0f + 220.0f * static_cast<float>(i % 4),
                                   atBar ? 380.0f : 90.0f};
-            dots["Dot_" + std::to_string(i + 1)] = at;
-            const std::string id = std::to_string(i + 1), face = i % 2 ? "-1" : "1";
-            potText += (i ? "," : "") + std::string(R"({"ID":)") + id + R"(,"Dot":"Dot_)" + id +
-                       R"(","Zorder":1})";
-            pathText += (i ? "," : "") + std::string(R"({"ID":)") + id +
-                        R"(,"DeskTag":1,"Pots":"{)" + id + "," + id + R"(}","Actions":"{0,)" +
-                        (atBar ? "2" : "5") + R"(}","ScaleXs":"{)" + face + "," + face +
-                        R"(}","Delay":0,"IsBack":0})";
+            addPot(i + 1, at);
+            addPath(i + 1, {i + 1, i + 1}, atBar ? "0,2" : "0,5", i % 2 ? -1 : 1);
             spots.push_back(at);
         }
-        pots = JsonReader::parse(potText + "]", nullptr);
-        paths = JsonReader::parse(pathText + "]", nullptr);
+        // Walkers for the third picture: from the middle strip, two to each side.
+        for (int i = 0; i < 4; ++i) {
+            const float face = i % 2 ? -1.0f : 1.0f;
+            const engine::Vec2 from{180.0f + 200.0f * static_cast<float>(i), 240.0f};
+            addPot(9 + i, from);
+            addPot(13 + i, {from.x + face * 400, from.y});
+            addPath(9 + i, {9 + i, 13 + i, 13 + i}, "0,1,6", static_cast<int>(face));
+        }
+        pots = JsonReader::parse("[" + potText + "]", nullptr);
+        paths = JsonReader::parse("[" + pathText + "]", nullptr);
         ItemList::Tables tables;
         tables.pot = pots.get();
         tables.deskPath = paths.get();
@@ -469,6 +469,23 @@ protected:
     void TearDown() override {
         RoleRoutes::useTable(nullptr);
         GameFrameTest::TearDown();
+    }
+    void addPot(int id, engine::Vec2 at) {
+        const std::string name = "Dot_" + std::to_string(id);
+        dots[name] = at;
+        potText += (potText.empty() ? "" : ",") + std::string(R"({"ID":)") + std::to_string(id) +
+                   R"(,"Dot":")" + name + R"(","Zorder":1})";
+    }
+    // A route through the points with the step codes, facing one way all along.
+    void addPath(int id, const std::vector<int>& points, const std::string& codes, int face) {
+        std::string list, faces;
+        for (int point : points) {
+            list += (list.empty() ? "" : ",") + std::to_string(point);
+            faces += (faces.empty() ? "" : ",") + std::to_string(face);
+        }
+        pathText += (pathText.empty() ? "" : ",") + std::string(R"({"ID":)") + std::to_string(id) +
+                    R"(,"DeskTag":1,"Pots":"{)" + list + R"(}","Actions":"{)" + codes +
+                    R"(}","ScaleXs":"{)" + faces + R"(}","Delay":0,"IsBack":0})";
     }
     // A café wall and floor, a bar counter behind the standing row, chairs and tables for the
     // seated row.
@@ -517,6 +534,8 @@ protected:
     std::unique_ptr<rapidjson::Document> pots, paths;
     std::unique_ptr<ItemList> hall;
     std::vector<engine::Vec2> spots;
+    hall_dots::DotMap dots;
+    std::string potText, pathText;
 };
 
 TEST_F(RoleArmatureShotTest, TheCastAtTheBarAndSeated) {
@@ -538,6 +557,27 @@ TEST_F(RoleArmatureShotTest, TheCastAtTheBarAndSeated) {
     frames(80);
     EXPECT_EQ(cast[4]->getCurrentAnimationName(), "eat");
     shot("role_service");
+}
+
+TEST_F(RoleArmatureShotTest, WalkersFaceTheWayTheyGo) {
+    scene->addChild(engine::LayerColor::create({243, 226, 196, 255}, 960, 640));
+    std::vector<RoleArmature*> walkers;
+    for (int i = 0; i < 4; ++i) {
+        RoleArmature* role =
+            RoleArmature::create(RoleList::getInstance()->getRoleByID(i + 1), 0.7f);
+        ASSERT_NE(role, nullptr);
+        role->goPathId = 9 + i;
+        role->barTag = 1;
+        scene->addChild(role);
+        role->startGo();
+        walkers.push_back(role);
+    }
+    frames(20);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(walkers[static_cast<size_t>(i)]->getCurrentAnimationName(), "walk");
+        EXPECT_FLOAT_EQ(walkers[static_cast<size_t>(i)]->getScaleX(), i % 2 ? -0.7f : 0.7f);
+    }
+    shot("role_walk");
 }
 
 }  // namespace
