@@ -30,11 +30,15 @@ void useResources(const PreviewOptions& options) {
     }
 }
 
-// A piece placed by code (a root without a size) is shown around the middle of the picture.
+// A piece placed by code (a root at the origin smaller than the picture: a snack, a bubble, a
+// guide hand) is moved so that its box sits in the middle of the picture.
 void placeRoot(engine::Node& root, const PreviewOptions& options) {
     const engine::Size size = root.getContentSize();
-    if (size.width > 0 || size.height > 0) return;
-    root.setPosition(options.width / 2.0f, options.height / 2.0f);
+    const bool small = size.width < options.width && size.height < options.height;
+    if (!small || root.getPosition().x != 0 || root.getPosition().y != 0) return;
+    const engine::Rect box = root.getBoundingBox();
+    root.setPosition(options.width / 2.0f - (box.origin.x + box.size.width / 2),
+                     options.height / 2.0f - (box.origin.y + box.size.height / 2));
 }
 
 void pose(engine::Node& root, const PreviewOptions& options) {
