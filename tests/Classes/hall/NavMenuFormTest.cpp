@@ -452,7 +452,9 @@ protected:
 TEST_F(NavMenuPictureTest, HallFaceWithTheMenuOpen) {
     menu->showHallMenu();
     menu->showAdPanelWith(0);
-    frames(5);
+    frames(60);
+    render();
+    save("navmenu_hall_closed.png");
     menu->showMenu();
     frames(90);
     render();
