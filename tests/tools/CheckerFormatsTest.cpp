@@ -111,6 +111,22 @@ TEST(Checker, RolesAndAnimationRecords) {
                                     "armature"}));
 }
 
+TEST(Checker, HallPointsNamedByPathsAndSpots) {
+    CheckerTree tree;
+    tree.write("res/ui/UI_Hall_Path.csb", R"({"root": {"type": "Node", "children": [
+        {"type": "Panel", "name": "Panel_Path", "children": [
+          {"type": "Panel", "name": "Dot_1", "tag": 1, "position": [10, 20]},
+          {"type": "Panel", "name": "Dot_31", "tag": 31, "position": [30, 20]}]}]}})");
+    tree.write("res/config/Path.json", R"([{"PathID": 1, "Dot": "Dot_1"},
+        {"PathID": 1, "Dot": "Dot_31"}])");
+    tree.write("res/config/Pot.json", R"([{"ID": 1, "Dot": "Dot_31"}, {"ID": 2, "Dot": "Dot_2"}])");
+    const std::vector<std::string> faults = tree.check();
+    // Paths find points by name only up to Dot_30; spots by their tags.
+    EXPECT_EQ(faults.size(), 2u) << joined(faults);
+    EXPECT_TRUE(anyLineHas(faults, {"res/config/Path.json: [1].Dot: 'Dot_31' is not a point"}));
+    EXPECT_TRUE(anyLineHas(faults, {"res/config/Pot.json: [1].Dot: 'Dot_2' is not a point"}));
+}
+
 TEST(Checker, ChineseFolderFindsItsOwnFilesFirst) {
     CheckerTree tree;
     tree.picture("res_cn/imgs/common/title_cn.png");

@@ -57,7 +57,9 @@ const std::map<std::string, Rule>& rules() {
     static const std::map<std::string, Rule> byName{{"Decoration.json", checkDecorationTable},
                                                     {"Sound.json", checkSoundTable},
                                                     {"Role.json", checkRoleTable},
-                                                    {"Ani.json", checkAniTable}};
+                                                    {"Ani.json", checkAniTable},
+                                                    {"Path.json", checkPathTable},
+                                                    {"Pot.json", checkPotTable}};
     return byName;
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "Entity/ConfigRecords.h"
+#include "Entity/HallDots.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/anim/Timeline.h"
@@ -81,7 +82,36 @@ void checkLayoutRecord(CheckContext& ctx, const std::string& path, const Ani& an
                   ani.filePath + " has no timeline '" + ani.aniName + "'");
     }
 }
+// Walking paths and dish spots name points of the hall-path layout ("Dot" fields).
+void checkDots(CheckContext& ctx, const std::string& path, const Value& rows,
+               const hall_dots::DotMap& dots, const std::string& how) {
+    const std::string layout = std::string(hall_dots::kLayout);
+    if (dots.empty()) {
+        ctx.fault(path, "", layout + " gives no points (" + how + ")");
+        return;
+    }
+    forEachRow(rows, [&](const Value& row, const std::string& place) {
+        const auto dot = row.FindMember("Dot");
+        if (dot == row.MemberEnd() || !dot->value.IsString()) return;
+        if (dots.count(dot->value.GetString())) return;
+        ctx.fault(path, place + ".Dot",
+                  "'" + std::string(dot->value.GetString()) + "' is not a point of " + layout +
+                      " (" + how + ")");
+    });
+}
 }  // namespace
+
+void checkPathTable(CheckContext& ctx, const std::string& path, const Value& rows) {
+    LogTap quiet;
+    checkDots(ctx, path, rows, hall_dots::dotsByName(),
+              "read by name, Dot_0 to Dot_30 under " + std::string(hall_dots::kPanel));
+}
+
+void checkPotTable(CheckContext& ctx, const std::string& path, const Value& rows) {
+    LogTap quiet;
+    checkDots(ctx, path, rows, hall_dots::dotsByChildTag(),
+              "read as Dot_<tag> of the children of " + std::string(hall_dots::kPanel));
+}
 
 void checkDecorationTable(CheckContext& ctx, const std::string& path, const Value& rows) {
     forEachRow(rows, [&](const Value& row, const std::string& place) {

@@ -1,9 +1,11 @@
 // Outlines, names and the text listing of a node tree.
 #include "tools/previewer/WidgetOverlay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
 
@@ -83,7 +85,11 @@ void NamePlacer::add(const Entry& entry, const engine::Rect& r) {
     engine::Label* label = engine::Label::createWithTTF(text, kFont, kFontSize);
     if (!label) return;
     const engine::Size size = label->getContentSize();
-    engine::Rect box(r.origin.x + 1, r.getMaxY() - 1 - size.height, size.width + 2, size.height);
+    // Kept inside the picture, so names of nodes reaching past its edges still show.
+    const engine::Size picture = engine::Director::instance().getWinSize();
+    const float x = std::clamp(r.origin.x + 1, 0.0f, std::max(0.0f, picture.width - size.width));
+    const float top = std::clamp(r.getMaxY() - 1, size.height, picture.height);
+    engine::Rect box(x, top - size.height, size.width + 2, size.height);
     for (int tries = 0; tries < kMaxShifts && taken(box); ++tries) box.origin.y -= size.height;
     boxes_.push_back(box);
     backing_.drawSolidRect(box.origin, {box.getMaxX(), box.getMaxY()}, engine::Color4F(kBacking));
