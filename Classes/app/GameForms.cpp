@@ -2,12 +2,14 @@
 
 #include "app/ContentForms.h"
 #include "frame/UIGuideForm.h"
+#include "hall/NavMenuForm.h"
 
 namespace snack {
 
-// The hall, the window cleaning, the stations and the menu bar join as they are built.
+// The hall, the window cleaning and the stations join as they are built.
 void registerGameForms() {
     ContentForms::registerMaker(WINDOW_ID_GUIDE, [] { return UIGuideForm::createInst(); });
+    ContentForms::registerMaker(WINDOW_ID_NAV_MENU, [] { return NavMenuForm::createInst(); });
 }
 
 }  // namespace snack
