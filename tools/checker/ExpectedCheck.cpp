@@ -81,7 +81,9 @@ void Lookup::skeleton(const std::string& atlas) const {
 }
 
 void Lookup::file() const {
-    const bool picture = withExtension(wanted.path, ".png") == wanted.path;
+    const std::string& path = wanted.path;
+    const bool picture =
+        path.ends_with(".png") || path.ends_with(".jpg") || path.ends_with(".jpeg");
     const std::string fault = picture ? ctx.imageFault(wanted.path) : ctx.fileFault(wanted.path);
     if (!fault.empty()) aboutList(fault);
 }
