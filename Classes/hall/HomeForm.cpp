@@ -1,13 +1,28 @@
+// The title screen: its scene, the layout with the sky behind it, and the host calls on opening.
 #include "hall/HomeForm.h"
 
-#include "app/GameScene.h"
+#include "app/ScreenMetrics.h"
+#include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
-#include "engine/core/Director.h"
+#include "engine/anim/LayoutReader.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/render/LayerColor.h"
-#include "engine/ui/Button.h"
+#include "frame/Notifications.h"
 
 namespace {
-constexpr engine::Color4B kBackground{243, 226, 196, 255};
+constexpr const char* kLayout = "ui/UI_Home.csb";
+constexpr engine::Color4B kSky{89, 212, 255, 255};
+constexpr float kMusicDelay = 1.5f;
+constexpr int kZSky = -1, kZScenery = 0, kZLayout = 3;
+}  // namespace
+
+HomeForm::HomeForm() : Form(WINDOW_ID_HOME) {
+    engine::NotificationCenter::instance().addObserver(
+        this, ENotify_Banner_Fresh, [this](const std::any& object) { onADFresh(object); });
+}
+
+HomeForm::~HomeForm() {
+    engine::NotificationCenter::instance().removeObserver(this, ENotify_Banner_Fresh);
 }
 
 engine::Scene* HomeForm::scene() {
@@ -18,31 +33,30 @@ engine::Scene* HomeForm::scene() {
 
 bool HomeForm::init() {
     if (!Form::init()) return false;
-    const engine::Size window = getWindowSize();
-    addChild(engine::LayerColor::create(kBackground, window.width, window.height), -1);
-    engine::ui::Button* start =
-        engine::ui::Button::create("imgs/common/btn_plain.png", "imgs/common/btn_plain_press.png");
-    if (!start) return false;
-    start->setName("Btn_Start");
-    start->setTitleText("Start");
-    start->setTitleFontSize(30);
-    start->setPosition(window.width / 2, window.height / 2);
-    start->addTouchEventListener([this, start](engine::Ref*, engine::ui::Widget::TouchEventType t) {
-        if (t == engine::ui::Widget::TouchEventType::BEGAN) {
-            SoundManage::instance()->playSound(RES_SOUND_BUTTON);
-            ButtonAction(start);
-        } else if (t == engine::ui::Widget::TouchEventType::ENDED) {
-            startGame();
-        }
-    });
-    addChild(start);
-    SoundManage::instance()->setDefaultScene(0);
-    SoundManage::instance()->playMusic(RES_MUSIC_TITLE);
+    root_ = engine::LayoutReader::createNode(kLayout);
+    if (!root_) return false;
+    createUI();
+    QuillSDK::instance()->showAD(kBannerAd);
+    QuillSDK::instance()->showPrivacyPolicy();
     return true;
 }
 
-void HomeForm::startGame() {
-    if (starting_) return;
-    starting_ = true;
-    engine::Director::instance().replaceScene(GameScene::scene());
+void HomeForm::createUI() {
+    delayExecute(this, kMusicDelay, [] { SoundManage::instance()->playMusic(RES_MUSIC_TITLE); });
+    const engine::Size window = getWindowSize();
+    addChild(engine::LayerColor::create(kSky, window.width, window.height), kZSky);
+    addChild(root_, kZLayout);
+    setUpSoundButtons();
+    setUpMiniGame();
+    // The scenery keeps the base proportions: it grows with the window's width.
+    auto* layer = engine::Layer::create();
+    layer->setAnchorPoint({0, 0});
+    layer->setScale(GAME_SCALE_X);
+    addChild(layer, kZScenery);
+    if (engine::Node* panel = widget("Panel_Game")) addScenery(panel);
+    setUpLoginReward();
+}
+
+engine::ui::Widget* HomeForm::widget(const char* name) const {
+    return getChildWidgetByName(root_, name);
 }
