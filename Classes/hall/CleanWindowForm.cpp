@@ -1,0 +1,249 @@
+// Window cleaning: building the screen from its layout, the three steps, their hints and the
+// end of the task. The tools' touch handling is in CleanWindowTools.cpp.
+#include "hall/CleanWindowForm.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/GameScene.h"
+#include "bridge/SoundManage.h"
+#include "engine/anim/LayoutReader.h"
+#include "engine/core/Actions.h"
+#include "engine/core/NotificationCenter.h"
+#include "frame/GTools.h"
+#include "frame/Notifications.h"
+#include "frame/UIGuideForm.h"
+#include "frame/UIManager.h"
+#include "hall/CleanWindowWellDone.h"
+
+using engine::ui::Widget;
+
+namespace {
+constexpr const char* kLayout = "ui/UI_CleanWindow.csb";
+constexpr const char* kDirtPicture = "imgs/cleanwindow/ani_chuangtai_wuzi.png";
+constexpr const char* kStarParticle = "animation/effect_wancheng_star.plist";
+constexpr const char* kAllDoneParticle = "animation/effect_wancheng_quanbu.plist";
+constexpr const char* kGuideKey = "CleanWindowForm::guide";
+constexpr const char* kToolNames[3] = {"Img_WaterCan", "Img_Rop", "Img_Brush"};
+constexpr int kToolSounds[3] = {74, 75, 76};
+constexpr int kSoundItemDone = 72, kSoundAllDone = 64;
+constexpr float kToolArrive = 1.0f;
+}  // namespace
+
+CleanWindowForm::~CleanWindowForm() {
+    // Leaving with a tool in hand must not leave its loop playing over the next screen.
+    if (heldSound_ != 0) SoundManage::instance()->stopSound(heldSound_);
+}
+
+bool CleanWindowForm::init() {
+    if (!Form::init()) return false;
+    root_ = engine::LayoutReader::createNode(kLayout);
+    if (!root_) return false;
+    addChild(root_, 0);
+    createUI();
+    playStep1();
+    return true;
+}
+
+void CleanWindowForm::createUI() {
+    panelDirty_ = getChildWidgetByName(root_, "Panel_Dirty");
+    panelTools_ = getChildWidgetByName(root_, "Panel_Tools");
+    placeWindow();
+    placeTools();
+    if (panelDirty_)
+        dirt_.build(getChildWidgetByName(panelDirty_, "Img_Dirty_Window"), kDirtPicture);
+}
+
+void CleanWindowForm::placeWindow() {
+    const engine::Size window = getWindowSize();
+    if (Widget* bg = getChildWidgetByName(root_, "Img_Bg")) {
+        bg->setLocalZOrder(0);
+        bg->setPosition(window.width / 2, window.height / 2);
+        GTools::layoutScale(bg);
+    }
+    if (Widget* board = getChildWidgetByName(root_, "Img_Board")) {
+        board->setPositionX(window.width / 2);
+        GTools::layoutScaleX(board);
+    }
+    if (Widget* next = getChildWidgetByName(root_, "Img_Next")) {
+        next->setVisible(false);
+        GTools::layoutRight(next);
+    }
+    if (!panelDirty_) return;
+    // The glass, its grime and its spots stay together under the window, which hangs from the
+    // top centre of any window size.
+    panelDirty_->setPosition((window.width - 960) / 2, window.height - 640);
+    if (Widget* closet = getChildWidgetByName(panelDirty_, "Img_Closet")) {
+        closet->setLocalZOrder(0);
+        closet->setPosition(panelDirty_->convertToNodeSpace({window.width / 2, window.height}));
+    }
+}
+
+void CleanWindowForm::placeTools() {
+    const float width = getWindowSize().width;
+    for (int i = 0; i < 3; ++i) {
+        Tool& t = tools_[static_cast<size_t>(i)];
+        t.widget = getChildWidgetByName(panelTools_, kToolNames[i]);
+        t.sound = kToolSounds[i];
+        if (!t.widget) continue;
+        t.widget->setPositionX(width * 0.25f * static_cast<float>(i + 1));
+        setHomePosition(t.widget);
+        t.widget->setPositionX(t.widget->getPositionX() + width);
+        t.widget->setTouchEnabled(false);
+        t.shadow = getChildWidgetByName(t.widget, "Img_Shadow");
+        GTools::setWidgetZOrder(t.widget, "Img_Shadow", -1);
+    }
+    tools_[0].widget->addTouchEventListener(
+        [this](engine::Ref* sender, Widget::TouchEventType type) {
+            onTouchItem1Callback(sender, type);
+        });
+    tools_[1].widget->addTouchEventListener(
+        [this](engine::Ref* sender, Widget::TouchEventType type) {
+            onTouchItem2Callback(sender, type);
+        });
+    tools_[2].widget->addTouchEventListener(
+        [this](engine::Ref* sender, Widget::TouchEventType type) {
+            onTouchItem3Callback(sender, type);
+        });
+    Widget* can = tools_[0].widget;
+    canBlock_ = getChildWidgetByName(can, "Panel_Block");
+    canShower_ = getChildWidgetByName(can, "Img_Dot_Particle");
+    GTools::setWidgetZOrder(can, "Img_Part_2", -1);
+    GTools::setWidgetZOrder(can, "Img_Dot_Particle", -1);
+    if (canShower_) {
+        canShower_->setOpacity(0);
+        canShower_->setCascadeOpacityEnabled(false);
+        canShower_->setVisible(false);
+    }
+}
+
+engine::ui::Widget* CleanWindowForm::getTool(int step) const {
+    if (step < 1 || step > 3) return nullptr;
+    return tools_[static_cast<size_t>(step - 1)].widget;
+}
+
+engine::Vec2 CleanWindowForm::windowCentre() const {
+    return {getWindowSize().width / 2, getWindowSize().height / 2};
+}
+
+// ---------------------------------------------------------------- steps
+
+void CleanWindowForm::playStep1() {
+    startStep(1, "Img_Water_%d", kWetMoves);
+}
+void CleanWindowForm::playStep2() {
+    startStep(2, "Img_Water_%d", kWipeMoves);
+}
+void CleanWindowForm::playStep3() {
+    startStep(3, "Img_Dirty_%d", kScrubMoves);
+}
+
+void CleanWindowForm::startStep(int step, const char* spotName, int counter) {
+    step_ = step;
+    stepFinished_ = false;
+    spots_.clear();
+    for (int k = 1; k <= 4; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, spotName, k);
+        Widget* spot = getChildWidgetByName(panelDirty_, name);
+        if (!spot) continue;
+        spot->stopAllActions();
+        spot->setTag(counter);
+        if (step == 1) spot->setOpacity(0);
+        if (step == 2) spot->setOpacity(255);
+        spot->setVisible(true);
+        spots_.push_back(spot);
+    }
+    Widget* active = tool(step).widget;
+    if (!active) return;
+    active->runAction(
+        engine::Sequence::create({engine::MoveTo::create(kToolArrive, getHomePosition(active)),
+                                  engine::CallFunc::create([this, active] {
+                                      active->setTouchEnabled(true);
+                                      showGuide();
+                                  })}));
+}
+
+bool CleanWindowForm::checkIsDirtyClean() const {
+    for (const Widget* spot : spots_) {
+        if (spot->getTag() >= 1) return false;
+    }
+    return true;
+}
+
+// A finished step: the tool goes home for good, a burst of stars over the window and a chime.
+void CleanWindowForm::finishStep(int step, int particleZ) {
+    stepFinished_ = true;
+    SoundManage::instance()->stopSound(tool(step).sound);
+    heldSound_ = 0;
+    cancelGuide();
+    Tool& done = tool(step);
+    if (done.widget) {
+        done.widget->stopAllActions();
+        done.widget->runAction(engine::MoveTo::create(0.2f, getHomePosition(done.widget)));
+        done.widget->setTouchEnabled(false);
+        done.widget->setVisible(true);
+    }
+    if (done.shadow) done.shadow->setVisible(true);
+    addParticleOnNode(kStarParticle, this, windowCentre(), particleZ);
+    delayExecute(this, 0.1f, [] { SoundManage::instance()->playSound(kSoundItemDone); });
+}
+
+void CleanWindowForm::finishWatering() {
+    finishStep(1, 10);
+    if (canShower_) canShower_->setVisible(false);
+    delayExecute(this, 1.0f, [this] { playStep2(); });
+}
+
+void CleanWindowForm::finishWiping() {
+    finishStep(2, 100);
+    if (dirt_.texture()) dirt_.texture()->setVisible(false);
+    delayExecute(this, 1.0f, [this] { playStep3(); });
+}
+
+void CleanWindowForm::finishScrubbing() {
+    finishStep(3, 10);
+    delayExecute(this, 0.2f, [this] { showGameOver(); });
+}
+
+// ---------------------------------------------------------------- hints
+
+void CleanWindowForm::showGuide() {
+    cancelGuide();
+    scheduleOnce([this](float dt) { onScheduleGuide(dt); }, kGuideDelay, kGuideKey);
+}
+
+void CleanWindowForm::cancelGuide() {
+    if (auto* guide =
+            dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE))) {
+        // Hides the sliding hand and the tap marker (and any other gesture) in one go.
+        guide->autoHideGuide();
+    }
+    unscheduleAllCallbacks();
+}
+
+void CleanWindowForm::onScheduleGuide(float) {
+    auto* guide = dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
+    Widget* active = getTool(step_);
+    if (!guide || !active) return;
+    std::vector<Widget*> open;
+    for (Widget* spot : spots_) {
+        if (spot->getTag() > 0) open.push_back(spot);
+    }
+    if (open.empty()) return;
+    Widget* target = open[static_cast<size_t>(GTools::random(0, static_cast<int>(open.size())))];
+    guide->showSlideGuide(GTools::toWorldPoint(active), GTools::toWorldPoint(target));
+}
+
+// ---------------------------------------------------------------- end
+
+void CleanWindowForm::showGameOver() {
+    SoundManage::instance()->playSound(kSoundAllDone);
+    addParticleOnNode(kAllDoneParticle, this, windowCentre(), 100);
+    // The hall replaces this form, so the continuation must not reach back into it.
+    snack::openCleanWindowWellDone([] {
+        if (GameScene* cafe = GameScene::running()) cafe->showWinForm(WINDOW_ID_HALL);
+        engine::NotificationCenter::instance().post(ENotify_FinishPrepareWindowClean,
+                                                    static_cast<int>(WINDOW_ID_CLEAN_WINDOW));
+    });
+}

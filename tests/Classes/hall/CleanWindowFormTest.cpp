@@ -1,0 +1,415 @@
+// [hall][CleanWindowForm] the window cleaning played with injected touches: the can wets each
+// spot in twenty moves, the squeegee wipes the spots and erases the grime (the step ends only
+// on a release with under a tenth of the dirt pixels left), the brush scrubs each stain in ten
+// moves; the steps come in order, the hints point from the active tool to unfinished spots, and
+// the end reports the task and brings the hall back. Shots of every step go to $SNACK_SHOTS_DIR.
+#include "hall/CleanWindowForm.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <functional>
+#include <vector>
+
+#include "Entity/SoundList.h"
+#include "app/ContentForms.h"
+#include "app/GameMenu.h"
+#include "app/GameScene.h"
+#include "bridge/SoundManage.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/render/DrawNode.h"
+#include "frame/GTools.h"
+#include "frame/Notifications.h"
+#include "frame/UIGuideForm.h"
+#include "hall/CleanWindowWellDone.h"
+#include "support/GameFrame.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::ui::Widget;
+
+constexpr int kToolArriveFrames = 61;  // 1.0 s and the frame that runs the arrival
+
+class CleanWindowFormTest : public testing_support::GameFrameTest {
+protected:
+    void SetUp() override {
+        GameFrameTest::SetUp();
+        engine::AudioEngine::install(std::make_unique<engine::RecordingAudio>());
+        SoundManage::instance()->resetForTests(SoundList::getInstance());
+        snack::setCleanWindowWellDone([this](std::function<void()> whenClosed) {
+            ++wellDoneShown;
+            closeWellDone = std::move(whenClosed);
+        });
+    }
+    void TearDown() override {
+        snack::setCleanWindowWellDone(nullptr);
+        engine::AudioEngine::end();
+        GameFrameTest::TearDown();
+    }
+    // The screen on the plain test scene with the guide overlay above it.
+    void openOnPlainScene() {
+        guide = UIGuideForm::createInst();
+        ASSERT_NE(guide, nullptr);
+        scene->addChild(guide, 2);
+        form = CleanWindowForm::createInst();
+        ASSERT_NE(form, nullptr);
+        scene->addChild(form, 1);
+        frame();
+    }
+    static engine::EventDispatcher& events() {
+        return engine::Director::instance().getEventDispatcher();
+    }
+    static Vec2 centre(const engine::Node* node) {
+        const engine::Rect r = GTools::toWorldRect(node);
+        return {r.getMidX(), r.getMidY()};
+    }
+    // Picks the step's tool up at its centre, makes `moves` small moves around `at` (moving it
+    // by `reach`, the offset from the finger to the part of the tool that works) and lets go.
+    void rub(int step, Vec2 at, int moves, Vec2 reach = {}) {
+        events().dispatchTouchBegan(0, centre(form->getTool(step)));
+        for (int i = 0; i < moves; ++i) {
+            events().dispatchTouchMoved(0, at - reach + Vec2(i % 2 ? 3.0f : -3.0f, 0));
+        }
+        events().dispatchTouchEnded(0, at - reach);
+    }
+    // From the can's centre to the middle of the patch its shower wets.
+    Vec2 showerReach() const {
+        Widget* can = form->getTool(1);
+        return centre(can->getChildByName("Panel_Block")) - centre(can);
+    }
+    void waterAll() {
+        for (Widget* spot : std::vector<Widget*>(form->getSpots())) {
+            rub(1, centre(spot), CleanWindowForm::kWetMoves, showerReach());
+        }
+    }
+    void brushAll() {
+        for (Widget* spot : std::vector<Widget*>(form->getSpots())) {
+            rub(3, centre(spot), CleanWindowForm::kScrubMoves);
+        }
+    }
+    // Drags the squeegee over every wet spot, then over the whole glass in rows, and lets go.
+    void wipeAll(bool release = true) {
+        events().dispatchTouchBegan(0, centre(form->getTool(2)));
+        for (Widget* spot : form->getSpots()) {
+            for (int i = 0; i < CleanWindowForm::kWipeMoves; ++i) {
+                events().dispatchTouchMoved(0, centre(spot) + Vec2(i % 2 ? 3.0f : -3.0f, 0));
+            }
+        }
+        const engine::Rect glass = GTools::toWorldRect(form->getDirtTexture()->getSprite());
+        for (float y = glass.getMinY(); y <= glass.getMaxY() + 40; y += 60) {
+            for (float x = glass.getMinX(); x <= glass.getMaxX() + 20; x += 25) {
+                events().dispatchTouchMoved(0, {x, y});
+            }
+        }
+        if (release) events().dispatchTouchEnded(0, centre(form->getTool(2)));
+    }
+    // Replaces the dirt with an opaque patch of exactly `pixels` pixels.
+    void leaveDirt(int pixels) {
+        engine::RenderTexture* dirt = form->getDirtTexture();
+        const float w = 100, rows = static_cast<float>(pixels / 100),
+                    rest = static_cast<float>(pixels % 100);
+        engine::DrawNode* patch = engine::DrawNode::create();
+        patch->drawSolidRect({10, 10}, {10 + w, 10 + rows}, engine::Color4F(1, 0, 0, 1));
+        if (rest > 0)
+            patch->drawSolidRect({10, 10 + rows}, {10 + rest, 11 + rows},
+                                 engine::Color4F(1, 0, 0, 1));
+        patch->setBlendFunc(engine::BlendFunc::DISABLE);
+        dirt->begin();
+        dirt->clear(0, 0, 0, 0);
+        dirt->render(patch);
+        dirt->end();
+        ASSERT_EQ(dirt->countPixelsByAlpha(0).above, static_cast<size_t>(pixels));
+    }
+    std::vector<int> soundsPlayed() { return SoundManage::instance()->takePlayedSounds(); }
+
+    UIGuideForm* guide = nullptr;
+    CleanWindowForm* form = nullptr;
+    int wellDoneShown = 0;
+    std::function<void()> closeWellDone;
+};
+
+TEST_F(CleanWindowFormTest, BuildsTheWindowWithTheCanFlyingIn) {
+    openOnPlainScene();
+    const float width = form->getWindowSize().width;
+    EXPECT_EQ(form->getStep(), 1);
+    ASSERT_EQ(form->getSpots().size(), 4u);
+    for (size_t k = 0; k < 4; ++k) {
+        Widget* spot = form->getSpots()[k];
+        EXPECT_EQ(spot->getName(), "Img_Water_" + std::to_string(k + 1));
+        EXPECT_EQ(spot->getTag(), CleanWindowForm::kWetMoves);
+        EXPECT_EQ(spot->getOpacity(), 0);
+        EXPECT_TRUE(spot->isVisible());
+    }
+    engine::Node* placeholder = form->getRoot()->findDescendantByName("Img_Dirty_Window");
+    EXPECT_FALSE(placeholder->isVisible());
+    ASSERT_NE(form->getDirtTexture(), nullptr);
+    EXPECT_EQ(form->getDirtTexture()->getParent(), placeholder->getParent());
+    EXPECT_EQ(form->getDirtTexture()->countPixelsByAlpha(0).atOrBelow, 0u);  // dirty all over
+    EXPECT_FALSE(form->getRoot()->findDescendantByName("Img_Next")->isVisible());
+    for (int step = 1; step <= 3; ++step) {
+        EXPECT_GE(form->getTool(step)->getPositionX(), width);
+        EXPECT_FALSE(form->getTool(step)->isTouchEnabled());
+    }
+    frames(kToolArriveFrames);
+    EXPECT_FLOAT_EQ(form->getTool(1)->getPositionX(), 0.25f * width);
+    EXPECT_TRUE(form->getTool(1)->isTouchEnabled());
+    EXPECT_FALSE(form->getTool(2)->isTouchEnabled());
+    EXPECT_GE(form->getTool(3)->getPositionX(), width);
+    shot("cleanwindow_1_start");
+}
+
+TEST_F(CleanWindowFormTest, WindowHangsCentredOnWideAndSquareScreens) {
+    for (const auto& [w, h] : {std::pair{1920, 1080}, {1024, 768}}) {
+        openFrame(w, h);
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+        frame(0);
+        openOnPlainScene();
+        frames(kToolArriveFrames);
+        const engine::Size window = form->getWindowSize();
+        const engine::Rect closet =
+            GTools::toWorldRect(form->getRoot()->findDescendantByName("Img_Closet"));
+        EXPECT_NEAR(closet.getMidX(), window.width / 2, 1);
+        EXPECT_NEAR(closet.getMaxY(), window.height, 1);
+        const engine::Rect glass = GTools::toWorldRect(form->getDirtTexture()->getSprite());
+        EXPECT_NEAR(glass.getMidX(), closet.getMidX(), 1);
+        shot("cleanwindow_screen_" + std::to_string(w) + "x" + std::to_string(h));
+    }
+}
+
+TEST_F(CleanWindowFormTest, ASpotIsWetAfterTwentyMovesOfTheShower) {
+    openOnPlainScene();
+    frames(kToolArriveFrames);
+    soundsPlayed();
+    Widget* spot = form->getSpots()[0];
+    rub(1, centre(spot), CleanWindowForm::kWetMoves - 1, showerReach());
+    EXPECT_EQ(spot->getTag(), 1);
+    EXPECT_EQ(spot->getOpacity(), 255 * 19 / 20);
+    EXPECT_EQ(soundsPlayed(), std::vector<int>{74});
+    rub(1, centre(spot), 1, showerReach());
+    EXPECT_EQ(spot->getTag(), 0);
+    EXPECT_EQ(spot->getOpacity(), 255);
+    rub(1, centre(spot), 5, showerReach());
+    EXPECT_EQ(spot->getTag(), 0);  // never below nought
+    for (size_t k = 1; k < 4; ++k) EXPECT_EQ(form->getSpots()[k]->getTag(), 20);
+    EXPECT_EQ(form->getStep(), 1);
+}
+
+TEST_F(CleanWindowFormTest, HeldCanShowsItsShowerAndGoesHomeOnRelease) {
+    openOnPlainScene();
+    frames(kToolArriveFrames);
+    Widget* can = form->getTool(1);
+    engine::Node* shower = can->getChildByName("Img_Dot_Particle");
+    engine::Node* shadow = can->getChildByName("Img_Shadow");
+    const Vec2 home = can->getPosition();
+    events().dispatchTouchBegan(0, centre(can));
+    events().dispatchTouchMoved(0, {480, 420});
+    EXPECT_TRUE(shower->isVisible());
+    EXPECT_FALSE(shadow->isVisible());
+    EXPECT_EQ(can->getPosition(), form->getRoot()->convertToNodeSpace({480, 420}));
+    shot("cleanwindow_2_watering");
+    events().dispatchTouchEnded(0, {480, 420});
+    EXPECT_FALSE(shower->isVisible());
+    EXPECT_TRUE(shadow->isVisible());
+    frames(13);
+    EXPECT_EQ(can->getPosition(), home);
+}
+
+TEST_F(CleanWindowFormTest, StepsComeInOrderAndEndWithTheWellDonePopUp) {
+    openOnPlainScene();
+    frames(kToolArriveFrames);
+    waterAll();
+    EXPECT_EQ(form->getStep(), 1);
+    EXPECT_FALSE(form->getTool(1)->isTouchEnabled());
+    frames(7);
+    EXPECT_EQ(soundsPlayed().back(), 72);
+    frames(55);  // one second after the last spot
+    EXPECT_EQ(form->getStep(), 2);
+    for (Widget* spot : form->getSpots()) {
+        EXPECT_EQ(spot->getTag(), CleanWindowForm::kWipeMoves);
+        EXPECT_EQ(spot->getOpacity(), 255);
+    }
+    frames(kToolArriveFrames);
+    EXPECT_TRUE(form->getTool(2)->isTouchEnabled());
+    wipeAll();
+    EXPECT_FALSE(form->getDirtTexture()->isVisible());
+    frames(62);
+    EXPECT_EQ(form->getStep(), 3);
+    ASSERT_EQ(form->getSpots().size(), 4u);
+    EXPECT_EQ(form->getSpots()[0]->getName(), "Img_Dirty_1");
+    frames(kToolArriveFrames);
+    Widget* stain = form->getSpots()[0];
+    rub(3, centre(stain), 4);
+    EXPECT_EQ(stain->getTag(), 6);
+    EXPECT_EQ(stain->getOpacity(), 255 * 6 / 10);
+    shot("cleanwindow_4_scrubbing");
+    soundsPlayed();
+    brushAll();
+    EXPECT_EQ(wellDoneShown, 0);
+    frames(13);
+    EXPECT_EQ(wellDoneShown, 1);
+    const std::vector<int> sounds = soundsPlayed();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), 64), sounds.end());
+    shot("cleanwindow_5_clean");
+}
+
+TEST_F(CleanWindowFormTest, WipedSpotsFadeButDirtLeftKeepsTheSqueegeeStep) {
+    openOnPlainScene();
+    frames(kToolArriveFrames);
+    waterAll();
+    frames(62 + kToolArriveFrames);
+    ASSERT_EQ(form->getStep(), 2);
+    for (Widget* spot : std::vector<Widget*>(form->getSpots())) rub(2, centre(spot), 10);
+    frames(31);
+    for (Widget* spot : form->getSpots()) {
+        EXPECT_EQ(spot->getTag(), 0);
+        EXPECT_FALSE(spot->isVisible());
+    }
+    EXPECT_FALSE(form->checkCleanDirty());
+    events().dispatchTouchBegan(0, centre(form->getTool(2)));
+    for (float x = 250; x <= 560; x += 25) events().dispatchTouchMoved(0, {x, 430});
+    shot("cleanwindow_3_wiping");
+    events().dispatchTouchEnded(0, {560, 430});
+    frames(62);
+    EXPECT_EQ(form->getStep(), 2);  // the spots are gone but the grime is not
+    EXPECT_TRUE(form->getDirtTexture()->isVisible());
+}
+
+TEST_F(CleanWindowFormTest, GlassIsCleanOnlyUnderATenthOfItsPixels) {
+    openOnPlainScene();
+    const auto image = form->getDirtTexture()->newImage();
+    const int total = image->getWidth() * image->getHeight();
+    ASSERT_EQ(total % 10, 0);
+    leaveDirt(total / 10);
+    EXPECT_FALSE(form->checkCleanDirty());  // exactly a tenth left is not clean
+    leaveDirt(total / 10 - 1);
+    EXPECT_TRUE(form->checkCleanDirty());
+    leaveDirt(0);
+    EXPECT_TRUE(form->checkCleanDirty());
+}
+
+TEST_F(CleanWindowFormTest, SqueegeeReleaseWithExactlyATenthLeftKeepsTheStep) {
+    openOnPlainScene();
+    frames(kToolArriveFrames);
+    waterAll();
+    frames(62 + kToolArriveFrames);
+    for (Widget* spot : std::vector<Widget*>(form->getSpots())) rub(2, centre(spot), 10);
+    const auto image = form->getDirtTexture()->newImage();
+    const int total = image->getWidth() * image->getHeight();
+    leaveDirt(total / 10);
+    events().dispatchTouchBegan(0, centre(form->getTool(2)));
+    events().dispatchTouchEnded(0, centre(form->getTool(2)));
+    frames(70);
+    EXPECT_EQ(form->getStep(), 2);
+    leaveDirt(total / 10 - 1);
+    events().dispatchTouchBegan(0, centre(form->getTool(2)));
+    events().dispatchTouchEnded(0, centre(form->getTool(2)));
+    EXPECT_FALSE(form->getDirtTexture()->isVisible());
+    frames(62);
+    EXPECT_EQ(form->getStep(), 3);
+}
+
+TEST_F(CleanWindowFormTest, ToolsOutsideTheirStepDoNothing) {
+    openOnPlainScene();
+    frames(kToolArriveFrames);
+    Widget* squeegee = form->getTool(2);
+    const Vec2 before = squeegee->getPosition();
+    form->onTouchItem2Callback(squeegee, Widget::TouchEventType::BEGAN);
+    form->onTouchItem3Callback(form->getTool(3), Widget::TouchEventType::MOVED);
+    EXPECT_EQ(squeegee->getPosition(), before);
+    for (Widget* spot : form->getSpots()) EXPECT_EQ(spot->getTag(), 20);
+    EXPECT_EQ(form->getDirtTexture()->countPixelsByAlpha(0).atOrBelow, 0u);
+}
+
+TEST_F(CleanWindowFormTest, HintSlidesFromTheToolToASpotStillToDo) {
+    openOnPlainScene();
+    frames(kToolArriveFrames);
+    for (size_t k = 0; k < 3; ++k) {
+        rub(1, centre(form->getSpots()[k]), CleanWindowForm::kWetMoves, showerReach());
+    }
+    EXPECT_FALSE(guide->isShowing());
+    frames(119);
+    EXPECT_FALSE(guide->isShowing());
+    frames(2);
+    ASSERT_TRUE(guide->isShowing());
+    EXPECT_TRUE(guide->getHand()->isVisible());
+    // The hand starts at the can and heads for the only spot left.
+    const Vec2 from = GTools::toWorldPoint(form->getTool(1));
+    const Vec2 to = GTools::toWorldPoint(form->getSpots()[3]);
+    const Vec2 hand =
+        guide->getHand()->getParent()->convertToWorldSpace(guide->getHand()->getPosition());
+    EXPECT_LT(hand.distance(from), 20.0f);
+    frames(30);
+    const Vec2 later =
+        guide->getHand()->getParent()->convertToWorldSpace(guide->getHand()->getPosition());
+    EXPECT_LT(later.distance(to), hand.distance(to));
+    shot("cleanwindow_6_hint");
+    events().dispatchTouchBegan(0, centre(form->getTool(1)));
+    EXPECT_FALSE(guide->isShowing());
+    events().dispatchTouchEnded(0, centre(form->getTool(1)));
+}
+
+// ---------------------------------------------------------------- in the café
+
+struct PlainScreen : Form {
+    explicit PlainScreen(WINDOW_ID id) : Form(id) {}
+};
+
+class CleanWindowInCafeTest : public CleanWindowFormTest {
+protected:
+    void SetUp() override {
+        CleanWindowFormTest::SetUp();
+        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
+                                           [] { return makeForm<GameMenu>(WINDOW_ID_NAV_MENU); });
+        snack::ContentForms::registerMaker(WINDOW_ID_HALL,
+                                           [] { return makeForm<PlainScreen>(WINDOW_ID_HALL); });
+        snack::ContentForms::registerMaker(WINDOW_ID_GUIDE,
+                                           [] { return UIGuideForm::createInst(); });
+        snack::ContentForms::registerMaker(WINDOW_ID_CLEAN_WINDOW,
+                                           [] { return CleanWindowForm::createInst(); });
+        engine::NotificationCenter::instance().addObserver(
+            this, ENotify_FinishPrepareWindowClean, [this](const std::any& object) {
+                finished.push_back(object.has_value() ? std::any_cast<int>(object) : -1);
+            });
+    }
+    void TearDown() override {
+        engine::NotificationCenter::instance().removeAllObservers(this);
+        for (WINDOW_ID id :
+             {WINDOW_ID_NAV_MENU, WINDOW_ID_HALL, WINDOW_ID_GUIDE, WINDOW_ID_CLEAN_WINDOW}) {
+            snack::ContentForms::unregisterMaker(id);
+        }
+        CleanWindowFormTest::TearDown();
+    }
+    std::vector<int> finished;
+};
+
+TEST_F(CleanWindowInCafeTest, FinishedWindowReportsTheTaskAndReturnsToTheHall) {
+    GameScene* cafe = GameScene::create();
+    engine::Director::instance().replaceScene(cafe);
+    frame();
+    cafe->showWinForm(WINDOW_ID_CLEAN_WINDOW);
+    frames(80);
+    form = dynamic_cast<CleanWindowForm*>(cafe->getContentForm());
+    ASSERT_NE(form, nullptr);
+    frames(kToolArriveFrames);
+    waterAll();
+    frames(62 + kToolArriveFrames);
+    wipeAll();
+    frames(62 + kToolArriveFrames);
+    brushAll();
+    frames(13);
+    ASSERT_EQ(wellDoneShown, 1);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(cafe->getCurrentForm(), WINDOW_ID_CLEAN_WINDOW);
+    closeWellDone();
+    EXPECT_EQ(finished, std::vector<int>{8});
+    frame();
+    EXPECT_EQ(cafe->getCurrentForm(), WINDOW_ID_HALL);
+    EXPECT_EQ(cafe->getContentForm(), cafe->getHallForm());
+}
+
+}  // namespace
