@@ -76,13 +76,16 @@ TEST_F(HallLayoutLook, HoldsEveryWidgetTheHallFinds) {
         names.push_back("FileNode_Snake" + std::to_string(n) + "_0");
     }
     for (int d = 1; d <= 4; ++d) names.push_back("Img_Desk" + std::to_string(d));
-    for (const std::string& name : names) EXPECT_NE(findNode(hall, name), nullptr) << name;
+    // widgets, so the code can find them with seekWidgetByName
+    for (const std::string& name : names)
+        EXPECT_NE(engine::ui::Widget::seekWidgetByName(hall, name), nullptr) << name;
     for (int n = 1; n <= 8; ++n) {
         engine::Node* desk = findNode(hall, "Img_Desk" + std::to_string((n + 1) / 2));
         engine::Node* dish = findNode(desk, "FileNode_Snake" + std::to_string(n) + "_0");
         ASSERT_NE(dish, nullptr) << n;
         for (const char* part : {"Img_Dish", "Img_Dish_Sd", "Panel_Item_Dirty", "Panel_Item_Water"})
-            EXPECT_NE(findNode(dish, part), nullptr) << n << " " << part;
+            EXPECT_NE(engine::ui::Widget::seekWidgetByName(dish, part), nullptr)
+                << n << " " << part;
     }
 }
 
