@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/LayoutViewer.h"
 #include "bridge/DesktopHostSetup.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -71,7 +72,11 @@ int main(int argc, char** argv) {
     snack::installDesktopHost(launch.demoAds);
     GameApp game({launch.seed, launch.demoAds});
     RenderDemoApplication demo;
-    engine::Application& app = launch.demo ? static_cast<engine::Application&>(demo) : game;
+    LayoutViewer viewer(launch.layoutPath);
+    engine::Application& app = launch.demo ? static_cast<engine::Application&>(demo)
+                               : !launch.layoutPath.empty()
+                                   ? static_cast<engine::Application&>(viewer)
+                                   : game;
     const engine::PlatformOptions options = platformOptions(launch, script.get());
     auto platform = launch.headless ? engine::createHeadlessPlatform(options)
                                     : engine::createDesktopPlatform(options);

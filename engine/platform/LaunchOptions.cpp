@@ -49,6 +49,7 @@ const std::map<std::string, Setter>& valueFlags() {
         {"--data", [](auto& o, auto& v) { return takeText(o.dataDir, v); }},
         {"--script", [](auto& o, auto& v) { return takeText(o.scriptPath, v); }},
         {"--shot", [](auto& o, auto& v) { return takeText(o.shotPath, v); }},
+        {"--layout", [](auto& o, auto& v) { return takeText(o.layoutPath, v); }},
         {"--res", [](auto& o, auto& v) { return takeText(o.resourceRoot, v); }},
         {"--clock", [](auto& o, auto& v) { return takeNumber(o.clockEpoch, v, "--clock", false); }},
         {"--seconds", [](auto& o, auto& v) { return takeNumber(o.seconds, v, "--seconds", true); }},
@@ -118,6 +119,7 @@ std::string launchUsage(const std::string& program) {
            "                    executable, else $SNACK_RES_ROOT, else the current folder)\n"
            "  --demo-ads        rewarded videos are offered: a 3 s card stands in for the video\n"
            "  --demo            the renderer's demo scene instead of the game\n"
+           "  --layout FILE     that layout alone, its buttons live, instead of the game\n"
            "  --help            this text\n"
            "exit codes: 0 fine, 1 a script or screenshot failed, 2 bad command line\n";
 }

@@ -25,6 +25,7 @@ struct LaunchOptions {
     std::optional<double> seconds;
     std::string shotPath;
     std::string resourceRoot;
+    std::string layoutPath;  // --layout: that layout alone instead of the game
 };
 
 struct LaunchParse {

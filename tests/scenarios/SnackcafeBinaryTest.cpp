@@ -121,6 +121,15 @@ TEST_F(Snackcafe, GameCommandsSeeWindowsSoundsAndHostCalls) {
         << fail.output;
 }
 
+TEST_F(Snackcafe, ScriptScrollsAListAndTapsARowThatWasOutOfSight) {
+    const fs::path layout = fs::path(__FILE__).parent_path() / "fixtures" / "widgets_sample.csb";
+    const Outcome run =
+        runProgram("--headless " + dataFlag() + " --layout '" + layout.string() + "' --script '" +
+                   scriptPath("scroll_and_tap.script").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("clicked Btn_Row9"), std::string::npos) << run.output;
+}
+
 TEST_F(Snackcafe, ShotFlagWritesAPngAtTheEnd) {
     const std::string shot = data.file("end.png");
     const Outcome run = runProgram("--headless --seconds 0.1 --size 320x200 " + dataFlag() +
