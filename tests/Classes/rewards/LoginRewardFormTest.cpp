@@ -1,0 +1,219 @@
+// [rewards][LoginRewardForm] the seven-day calendar: today's glowing card, claims of coins and
+// decorations through the reward pop-up, the full day between claims, the finished calendar,
+// the close with its ad, and pictures of the calendar.
+#include "rewards/LoginRewardForm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Entity/ItemList.h"
+#include "Entity/SoundList.h"
+#include "bridge/HostActivity.h"
+#include "bridge/RecordingHost.h"
+#include "bridge/SoundManage.h"
+#include "data/Permission.h"
+#include "data/SaveManage.h"
+#include "engine/core/Clock.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/UserDefault.h"
+#include "engine/ui/Text.h"
+#include "rewards/BuySuccessForm.h"
+#include "support/GameFrame.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::ui::Widget;
+
+constexpr int kNow = 1'700'000'000;
+constexpr int kDay = 24 * 60 * 60;
+
+class LoginRewardFormTest : public testing_support::GameFrameTest {
+protected:
+    void SetUp() override {
+        GameFrameTest::SetUp();
+        engine::FileUtils::instance().setWritablePath(dir.path());
+        engine::UserDefault::instance().resetForTests();
+        engine::Clock::instance().setVirtual(kNow);
+        SoundManage::instance()->resetForTests(SoundList::getInstance());
+        auto owned = std::make_unique<snack::RecordingHost>();
+        host = owned.get();
+        snack::HostActivity::install(std::move(owned));
+    }
+    void TearDown() override {
+        GameFrameTest::TearDown();
+        snack::HostActivity::install(nullptr);
+        engine::UserDefault::instance().resetForTests();
+        engine::Clock::instance().setReal();
+    }
+    LoginRewardForm* open() {
+        LoginRewardForm* form = LoginRewardForm::createInst();
+        EXPECT_NE(form, nullptr);
+        if (form) form->show();
+        frames(60);  // the buttons have popped in
+        return form;
+    }
+    static Widget* find(engine::Node* root, const char* name) {
+        return Widget::seekWidgetByName(root, name);
+    }
+    static Widget* day(int d) {
+        return find(engine::Director::instance().getRunningScene(),
+                    ("Panel_Item" + std::to_string(d)).c_str());
+    }
+    static std::string text(engine::Node* root, const char* name) {
+        auto* label = dynamic_cast<engine::ui::Text*>(find(root, name));
+        return label ? label->getString() : "<none>";
+    }
+    static void tap(Widget* widget) {
+        ASSERT_NE(widget, nullptr);
+        const engine::Rect rect = widget->getWorldRect();
+        const engine::Vec2 at{rect.getMidX(), rect.getMidY()};
+        auto& events = engine::Director::instance().getEventDispatcher();
+        events.dispatchTouchBegan(0, at);
+        frame();
+        events.dispatchTouchEnded(0, at);
+        frame();
+    }
+    static int coins() { return SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0); }
+    static BuySuccessForm* popup() {
+        for (const auto& child : engine::Director::instance().getRunningScene()->getChildren()) {
+            if (auto* form = dynamic_cast<BuySuccessForm*>(child.get())) return form;
+        }
+        return nullptr;
+    }
+    static bool calendarOpen() {
+        for (const auto& child : engine::Director::instance().getRunningScene()->getChildren()) {
+            if (dynamic_cast<LoginRewardForm*>(child.get())) return true;
+        }
+        return false;
+    }
+    testing_support::TempDir dir;
+    snack::RecordingHost* host = nullptr;
+};
+
+TEST_F(LoginRewardFormTest, OnTheFirstRunDayOneIsTodayGlowingAndClaimable) {
+    LoginRewardForm* form = open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->getWindowID(), 38);
+    EXPECT_EQ(form->getLocalZOrder(), LoginRewardForm::kPopZ);
+    EXPECT_EQ(form->getTodayDay(), 1);
+    EXPECT_EQ(text(form, "Txt_Title"), "Rewards");
+    EXPECT_EQ(text(day(1), "Txt_Date"), "Today");
+    EXPECT_EQ(text(day(1), "Txt_Count"), "x20");
+    EXPECT_EQ(text(day(2), "Txt_Date"), "Day 2");
+    EXPECT_NE(day(1)->getChildByName("Node_Effect"), nullptr);
+    EXPECT_EQ(day(2)->getChildByName("Node_Effect"), nullptr);
+    for (int d = 1; d <= 7; ++d) {
+        EXPECT_FALSE(find(day(d), "Img_Flag")->isVisible()) << d;
+        EXPECT_EQ(day(d)->getTag(), d);
+        EXPECT_FALSE(day(d)->isTouchEnabled());
+    }
+    EXPECT_FALSE(find(day(3), "Txt_Count")->isVisible());  // a decoration has no amount
+    EXPECT_TRUE(find(form, "Btn_Get")->isEnabled());
+}
+
+TEST_F(LoginRewardFormTest, ClaimingCoinsAddsTheAmountOnceAndShowsTheRewardPopup) {
+    LoginRewardForm* form = open();
+    bool claimedCalled = false;
+    form->setSubWindowCallback([&](bool claimed) { claimedCalled = claimed; });
+    tap(find(form, "Btn_Get"));
+    frames(15);
+    EXPECT_EQ(coins(), 20);
+    EXPECT_TRUE(claimedCalled);
+    EXPECT_EQ(ItemList::getInstance()->getLoginDay(), 1);
+    EXPECT_EQ(ItemList::getInstance()->getLastLoginTime(), kNow);
+    BuySuccessForm* reward = popup();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->getNumber(), 20);
+    frames(40);
+    EXPECT_FALSE(calendarOpen());
+    EXPECT_EQ(coins(), 20);
+    EXPECT_FALSE(ItemList::getInstance()->isLoginRewardAvailable());
+}
+
+TEST_F(LoginRewardFormTest, ADecorationDayUnlocksItsDecoration) {
+    ItemList* items = ItemList::getInstance();
+    items->saveLastLoginTime(2, kNow - 2 * kDay);
+    const LoginRewardItem* third = items->getLoginRewardByDay(3);
+    ASSERT_NE(third, nullptr);
+    const Decoration* decoration =
+        items->getDecorationByTypeAndIndex(third->bonusType, third->bonusId - 1);
+    ASSERT_NE(decoration, nullptr);
+    Permission::getInstance()->lockItemPermission(decoration->key);
+    LoginRewardForm* form = open();
+    EXPECT_EQ(form->getTodayDay(), 3);
+    tap(find(form, "Btn_Get"));
+    frames(15);
+    EXPECT_TRUE(Permission::getInstance()->getItemPermission(decoration->key));
+    EXPECT_EQ(coins(), 0);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->getNumber(), 0);
+}
+
+TEST_F(LoginRewardFormTest, TheNextDayOpensAFullDayAfterTheClaimNotAtMidnight) {
+    ItemList* items = ItemList::getInstance();
+    items->saveLastLoginTime(3, kNow);
+    engine::Clock::instance().setVirtual(kNow + kDay - 1);
+    EXPECT_FALSE(items->isLoginRewardAvailable());
+    engine::Clock::instance().setVirtual(kNow + kDay);
+    EXPECT_TRUE(items->isLoginRewardAvailable());
+    LoginRewardForm* form = open();
+    EXPECT_EQ(form->getTodayDay(), 4);
+    for (int d = 1; d <= 3; ++d) EXPECT_TRUE(find(day(d), "Img_Flag")->isVisible()) << d;
+}
+
+TEST_F(LoginRewardFormTest, BeforeADayHasPassedNothingCanBeClaimed) {
+    ItemList::getInstance()->saveLastLoginTime(1, kNow - 60);
+    LoginRewardForm* form = open();
+    EXPECT_EQ(form->getTodayDay(), 0);
+    EXPECT_FALSE(find(form, "Btn_Get")->isEnabled());
+    EXPECT_EQ(day(2)->getChildByName("Node_Effect"), nullptr);
+    EXPECT_TRUE(find(day(2), "Txt_Count")->isVisible());
+}
+
+TEST_F(LoginRewardFormTest, AfterTheSeventhClaimTheCalendarStaysComplete) {
+    ItemList::getInstance()->saveLastLoginTime(7, kNow - 30 * kDay);
+    LoginRewardForm* form = open();
+    EXPECT_EQ(form->getTodayDay(), 0);
+    Widget* get = find(form, "Btn_Get");
+    EXPECT_FALSE(get->isEnabled());
+    EXPECT_NE(get->getColor(), engine::Color3B::WHITE);
+    for (int d = 1; d <= 6; ++d) EXPECT_TRUE(find(day(d), "Img_Flag")->isVisible()) << d;
+    EXPECT_FALSE(find(day(7), "Img_Flag")->isVisible());
+    EXPECT_TRUE(find(day(7), "Txt_Count")->isVisible());
+    EXPECT_EQ(day(7)->getChildByName("Node_Effect"), nullptr);
+    tap(get);
+    frames(20);
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(LoginRewardFormTest, TheCrossClosesTheCalendarAndAsksForAnAd) {
+    bool destroyed = false;
+    LoginRewardForm* form = open();
+    form->setCallback([&] { destroyed = true; });
+    const size_t before = host->calls().size();
+    tap(find(form, "Btn_Close"));
+    frames(40);
+    EXPECT_FALSE(calendarOpen());
+    EXPECT_TRUE(destroyed);
+    EXPECT_GT(host->calls().size(), before);
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(LoginRewardFormTest, Pictures) {
+    open();
+    shot("login_reward_day1");
+    engine::Director::instance().getRunningScene()->removeAllChildren();
+    ItemList::getInstance()->saveLastLoginTime(4, kNow - kDay);
+    open();
+    shot("login_reward_day5");
+    engine::Director::instance().getRunningScene()->removeAllChildren();
+    ItemList::getInstance()->saveLastLoginTime(4, kNow - kDay);
+    open();
+    tap(find(engine::Director::instance().getRunningScene(), "Btn_Get"));
+    frames(90);
+    shot("login_reward_claimed");
+}
+
+}  // namespace
