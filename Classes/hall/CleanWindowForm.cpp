@@ -14,6 +14,7 @@
 #include "frame/Notifications.h"
 #include "frame/UIGuideForm.h"
 #include "frame/UIManager.h"
+#include "hall/CleanWindowSparkles.h"
 #include "hall/CleanWindowWellDone.h"
 
 using engine::ui::Widget;
@@ -122,6 +123,13 @@ engine::ui::Widget* CleanWindowForm::getTool(int step) const {
     return tools_[static_cast<size_t>(step - 1)].widget;
 }
 
+void CleanWindowForm::twinkleOverGlass(int z) {
+    if (!dirt_.texture()) return;
+    const engine::Rect glass = GTools::toWorldRect(dirt_.texture()->getSprite());
+    const engine::Vec2 corner = convertToNodeSpace(glass.origin);
+    snack::twinkleOverGlass(this, {corner.x, corner.y, glass.size.width, glass.size.height}, z);
+}
+
 engine::Vec2 CleanWindowForm::windowCentre() const {
     return {getWindowSize().width / 2, getWindowSize().height / 2};
 }
@@ -186,6 +194,7 @@ void CleanWindowForm::finishStep(int step, int particleZ) {
     }
     if (done.shadow) done.shadow->setVisible(true);
     addParticleOnNode(kStarParticle, this, windowCentre(), particleZ);
+    twinkleOverGlass(particleZ);
     delayExecute(this, 0.1f, [] { SoundManage::instance()->playSound(kSoundItemDone); });
 }
 
@@ -240,6 +249,7 @@ void CleanWindowForm::onScheduleGuide(float) {
 void CleanWindowForm::showGameOver() {
     SoundManage::instance()->playSound(kSoundAllDone);
     addParticleOnNode(kAllDoneParticle, this, windowCentre(), 100);
+    twinkleOverGlass(100);
     // The hall replaces this form, so the continuation must not reach back into it.
     snack::openCleanWindowWellDone([] {
         if (GameScene* cafe = GameScene::running()) cafe->showWinForm(WINDOW_ID_HALL);

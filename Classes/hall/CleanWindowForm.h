@@ -69,6 +69,7 @@ private:
     void finishWiping();
     void finishScrubbing();
     [[nodiscard]] engine::Vec2 windowCentre() const;
+    void twinkleOverGlass(int z);
 
     int step_ = 0;
     bool stepFinished_ = false;

@@ -24,6 +24,7 @@
 #include "frame/GTools.h"
 #include "frame/Notifications.h"
 #include "frame/UIGuideForm.h"
+#include "hall/CleanWindowSparkles.h"
 #include "hall/CleanWindowWellDone.h"
 #include "support/GameFrame.h"
 
@@ -124,6 +125,13 @@ protected:
         dirt->end();
         ASSERT_EQ(dirt->countPixelsByAlpha(0).above, static_cast<size_t>(pixels));
     }
+    size_t sparkles() const {
+        size_t n = 0;
+        for (const auto& child : form->getChildren()) {
+            if (child->getTag() == snack::kCleanWindowSparkleTag) ++n;
+        }
+        return n;
+    }
     std::vector<int> soundsPlayed() { return SoundManage::instance()->takePlayedSounds(); }
 
     UIGuideForm* guide = nullptr;
@@ -211,7 +219,7 @@ TEST_F(CleanWindowFormTest, HeldCanShowsItsShowerAndGoesHomeOnRelease) {
     EXPECT_TRUE(shower->isVisible());
     EXPECT_FALSE(shadow->isVisible());
     EXPECT_EQ(can->getPosition(), form->getRoot()->convertToNodeSpace({480, 420}));
-    shot("cleanwindow_2_watering");
+    shot("cleanwindow_1b_watering");
     events().dispatchTouchEnded(0, {480, 420});
     EXPECT_FALSE(shower->isVisible());
     EXPECT_TRUE(shadow->isVisible());
@@ -227,13 +235,17 @@ TEST_F(CleanWindowFormTest, StepsComeInOrderAndEndWithTheWellDonePopUp) {
     EXPECT_FALSE(form->getTool(1)->isTouchEnabled());
     frames(7);
     EXPECT_EQ(soundsPlayed().back(), 72);
-    frames(55);  // one second after the last spot
+    EXPECT_EQ(sparkles(), 6u);
+    frames(20);
+    shot("cleanwindow_2_watered");
+    frames(35);  // one second after the last spot
     EXPECT_EQ(form->getStep(), 2);
     for (Widget* spot : form->getSpots()) {
         EXPECT_EQ(spot->getTag(), CleanWindowForm::kWipeMoves);
         EXPECT_EQ(spot->getOpacity(), 255);
     }
     frames(kToolArriveFrames);
+    EXPECT_EQ(sparkles(), 0u);  // gone by themselves
     EXPECT_TRUE(form->getTool(2)->isTouchEnabled());
     wipeAll();
     EXPECT_FALSE(form->getDirtTexture()->isVisible());
@@ -351,6 +363,20 @@ TEST_F(CleanWindowFormTest, HintSlidesFromTheToolToASpotStillToDo) {
     events().dispatchTouchBegan(0, centre(form->getTool(1)));
     EXPECT_FALSE(guide->isShowing());
     events().dispatchTouchEnded(0, centre(form->getTool(1)));
+}
+
+TEST_F(CleanWindowFormTest, BackKeyAsksTheMenuBarAndLeavesTheTaskPending) {
+    openOnPlainScene();
+    frames(kToolArriveFrames);
+    int asked = 0;
+    engine::NotificationCenter::instance().addObserver(this, ENotify_Finish_GoBackMenu,
+                                                       [&asked](const std::any&) { ++asked; });
+    events().dispatchKey(engine::KeyCode::BACK, true);
+    events().dispatchKey(engine::KeyCode::BACK, false);
+    engine::NotificationCenter::instance().removeAllObservers(this);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(form->getStep(), 1);
+    EXPECT_EQ(wellDoneShown, 0);
 }
 
 // ---------------------------------------------------------------- in the café
