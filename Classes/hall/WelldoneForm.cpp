@@ -83,6 +83,9 @@ void WelldoneForm::setUpCloseButton() {
         }
     });
     delayShowNode(button, kButtonDelay, 1, false);
+    // Shown at its full size only after the delay; until then it must not take a tap either.
+    button->setTouchEnabled(false);
+    delayExecute(this, kButtonDelay, [button] { button->setTouchEnabled(true); });
 }
 
 void WelldoneForm::playCheers() {

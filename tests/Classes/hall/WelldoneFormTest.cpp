@@ -1,0 +1,158 @@
+// [hall][WelldoneForm] the well-done pop-up: trophy skeleton and light, fanfare and a cheer, the
+// button locked for a second, the back key doing nothing, the continuation after the close, the
+// message box it replaces, and pictures of it.
+#include "hall/WelldoneForm.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "Entity/SoundList.h"
+#include "bridge/HostActivity.h"
+#include "bridge/RecordingHost.h"
+#include "bridge/SoundManage.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/UserDefault.h"
+#include "support/GameFrame.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::ui::Widget;
+
+class WelldoneFormTest : public testing_support::GameFrameTest {
+protected:
+    void SetUp() override {
+        GameFrameTest::SetUp();
+        engine::FileUtils::instance().setWritablePath(dir.path());
+        engine::UserDefault::instance().resetForTests();
+        engine::Clock::instance().setVirtual(1'700'000'000);
+        SoundManage::instance()->resetForTests(SoundList::getInstance());
+        SoundManage::instance()->setSoundOn(true);
+        auto owned = std::make_unique<snack::RecordingHost>();
+        host = owned.get();
+        snack::HostActivity::install(std::move(owned));
+    }
+    void TearDown() override {
+        GameFrameTest::TearDown();
+        snack::HostActivity::install(nullptr);
+        engine::UserDefault::instance().resetForTests();
+        engine::Clock::instance().setReal();
+    }
+    WelldoneForm* open() {
+        WelldoneForm* form = WelldoneForm::createInst();
+        EXPECT_NE(form, nullptr);
+        if (!form) return nullptr;
+        form->setCallback([this] { ++continued; });
+        form->show();
+        frame();
+        return form;
+    }
+    static Widget* find(const char* name) {
+        return Widget::seekWidgetByName(engine::Director::instance().getRunningScene(), name);
+    }
+    static void tap(Widget* widget) {
+        ASSERT_NE(widget, nullptr);
+        const engine::Rect rect = widget->getWorldRect();
+        const engine::Vec2 at{rect.getMidX(), rect.getMidY()};
+        auto& events = engine::Director::instance().getEventDispatcher();
+        events.dispatchTouchBegan(0, at);
+        frame();
+        events.dispatchTouchEnded(0, at);
+        frame();
+    }
+    static bool isOpen() {
+        for (const auto& child : engine::Director::instance().getRunningScene()->getChildren()) {
+            if (dynamic_cast<WelldoneForm*>(child.get())) return true;
+        }
+        return false;
+    }
+    testing_support::TempDir dir;
+    snack::RecordingHost* host = nullptr;
+    int continued = 0;
+};
+
+TEST_F(WelldoneFormTest, OpensWithTheTrophyTheLightAndAFanfareThenACheer) {
+    SoundManage::instance()->takePlayedSounds();
+    WelldoneForm* form = open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->getWindowID(), WINDOW_ID_WELLDONE);
+    EXPECT_EQ(form->getLocalZOrder(), WelldoneForm::kPopZ);
+    ASSERT_NE(form->getSkeleton(), nullptr);
+    EXPECT_EQ(form->getSkeleton()->getCurrentAnimationName(), "animation1");
+    EXPECT_EQ(form->getSkeleton()->getParent(), find("Img_Title"));
+    EXPECT_EQ(find("Img_Title")->getOpacity(), 0);
+    EXPECT_EQ(find("Img_Title_Light")->getLocalZOrder(), -1);
+    EXPECT_LT(find("Img_Title_Light")->getOpacity(), 20);
+    std::vector<int> sounds = SoundManage::instance()->takePlayedSounds();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), WelldoneForm::kSoundFanfare), sounds.end());
+    frames(35);
+    sounds = SoundManage::instance()->takePlayedSounds();
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_GE(sounds[0], 503);
+    EXPECT_LE(sounds[0], 508);
+    frames(100);
+    EXPECT_EQ(form->getSkeleton()->getCurrentAnimationName(), "animation2");
+    EXPECT_GT(find("Img_Title_Light")->getOpacity(), 240);
+}
+
+TEST_F(WelldoneFormTest, TheButtonCannotBePressedDuringTheFirstSecond) {
+    open();
+    frames(30);
+    tap(find("Btn_Close"));
+    frames(60);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(continued, 0);
+}
+
+TEST_F(WelldoneFormTest, TheButtonClosesThePopupThenContinuesAndAsksForAnAd) {
+    open();
+    frames(90);
+    const size_t before = host->calls().size();
+    tap(find("Btn_Close"));
+    EXPECT_FALSE(find("Btn_Close")->isTouchEnabled());
+    frames(15);
+    EXPECT_EQ(continued, 0);
+    frames(30);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(continued, 1);
+    EXPECT_GT(host->calls().size(), before);
+}
+
+TEST_F(WelldoneFormTest, TheBackKeyDoesNothing) {
+    open();
+    frames(90);
+    engine::Director::instance().getEventDispatcher().dispatchKey(engine::KeyCode::BACK, false);
+    frames(60);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(continued, 0);
+}
+
+TEST_F(WelldoneFormTest, ItTakesThePlaceOfAnOpenMessageBox) {
+    auto* box = engine::Node::create();
+    engine::Director::instance().getRunningScene()->addChild(box, 10, WelldoneForm::kMessageBoxTag);
+    open();
+    EXPECT_EQ(
+        engine::Director::instance().getRunningScene()->getChildByTag(WelldoneForm::kMessageBoxTag),
+        nullptr);
+}
+
+TEST_F(WelldoneFormTest, Pictures) {
+    open();
+    frames(20);
+    shot("welldone_opening");
+    frames(130);
+    shot("welldone");
+    openFrame(1024, 768);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    frame(0);
+    open();
+    frames(150);
+    shot("welldone_1024x768");
+}
+
+}  // namespace
