@@ -2,6 +2,8 @@
 // fade into the next day.
 #include "hall/NightSceneForm.h"
 
+#include <algorithm>
+
 #include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
@@ -34,6 +36,13 @@ void floatZzz(engine::Node* zzz) {
                                       zzz->setOpacity(255);
                                   })})));
 }
+// The picture fills any window shape, cut at the edges rather than framed by bars.
+void coverWindow(engine::Node* picture, const engine::Size& window) {
+    if (!picture) return;
+    const engine::Size size = picture->getContentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    picture->setScale(std::max(window.width / size.width, window.height / size.height));
+}
 }  // namespace
 
 engine::Scene* NightScene::scene() {
@@ -59,6 +68,7 @@ bool NightSceneForm::init() {
         centre->setCascadeOpacityEnabled(false);
         centre->setOpacity(0);
         GTools::autoLayoutNode(centre, {kCentre});
+        coverWindow(getChildWidgetByName(centre, "Img_Night"), window);
     }
     floatZzz(getChildWidgetByName(root_, "Img_Zzz"));
     addSkeleton();
