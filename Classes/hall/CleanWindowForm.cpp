@@ -29,6 +29,7 @@ constexpr const char* kToolNames[3] = {"Img_WaterCan", "Img_Rop", "Img_Brush"};
 constexpr int kToolSounds[3] = {74, 75, 76};
 constexpr int kSoundItemDone = 72, kSoundAllDone = 64;
 constexpr float kToolArrive = 1.0f;
+constexpr float kShowerFall = 0.25f;
 }  // namespace
 
 CleanWindowForm::~CleanWindowForm() {
@@ -94,27 +95,41 @@ void CleanWindowForm::placeTools() {
         t.shadow = getChildWidgetByName(t.widget, "Img_Shadow");
         GTools::setWidgetZOrder(t.widget, "Img_Shadow", -1);
     }
-    tools_[0].widget->addTouchEventListener(
-        [this](engine::Ref* sender, Widget::TouchEventType type) {
-            onTouchItem1Callback(sender, type);
-        });
-    tools_[1].widget->addTouchEventListener(
-        [this](engine::Ref* sender, Widget::TouchEventType type) {
-            onTouchItem2Callback(sender, type);
-        });
-    tools_[2].widget->addTouchEventListener(
-        [this](engine::Ref* sender, Widget::TouchEventType type) {
-            onTouchItem3Callback(sender, type);
-        });
+    listenToTools();
+    placeCan();
+}
+
+void CleanWindowForm::listenToTools() {
+    using Handler = void (CleanWindowForm::*)(engine::Ref*, Widget::TouchEventType);
+    constexpr Handler kHandlers[3] = {&CleanWindowForm::onTouchItem1Callback,
+                                      &CleanWindowForm::onTouchItem2Callback,
+                                      &CleanWindowForm::onTouchItem3Callback};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!tools_[i].widget) continue;
+        const Handler handler = kHandlers[i];
+        tools_[i].widget->addTouchEventListener(
+            [this, handler](engine::Ref* sender, Widget::TouchEventType type) {
+                (this->*handler)(sender, type);
+            });
+    }
+}
+
+void CleanWindowForm::placeCan() {
     Widget* can = tools_[0].widget;
+    if (!can) return;
     canBlock_ = getChildWidgetByName(can, "Panel_Block");
     canShower_ = getChildWidgetByName(can, "Img_Dot_Particle");
     GTools::setWidgetZOrder(can, "Img_Part_2", -1);
     GTools::setWidgetZOrder(can, "Img_Dot_Particle", -1);
-    if (canShower_) {
-        canShower_->setOpacity(0);
-        canShower_->setCascadeOpacityEnabled(false);
-        canShower_->setVisible(false);
+    if (!canShower_) return;
+    // The holder itself stays see-through; the drops inside it show and keep falling.
+    canShower_->setOpacity(0);
+    canShower_->setCascadeOpacityEnabled(false);
+    canShower_->setVisible(false);
+    if (Widget* drops = getChildWidgetByName(canShower_, "Img_Drops")) {
+        const engine::Vec2 top = drops->getPosition();
+        drops->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            {engine::MoveBy::create(kShowerFall, {-4, -14}), engine::PlaceAt::create(top)})));
     }
 }
 

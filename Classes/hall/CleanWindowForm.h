@@ -55,6 +55,8 @@ private:
     };
     void placeWindow();
     void placeTools();
+    void listenToTools();
+    void placeCan();
     void startStep(int step, const char* spotName, int counter);
     Tool& tool(int step) { return tools_[static_cast<size_t>(step - 1)]; }
     bool toolTouchStarts(int step, engine::ui::Widget::TouchEventType type);
