@@ -13,6 +13,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/TransitionFade.h"
 #include "frame/GTools.h"
+#include "frame/ResourceManager.h"
 
 namespace {
 constexpr const char* kLayout = "ui/UI_Night.csb";
@@ -99,4 +100,8 @@ void NightSceneForm::startNewDay() {
     leaving_ = true;
     engine::Director::instance().replaceScene(
         engine::TransitionFade::create(kFadeToDay, GameScene::scene(), kNight));
+}
+
+NightScene::~NightScene() {
+    ResourceManager::getInstance()->delayClearMemory();
 }

@@ -37,5 +37,7 @@ private:
 class NightScene : public engine::Scene {
 public:
     static engine::Scene* scene();
+    // The day's pictures are let go once the night is over.
+    ~NightScene() override;
     [[nodiscard]] const char* typeName() const override { return "NightScene"; }
 };
