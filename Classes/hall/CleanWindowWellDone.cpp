@@ -1,6 +1,8 @@
-// The well-done opener of the window cleaning, swappable so the cleaning does not depend on
-// which pop-up class ends a task.
+// The well-done opener of the window cleaning. Should the pop-up fail to build, the task still
+// ends (the continuation runs at once), so the player is never left on a finished window.
 #include "hall/CleanWindowWellDone.h"
+
+#include "hall/WelldoneForm.h"
 
 namespace snack {
 namespace {
@@ -8,6 +10,16 @@ namespace {
 CleanWindowWellDoneOpener& opener() {
     static CleanWindowWellDoneOpener current;
     return current;
+}
+
+void openWelldoneForm(std::function<void()> whenClosed) {
+    WelldoneForm* welldone = WelldoneForm::createInst();
+    if (!welldone) {
+        if (whenClosed) whenClosed();
+        return;
+    }
+    welldone->setCallback(std::move(whenClosed));
+    welldone->show();
 }
 
 }  // namespace
@@ -19,8 +31,8 @@ void setCleanWindowWellDone(CleanWindowWellDoneOpener replacement) {
 void openCleanWindowWellDone(std::function<void()> whenClosed) {
     if (opener()) {
         opener()(std::move(whenClosed));
-    } else if (whenClosed) {
-        whenClosed();
+    } else {
+        openWelldoneForm(std::move(whenClosed));
     }
 }
 

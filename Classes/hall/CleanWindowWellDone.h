@@ -1,6 +1,5 @@
-// How the window cleaning opens the well-done pop-up at its end. The pop-up calls back once it
-// has closed; until the café's well-done screen is wired in here, the callback runs at once so
-// the task still ends and the hall comes back.
+// How the window cleaning opens the well-done pop-up at its end: WelldoneForm on the café's
+// pop-up layer, calling back once it has closed. Swappable, so tests can close it at will.
 #pragma once
 
 #include <functional>
@@ -9,7 +8,7 @@ namespace snack {
 
 using CleanWindowWellDoneOpener = std::function<void(std::function<void()> whenClosed)>;
 
-// Replaces the opener (null puts the default back); tests record the call with it.
+// Replaces the opener (null puts WelldoneForm back).
 void setCleanWindowWellDone(CleanWindowWellDoneOpener opener);
 void openCleanWindowWellDone(std::function<void()> whenClosed);
 

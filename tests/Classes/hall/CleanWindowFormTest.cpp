@@ -24,8 +24,10 @@
 #include "frame/GTools.h"
 #include "frame/Notifications.h"
 #include "frame/UIGuideForm.h"
+#include "frame/UIManager.h"
 #include "hall/CleanWindowSparkles.h"
 #include "hall/CleanWindowWellDone.h"
+#include "hall/WelldoneForm.h"
 #include "support/GameFrame.h"
 
 namespace {
@@ -436,6 +438,36 @@ TEST_F(CleanWindowInCafeTest, FinishedWindowReportsTheTaskAndReturnsToTheHall) {
     frame();
     EXPECT_EQ(cafe->getCurrentForm(), WINDOW_ID_HALL);
     EXPECT_EQ(cafe->getContentForm(), cafe->getHallForm());
+}
+
+TEST_F(CleanWindowInCafeTest, WellDonePopUpOpensOverTheCleanWindowAndLeadsHome) {
+    snack::setCleanWindowWellDone(nullptr);  // the real pop-up
+    GameScene* cafe = GameScene::create();
+    engine::Director::instance().replaceScene(cafe);
+    frame();
+    cafe->showWinForm(WINDOW_ID_CLEAN_WINDOW);
+    frames(80);
+    form = dynamic_cast<CleanWindowForm*>(cafe->getContentForm());
+    ASSERT_NE(form, nullptr);
+    frames(kToolArriveFrames);
+    waterAll();
+    frames(62 + kToolArriveFrames);
+    wipeAll();
+    frames(62 + kToolArriveFrames);
+    brushAll();
+    frames(13);
+    auto* welldone =
+        dynamic_cast<WelldoneForm*>(UIManager::instance()->findForm(WINDOW_ID_WELLDONE));
+    ASSERT_NE(welldone, nullptr);
+    EXPECT_EQ(welldone->getParent(), cafe);
+    frames(60);
+    shot("cleanwindow_7_welldone");
+    ASSERT_TRUE(welldone->getCallback());
+    EXPECT_TRUE(finished.empty());
+    welldone->getCallback()();
+    EXPECT_EQ(finished, std::vector<int>{8});
+    frame();
+    EXPECT_EQ(cafe->getCurrentForm(), WINDOW_ID_HALL);
 }
 
 }  // namespace
