@@ -130,6 +130,12 @@ TEST_F(Snackcafe, ScriptScrollsAListAndTapsARowThatWasOutOfSight) {
     EXPECT_NE(run.output.find("clicked Btn_Row9"), std::string::npos) << run.output;
 }
 
+TEST_F(Snackcafe, DemoAdsLetTheFreeCoinVideoBeWatched) {
+    const Outcome run = runProgram("--headless --demo-ads " + dataFlag() + " --script '" +
+                                   scriptPath("demo_ads_free_coins.script").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(Snackcafe, ShotFlagWritesAPngAtTheEnd) {
     const std::string shot = data.file("end.png");
     const Outcome run = runProgram("--headless --seconds 0.1 --size 320x200 " + dataFlag() +
