@@ -1,0 +1,179 @@
+// The hall's life: building the room from its layout, coming back from a station, the door and
+// the day's opening and closing. Customers are in HallFormCustomers.cpp, serving and paying in
+// HallFormService.cpp, scrolling and hints in HallFormScroll.cpp.
+#include "hall/HallForm.h"
+
+#include <string>
+
+#include "app/GameScene.h"
+#include "bridge/SoundManage.h"
+#include "data/Player.h"
+#include "engine/anim/LayoutReader.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/ui/ScrollView.h"
+#include "frame/Notifications.h"
+#include "hall/RoleArmature.h"
+
+using engine::ui::Widget;
+
+namespace {
+constexpr const char* kLayout = "ui/UI_Hall.csb";
+constexpr int kSoundDoor = 65;
+constexpr float kNewDayDelay = 1.5f;
+}  // namespace
+
+HallForm::~HallForm() {
+    engine::NotificationCenter::instance().removeAllObservers(this);
+    // The job must not keep a customer that goes with the hall.
+    for (RoleArmature* role : customers)
+        if (Player::getInstance()->customer == role) Player::getInstance()->customer = nullptr;
+}
+
+bool HallForm::init() {
+    if (!Form::init()) return false;
+    root_ = engine::LayoutReader::createNode(kLayout);
+    if (!root_) return false;
+    addChild(root_, 0);
+    panelGame_ = getChildWidgetByName(root_, "Panel_Game");
+    buildLayout();
+    registerNotifications();
+    return true;
+}
+
+void HallForm::registerNotifications() {
+    auto& center = engine::NotificationCenter::instance();
+    center.addObserver(this, ENotify_OpenDoor, [this](const std::any& o) { openDoorNotify(o); });
+    center.addObserver(this, ENotify_CloseDoor, [this](const std::any& o) { closeDoorNotify(o); });
+    center.addObserver(this, ENotify_ShowRoleGuid, [this](const std::any& o) { showGuide(o); });
+    center.addObserver(this, ENotify_Role_ShowSnake, [this](const std::any& o) { showSnake(o); });
+}
+
+void HallForm::onEnter() {
+    Form::onEnter();
+    if (!isDayStarted) {
+        isDayStarted = true;
+        Player::getInstance()->reset();
+        delayExecute(this, kNewDayDelay, [this] { startNewDay(); });
+        playDoor("aniCloseDoor0", false);
+        return;
+    }
+    restoreCustomers();
+    if (hallMode == HALL_MODE_OPEN) {
+        createHeros(0);
+        startSpawning();
+        isScrollFollowing = false;
+        if (scrollView_) scrollView_->setTouchEnabled(true);
+    }
+    playDoor("aniCloseDoor0", false);
+    placeScrollHints();
+    if (hallMode == HALL_MODE_OPEN) {
+        cancelGuide();
+        delayExecute(this, 1, [this] { showGuide(); });
+    }
+}
+
+// A customer who was walking while a station was shown stands where it was going.
+void HallForm::restoreCustomers() {
+    for (RoleArmature* role : customers) {
+        switch (role->getRoleStatus()) {
+            case ROLE_STATUS_WALKING:
+                role->finishWalkInstance();
+                break;
+            case ROLE_STATUS_AT_BAR:
+                role->showDialog(1);
+                break;
+            case ROLE_STATUS_SEATED:
+                role->showDialog(0);
+                break;
+            case ROLE_STATUS_EATING:
+                role->showEat();
+                break;
+            case ROLE_STATUS_CHECKOUT:
+                role->showCheckOut();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// The floor cleaning and the daily tasks of the day cycle come in here; until then the café
+// opens as soon as the day starts.
+void HallForm::startNewDay() {
+    removeCustomers();
+    servedCount = 0;
+    barBusy.fill(false);
+    hallMode = HALL_MODE_PREPARING;
+    openShop();
+}
+
+void HallForm::openShop() {
+    hallMode = HALL_MODE_OPEN;
+    if (Widget* open = getChildWidgetByName(root_, "Img_Sign_Open")) open->setVisible(true);
+    if (Widget* closed = getChildWidgetByName(root_, "Img_Sign_Close")) closed->setVisible(false);
+    if (scrollView_) scrollView_->setTouchEnabled(true);
+    createHeros(0);
+    startSpawning();
+    guideType = 2;
+    showGuide();
+}
+
+void HallForm::closeShop() {
+    hallMode = HALL_MODE_CLOSING;
+    unschedule("HallForm::spawn");
+    if (Widget* open = getChildWidgetByName(root_, "Img_Sign_Open")) open->setVisible(false);
+    if (Widget* closed = getChildWidgetByName(root_, "Img_Sign_Close")) closed->setVisible(true);
+}
+
+void HallForm::startSpawning() {
+    unschedule("HallForm::spawn");
+    schedule([this](float dt) { createHeros(dt); }, kSpawnInterval, "HallForm::spawn");
+}
+
+void HallForm::removeCustomers() {
+    for (RoleArmature* role : customers) {
+        if (Player::getInstance()->customer == role) Player::getInstance()->customer = nullptr;
+        role->removeFromParentAndCleanup(true);
+    }
+    customers.clear();
+    checkoutCustomer = nullptr;
+}
+
+void HallForm::openDoorNotify(const std::any& object) {
+    (void)object;
+    playDoor("aniOpenDoor", true);
+}
+
+void HallForm::closeDoorNotify(const std::any& object) {
+    (void)object;
+    playDoor("aniCloseDoor", true);
+}
+
+// A fresh run of the door's timeline on the customers' layer.
+void HallForm::playDoor(const char* animation, bool withSound) {
+    if (!panelGame_) return;
+    if (doorTimeline_) panelGame_->stopAction(doorTimeline_.get());
+    doorTimeline_ = engine::LayoutReader::createTimeline(kLayout);
+    if (doorTimeline_) {
+        panelGame_->runAction(doorTimeline_.get());
+        doorTimeline_->play(animation, false);
+    }
+    if (withSound) SoundManage::instance()->playSound(kSoundDoor);
+}
+
+void HallForm::onTouchModuleCallback(int windowId) {
+    if (hallMode == HALL_MODE_NEW_DAY || hallMode == HALL_MODE_CLOSING) return;
+    if (GameScene* cafe = GameScene::running()) cafe->showWinForm(windowId);
+}
+
+bool HallForm::isBarBusy(int slot) const {
+    return slot >= 1 && slot <= kBarSlots && barBusy[slot - 1];
+}
+
+FinalSnake* HallForm::getSeatSnack(int seat) const {
+    return seat >= 1 && seat <= kSeats ? seatSnacks[seat - 1] : nullptr;
+}
+
+engine::Node* HallForm::getSeatDish(int seat) const {
+    return seat >= 1 && seat <= kSeats ? seatDishes[seat - 1] : nullptr;
+}

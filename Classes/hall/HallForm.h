@@ -1,0 +1,136 @@
+// The café hall: the room the customers walk into, sit in, eat in and pay in. It is built once
+// per café scene and kept while the stations are shown; it spawns the day's customers while the
+// café is open, opens the order list for a seated customer, shows the served snack on the desk
+// and takes the payment. The day's opening and closing and the dish washing hook in here.
+#pragma once
+
+#include <any>
+#include <array>
+#include <vector>
+
+#include "engine/anim/Timeline.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Widget.h"
+#include "frame/Form.h"
+
+namespace engine::ui {
+class ScrollView;
+}
+class FinalSnake;
+class RoleArmature;
+
+// Where the hall's day is.
+enum HALL_MODE {
+    HALL_MODE_NEW_DAY = 0,    // before the first opening of the day
+    HALL_MODE_PREPARING = 1,  // floor cleaning and the daily tasks
+    HALL_MODE_OPEN = 2,       // customers come in
+    HALL_MODE_CLOSING = 3,    // the day is over
+};
+
+class HallForm : public Form {
+public:
+    static constexpr int kBarSlots = 4;
+    static constexpr int kSeats = 8;
+    static constexpr float kSpawnInterval = 10;
+
+    HallForm() : Form(WINDOW_ID_HALL) {}
+    ~HallForm() override;
+    static HallForm* createInst() { return makeForm<HallForm>(); }
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override { Form::onEnterTransitionDidFinish(); }
+
+    // --- the day (the day cycle drives these) ---
+    // Clears yesterday's customers and prepares the new day; with nothing to prepare the café
+    // opens at once.
+    void startNewDay();
+    // The open sign: spawning starts.
+    void openShop();
+    // The close sign: spawning stops.
+    void closeShop();
+
+    // --- customers ---
+    void createHeros(float dt);
+    [[nodiscard]] int getRandomRoleId() const;
+    [[nodiscard]] int getRandomBarTag() const;
+    static int GetMaxTaskPerDay();
+    void onTouchHeroCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void onTouchHeroChecoutCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void showSnake(const std::any& object);
+    void onTouchModuleCallback(int windowId);
+
+    // --- door, scrolling and hints ---
+    void openDoorNotify(const std::any& object);
+    void closeDoorNotify(const std::any& object);
+    void showGuide(const std::any& object = {});
+    void cancelGuide();
+    void onScheduleGuide(float dt);
+    void moveToScreenCenter(engine::Node* widget);
+    void updateBg(float dt);
+    void update(float dt) override { updateBg(dt); }
+
+    [[nodiscard]] int getHallMode() const { return hallMode; }
+    void setGuideType(int type) { guideType = type; }
+    [[nodiscard]] int getServedCount() const { return servedCount; }
+    [[nodiscard]] const std::vector<RoleArmature*>& getCustomers() const { return customers; }
+    [[nodiscard]] bool isBarBusy(int slot) const;
+    [[nodiscard]] FinalSnake* getSeatSnack(int seat) const;
+    [[nodiscard]] engine::Node* getSeatDish(int seat) const;
+    [[nodiscard]] engine::Node* getRoot() const { return root_; }
+    [[nodiscard]] const char* typeName() const override { return "HallForm"; }
+
+    // The snack's first station (coffee 14, cookie 9, cupcake 13, donut 21, pizza 17, sandwich
+    // 19); 0 for anything else.
+    static int firstStationOf(int snackType);
+    // 5 a star, the decorations' worth and 5 for coming.
+    static int paymentOf(int stars, int decorationOutput) {
+        return 5 * stars + decorationOutput + 5;
+    }
+
+private:
+    void buildLayout();
+    void placeScrollView();
+    void placeFurniture();
+    void placeSeats();
+    void placeScrollHints();
+    void placeDishWashing();
+    void placeTouchPanels();
+    void addWaiter();
+    void registerNotifications();
+    void restoreCustomers();
+    void playDoor(const char* animation, bool withSound);
+    void removeCustomers();
+
+    [[nodiscard]] int drawRoleId(bool controlled) const;
+    [[nodiscard]] int drawSeat() const;
+    [[nodiscard]] int countRole(int roleId) const;
+    [[nodiscard]] bool seatTaken(int seat) const;
+    void addCustomer(int roleId, int slot, int seat);
+    void startSpawning();
+
+    void serveCurrentJob();
+    void endEating(int seat);
+    void payAndLeave(RoleArmature* customer);
+    void creditCoins(int coins);
+    // Dish washing of that seat; starts 5 s after the check-out tap.
+    void startCleanDish(int seat);
+    [[nodiscard]] RoleArmature* guideCustomer(engine::Vec2* point) const;
+
+    engine::Node* root_ = nullptr;
+    engine::ui::ScrollView* scrollView_ = nullptr;
+    engine::ui::Widget* panelGame_ = nullptr;
+    engine::ui::Widget* panelShadow_ = nullptr;
+    engine::RefPtr<engine::ActionTimeline> doorTimeline_;
+
+    int hallMode = HALL_MODE_NEW_DAY;
+    int servedCount = 0;
+    bool isDayStarted = false;
+    std::vector<RoleArmature*> customers;  // retained; in creation order
+    std::array<bool, kBarSlots> barBusy{};
+    std::array<FinalSnake*, kSeats> seatSnacks{};
+    std::array<engine::Node*, kSeats> seatDishes{};
+    RoleArmature* checkoutCustomer = nullptr;
+    int guideType = 2;
+    bool isScrollFollowing = false;
+};

@@ -1,0 +1,146 @@
+// Building the hall from "ui/UI_Hall.csb": the scroll view sized to the window, the furniture's
+// draw order, a snack view and a dirty dish per seat, the scroll hints, the sink parked off
+// screen and the tappable window and waiter.
+#include <cstdio>
+
+#include "app/GameScene.h"
+#include "bridge/SoundManage.h"
+#include "engine/anim/LayoutReader.h"
+#include "engine/ui/ScrollView.h"
+#include "frame/GTools.h"
+#include "hall/HallForm.h"
+#include "hall/NavMenuForm.h"
+#include "stations/FinalSnake.h"
+
+using engine::ui::Widget;
+
+namespace {
+constexpr const char* kLayout = "ui/UI_Hall.csb";
+constexpr const char* kStarParticle = "animation/effect_wancheng_star.plist";
+constexpr int kSoundTap = 50, kSoundWaiter1 = 516, kSoundWaiter2 = 517;
+constexpr int kWindowClean = 8;
+
+struct ZOrder {
+    const char* name;
+    int z;
+};
+constexpr ZOrder kZOrders[] = {
+    {"Panel_Pop", 15},    {"Panel_Clearing", 6},   {"Img_Chair5", 6},    {"Img_Chair6", 6},
+    {"Img_Desk3", 8},     {"Img_Chair1", 11},      {"Img_Chair2", 11},   {"Img_Chair3", 11},
+    {"Img_Chair4", 11},   {"Img_Chair7", 11},      {"Img_Chair8", 11},   {"Img_Desk1", 13},
+    {"Img_Desk2", 13},    {"Img_Desk4", 13},       {"Panel_Shadow", 16}, {"Panel_ToTip0", 16},
+    {"Panel_ToTip1", 16}, {"Panel_CleanDish", 17},
+};
+}  // namespace
+
+void HallForm::buildLayout() {
+    for (const ZOrder& entry : kZOrders) GTools::setWidgetZOrder(root_, entry.name, entry.z);
+    for (const char* hidden : {"Panel_Pop", "Panel_Clearing", "Panel_Cleaner", "Panel_Shadow"})
+        hideSubWidgetByName(root_, hidden);
+    if (Widget* cleaner = getChildWidgetByName(root_, "Panel_Cleaner"))
+        cleaner->setTouchEnabled(false);
+    panelShadow_ = getChildWidgetByName(root_, "Panel_Shadow");
+    placeScrollView();
+    placeSeats();
+    placeScrollHints();
+    placeDishWashing();
+    placeTouchPanels();
+}
+
+// The view is as wide as the window so that the room scrolls by the hall's limits; the
+// customers' layer beside it follows its content.
+void HallForm::placeScrollView() {
+    scrollView_ =
+        dynamic_cast<engine::ui::ScrollView*>(getChildWidgetByName(root_, "ScrollView_Game"));
+    if (!scrollView_) return;
+    const engine::Size window = getWindowSize();
+    scrollView_->setContentSize(window);
+    scrollView_->setScrollBarEnabled(false);
+    scrollView_->setBounceEnabled(false);
+    scrollView_->setInertiaScrollEnabled(true);
+    scrollView_->setSwallowTouches(false);
+    scrollView_->addEventListener([this](engine::Ref*, engine::ui::ScrollView::EventType type) {
+        if (type != engine::ui::ScrollView::EventType::SCROLLING) return;
+        cancelGuide();
+        if (isScrollFollowing) return;
+        isScrollFollowing = true;
+        scheduleUpdate();
+    });
+    if (panelGame_) panelGame_->setPosition(scrollView_->getInnerContainerPosition());
+}
+
+void HallForm::placeSeats() {
+    char name[32];
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        std::snprintf(name, sizeof name, "FileNode_Snake%d", seat);
+        if (Widget* spot = getChildWidgetByName(root_, name)) {
+            spot->setVisible(false);
+            if (FinalSnake* snack = FinalSnake::create(0); snack && spot->getParent()) {
+                snack->setPosition(spot->getPosition());
+                snack->setScale(spot->getScale());
+                snack->setVisible(false);
+                spot->getParent()->addChild(snack, spot->getLocalZOrder());
+                seatSnacks[seat - 1] = snack;
+            }
+        }
+        std::snprintf(name, sizeof name, "FileNode_Snake%d_0", seat);
+        if (Widget* dish = getChildWidgetByName(root_, name)) {
+            dish->setVisible(false);
+            dish->setTag((seat + 1) / 2);  // its desk, for the washing
+            setHomePosition(dish);
+            seatDishes[seat - 1] = dish;
+        }
+    }
+}
+
+void HallForm::placeScrollHints() {
+    const engine::Size window = getWindowSize();
+    const char* names[2] = {"Panel_ToTip0", "Panel_ToTip1"};
+    const char* loops[2] = {"left", "right"};
+    for (int i = 0; i < 2; ++i) {
+        Widget* hint = getChildWidgetByName(root_, names[i]);
+        if (!hint) continue;
+        hint->setPosition(i == 0 ? 0.0f : window.width, window.height / 2);
+        hint->setVisible(false);
+        hint->stopAllActions();
+        if (engine::ActionTimeline* timeline = engine::LayoutReader::createTimeline(kLayout)) {
+            hint->runAction(timeline);
+            timeline->play(loops[i], true);
+        }
+    }
+}
+
+// The sink waits a window's width to the left until a dish is washed.
+void HallForm::placeDishWashing() {
+    if (Widget* sink = getChildWidgetByName(root_, "Panel_CleanDish")) {
+        sink->setPositionX(-getWindowSize().width);
+        setHomePosition(sink);
+    }
+    hideSubWidgetByName(root_, "Panel_Dish");
+    hideSubWidgetByName(root_, "Img_CleanBrush");
+}
+
+void HallForm::placeTouchPanels() {
+    if (Widget* window = getChildWidgetByName(root_, "Panel_Window")) {
+        window->setTouchEnabled(true);
+        window->addTouchEventListener([this, window](engine::Ref*, Widget::TouchEventType type) {
+            if (type != Widget::TouchEventType::ENDED) return;
+            SoundManage::instance()->playSound(kSoundTap);
+            addParticleOnNode(kStarParticle, this, GTools::toWorldPoint(window), 6);
+            if (auto* cafe = GameScene::running(); cafe && cafe->getNavForm())
+                if (auto* nav = dynamic_cast<NavMenuForm*>(cafe->getNavForm()))
+                    nav->delayEnableBack(0.6f);
+            delayExecute(this, 0.5f, [this] { onTouchModuleCallback(kWindowClean); });
+        });
+    }
+    if (Widget* waiter = getChildWidgetByName(root_, "Panel_Waiter")) {
+        waiter->setTouchEnabled(true);
+        waiter->addTouchEventListener([this, waiter](engine::Ref*, Widget::TouchEventType type) {
+            if (type != Widget::TouchEventType::ENDED) return;
+            delayEnableWidget(waiter, 1);
+            SoundManage::instance()->playSound(GTools::random(0, 2) ? kSoundWaiter2
+                                                                    : kSoundWaiter1);
+            addParticleOnNode(kStarParticle, this, GTools::toWorldPoint(waiter), 6);
+        });
+    }
+}

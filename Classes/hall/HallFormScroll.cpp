@@ -1,0 +1,100 @@
+// Scrolling the room and the tutorial hints: the customers' layer follows the scroll view's
+// content every frame while it moves, the scroll arrows show at either end, and the hint timer
+// points at the customer that wants attention first.
+#include <algorithm>
+
+#include "engine/ui/ScrollView.h"
+#include "frame/GTools.h"
+#include "frame/UIGuideForm.h"
+#include "frame/UIManager.h"
+#include "hall/HallForm.h"
+#include "hall/RoleArmature.h"
+
+using engine::ui::Widget;
+
+namespace {
+constexpr float kNarrowAspect = 1.65f;
+constexpr float kNarrowLimit = -1370, kWideLimit = -1250;
+constexpr float kGuideDelay = 2.0f;
+constexpr const char* kGuideKey = "HallForm::guide";
+constexpr int kGuideCustomers = 2;
+
+UIGuideForm* guideForm() {
+    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
+}
+
+float leftLimit(engine::Size window) {
+    return window.width / window.height < kNarrowAspect ? kNarrowLimit : kWideLimit;
+}
+}  // namespace
+
+void HallForm::updateBg(float dt) {
+    (void)dt;
+    if (!scrollView_ || !panelGame_) return;
+    const engine::Vec2 inner = scrollView_->getInnerContainerPosition();
+    if (panelGame_->getPosition() == inner) {
+        unscheduleUpdate();
+        isScrollFollowing = false;
+        showGuide();
+    } else {
+        panelGame_->setPosition(inner);
+    }
+    const float x = panelGame_->getPositionX();
+    if (Widget* right = getChildWidgetByName(root_, "Panel_ToTip1")) right->setVisible(x >= 0);
+    if (Widget* left = getChildWidgetByName(root_, "Panel_ToTip0"))
+        left->setVisible(x <= leftLimit(getWindowSize()));
+}
+
+void HallForm::moveToScreenCenter(engine::Node* widget) {
+    if (!widget || !scrollView_ || !panelGame_) return;
+    const engine::Vec2 inner = scrollView_->getInnerContainerPosition();
+    const float shift = getWindowSize().width / 2 - GTools::toWorldPoint(widget).x;
+    float x = inner.x + shift;
+    x = shift > 0 ? std::min(x, 0.0f) : std::max(x, leftLimit(getWindowSize()));
+    unscheduleUpdate();
+    isScrollFollowing = false;
+    scrollView_->setInnerContainerPosition({x, inner.y});
+    panelGame_->setPosition(x, inner.y);
+}
+
+void HallForm::showGuide(const std::any& object) {
+    (void)object;
+    cancelGuide();
+    scheduleOnce([this](float dt) { onScheduleGuide(dt); }, kGuideDelay, kGuideKey);
+}
+
+void HallForm::cancelGuide() {
+    if (UIGuideForm* guide = guideForm()) guide->autoHideGuide();
+    unschedule(kGuideKey);
+}
+
+// Floor cleaning (1) and the dish's washing (3, 4) bring their own hints with them.
+void HallForm::onScheduleGuide(float dt) {
+    (void)dt;
+    if (guideType != kGuideCustomers) return;
+    UIGuideForm* guide = guideForm();
+    engine::Vec2 point;
+    if (guide && guideCustomer(&point)) guide->showClick(point);
+}
+
+// The customer asking for the bill first, then one waiting at the bar, then one seated
+// waiting to order.
+RoleArmature* HallForm::guideCustomer(engine::Vec2* point) const {
+    for (RoleArmature* role : customers)
+        if (role->getRoleStatus() == ROLE_STATUS_CHECKOUT) {
+            *point = GTools::toWorldPoint(role) + engine::Vec2{0, 80};
+            return role;
+        }
+    for (RoleArmature* role : customers)
+        if (role->getRoleStatus() == ROLE_STATUS_AT_BAR && role->isArrivedAtBar() &&
+            !role->hasPassedBar() && role->getRole()) {
+            *point = GTools::toWorldPoint(role) + role->getRole()->clothPos;
+            return role;
+        }
+    for (RoleArmature* role : customers)
+        if (role->getRoleStatus() == ROLE_STATUS_SEATED) {
+            *point = GTools::toWorldPoint(role) + engine::Vec2{0, 80};
+            return role;
+        }
+    return nullptr;
+}

@@ -1,0 +1,124 @@
+// Serving a customer: the order list for a seated customer, the snack's first station, the
+// served snack on the desk, the dirty dish when it has eaten, and the check-out with its rating
+// and payment through the menu bar's coin flight.
+#include <algorithm>
+
+#include "app/GameScene.h"
+#include "bridge/SoundManage.h"
+#include "data/Player.h"
+#include "data/SaveManage.h"
+#include "engine/core/NotificationCenter.h"
+#include "frame/GTools.h"
+#include "frame/Notifications.h"
+#include "hall/CookListForm.h"
+#include "hall/HallForm.h"
+#include "hall/NavMenuForm.h"
+#include "hall/RoleArmature.h"
+#include "stations/FinalSnake.h"
+
+using engine::ui::Widget;
+
+namespace {
+constexpr int kSoundTap = 50;
+constexpr float kOrderBlock = 1, kCheckoutBlock = 4.5f;
+constexpr float kRateDelay = 0.5f, kWashDelay = 4.5f;
+
+NavMenuForm* navMenu() {
+    GameScene* cafe = GameScene::running();
+    return cafe ? dynamic_cast<NavMenuForm*>(cafe->getNavForm()) : nullptr;
+}
+}  // namespace
+
+int HallForm::firstStationOf(int snackType) {
+    constexpr int kStations[] = {0, 14, 9, 13, 21, 17, 19};
+    return snackType >= 1 && snackType <= 6 ? kStations[snackType] : 0;
+}
+
+void HallForm::onTouchHeroCallback(engine::Ref* sender, Widget::TouchEventType type) {
+    auto* role = dynamic_cast<RoleArmature*>(sender);
+    if (!role || type != Widget::TouchEventType::ENDED) return;
+    cancelGuide();
+    if (NavMenuForm* nav = navMenu()) nav->showTouchEnabledDelay(kOrderBlock);
+    Player::getInstance()->reset();
+    Player::getInstance()->customer = role;
+    if (role->getRole() && !role->getRole()->sounds.empty())
+        SoundManage::instance()->playSound(role->getRole()->sounds.front());
+    CookListForm* list = CookListForm::createInst();
+    if (!list) return;
+    list->setCallback([] {
+        const int station = firstStationOf(Player::getInstance()->snackType);
+        if (GameScene* cafe = GameScene::running(); cafe && station > 0) cafe->showWinForm(station);
+    });
+    list->show();
+}
+
+void HallForm::showSnake(const std::any& object) {
+    if (const int* seat = std::any_cast<int>(&object)) return endEating(*seat);
+    if (!object.has_value()) serveCurrentJob();
+}
+
+// The last station hands the job back: its snack goes on the customer's desk.
+void HallForm::serveCurrentJob() {
+    RoleArmature* role = Player::getInstance()->customer;
+    if (!role || std::find(customers.begin(), customers.end(), role) == customers.end()) return;
+    role->showEat();
+    FinalSnake* snack = getSeatSnack(role->seatNo);
+    if (!snack) return;
+    snack->setSnake(Player::getInstance()->snackType);
+    snack->setVisible(true);
+    role->decorationOutput = snack->getDecorationOutput();
+}
+
+// Eating is over: the plate is left dirty for the washing.
+void HallForm::endEating(int seat) {
+    if (seat < 1 || seat > kSeats) return;
+    if (engine::Node* dish = getSeatDish(seat); dish && !dish->isVisible()) {
+        dish->setVisible(true);
+        showSubWidgetByName(dish, "Panel_Item_Dirty");
+    }
+    if (FinalSnake* snack = getSeatSnack(seat)) snack->setVisible(false);
+}
+
+void HallForm::onTouchHeroChecoutCallback(engine::Ref* sender, Widget::TouchEventType type) {
+    auto* role = dynamic_cast<RoleArmature*>(sender);
+    if (!role || type != Widget::TouchEventType::ENDED) return;
+    cancelGuide();
+    if (NavMenuForm* nav = navMenu()) nav->showTouchEnabledDelay(kCheckoutBlock);
+    checkoutCustomer = role;
+    SoundManage::instance()->playSound(kSoundTap);
+    const int seat = role->seatNo;
+    delayExecute(this, kRateDelay, [this, seat] {
+        if (hallMode == HALL_MODE_OPEN) {
+            ++servedCount;
+            if (RoleArmature* customer = checkoutCustomer)
+                customer->showRateAnimation(GTools::random(1, 3),
+                                            [this, customer] { payAndLeave(customer); });
+        }
+        if (panelShadow_) panelShadow_->setVisible(true);
+        delayExecute(this, kWashDelay, [this, seat] { startCleanDish(seat); });
+    });
+}
+
+void HallForm::payAndLeave(RoleArmature* customer) {
+    customer->happyAndGoBack();
+    creditCoins(paymentOf(customer->starCount, customer->decorationOutput));
+}
+
+// The coins fly from the middle of the window to the coin board, which credits them; without
+// the menu bar they are credited at once.
+void HallForm::creditCoins(int coins) {
+    const engine::Size window = getWindowSize();
+    if (NavMenuForm* nav = navMenu()) {
+        nav->playAddCoinAnimation({window.width / 2, window.height / 2}, coins);
+        return;
+    }
+    SaveManage* save = SaveManage::instance();
+    save->setIntSave(SAVE_ID_INT_COIN, save->getIntSave(SAVE_ID_INT_COIN, 0) + coins);
+    engine::NotificationCenter::instance().post(ENotify_Refresh);
+}
+
+// The dish washing of the seat starts here; until it exists the hall only lifts the dimming.
+void HallForm::startCleanDish(int seat) {
+    (void)seat;
+    if (panelShadow_) panelShadow_->setVisible(false);
+}

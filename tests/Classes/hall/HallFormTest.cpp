@@ -1,0 +1,161 @@
+// [hall][HallForm] the hall in a café scene on the shipped resources: the built room (scroll
+// view as wide as the window, a snack view and a hidden dish per seat), the door on its
+// notifications, the day's spawning by the 10 s timer up to the day's count with distinct seats
+// and bar slots, the first stations and the payment rule. A picture of the open hall is saved
+// when SNACK_SHOTS_DIR is set.
+#include "hall/HallForm.h"
+
+#include <algorithm>
+#include <set>
+
+#include "Entity/SoundList.h"
+#include "app/ContentForms.h"
+#include "app/GameScene.h"
+#include "bridge/HostActivity.h"
+#include "bridge/RecordingHost.h"
+#include "bridge/SoundManage.h"
+#include "data/Player.h"
+#include "data/SaveManage.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
+#include "engine/ui/ScrollView.h"
+#include "frame/Notifications.h"
+#include "frame/UIGuideForm.h"
+#include "hall/NavMenuForm.h"
+#include "hall/RoleArmature.h"
+#include "stations/FinalSnake.h"
+#include "support/GameFrame.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::ui::Widget;
+
+class HallFormTest : public testing_support::GameFrameTest {
+protected:
+    void SetUp() override {
+        GameFrameTest::SetUp();
+        engine::FileUtils::instance().setWritablePath(data.path());
+        engine::UserDefault::instance().resetForTests();
+        engine::AudioEngine::install(std::make_unique<engine::RecordingAudio>());
+        SoundManage::instance()->resetForTests(SoundList::getInstance());
+        snack::HostActivity::install(std::make_unique<snack::RecordingHost>());
+        Player::getInstance()->reset();
+        snack::ContentForms::registerMaker(WINDOW_ID_HALL, [] { return HallForm::createInst(); });
+        snack::ContentForms::registerMaker(WINDOW_ID_GUIDE,
+                                           [] { return UIGuideForm::createInst(); });
+        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
+                                           [] { return NavMenuForm::createInst(); });
+    }
+    void TearDown() override {
+        Player::getInstance()->reset();
+        engine::Director::instance().reset();
+        snack::ContentForms::unregisterMaker(WINDOW_ID_HALL);
+        snack::HostActivity::install(nullptr);
+        engine::AudioEngine::end();
+        GameFrameTest::TearDown();
+        engine::UserDefault::instance().resetForTests();
+    }
+    HallForm* openCafe(int day) {
+        SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, day);
+        cafe = GameScene::create();
+        engine::Director::instance().replaceScene(cafe);
+        frame(0);
+        return dynamic_cast<HallForm*>(cafe->getHallForm());
+    }
+    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+    static bool played(int id) {
+        const std::vector<int> ids = SoundManage::instance()->takePlayedSounds();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+
+    testing_support::TempDir data;
+    GameScene* cafe = nullptr;
+};
+
+TEST_F(HallFormTest, BuildsTheRoomForTheWindow) {
+    HallForm* hall = openCafe(1);
+    ASSERT_NE(hall, nullptr);
+    auto* view =
+        dynamic_cast<engine::ui::ScrollView*>(Widget::seekWidgetByName(hall, "ScrollView_Game"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->getContentSize().width, hall->getWindowSize().width);
+    for (int seat = 1; seat <= HallForm::kSeats; ++seat) {
+        ASSERT_NE(hall->getSeatSnack(seat), nullptr) << seat;
+        EXPECT_FALSE(hall->getSeatSnack(seat)->isVisible());
+        ASSERT_NE(hall->getSeatDish(seat), nullptr) << seat;
+        EXPECT_FALSE(hall->getSeatDish(seat)->isVisible());
+        EXPECT_EQ(hall->getSeatDish(seat)->getTag(), (seat + 1) / 2);
+    }
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_NEW_DAY);
+}
+
+TEST_F(HallFormTest, TheDoorPlaysItsSoundOnItsNotifications) {
+    HallForm* hall = openCafe(1);
+    ASSERT_NE(hall, nullptr);
+    (void)SoundManage::instance()->takePlayedSounds();
+    engine::NotificationCenter::instance().post(ENotify_OpenDoor);
+    EXPECT_TRUE(played(65));
+    engine::NotificationCenter::instance().post(ENotify_CloseDoor);
+    EXPECT_TRUE(played(65));
+}
+
+TEST_F(HallFormTest, SpawnsEveryTenSecondsUpToTheDaysCount) {
+    HallForm* hall = openCafe(1);  // three guests on day 1
+    ASSERT_NE(hall, nullptr);
+    seconds(1.4f);
+    EXPECT_TRUE(hall->getCustomers().empty());
+    seconds(0.2f);
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_OPEN);
+    EXPECT_EQ(hall->getCustomers().size(), 1u);
+    seconds(9.8f);
+    EXPECT_EQ(hall->getCustomers().size(), 1u);
+    seconds(0.3f);
+    EXPECT_EQ(hall->getCustomers().size(), 2u);
+    seconds(10);
+    EXPECT_EQ(hall->getCustomers().size(), 3u);
+    seconds(30);
+    ASSERT_EQ(hall->getCustomers().size(), 3u);
+    std::set<int> seats, slots, roles;
+    for (RoleArmature* role : hall->getCustomers()) {
+        seats.insert(role->seatNo);
+        slots.insert(role->barTag);
+        roles.insert(role->getRole()->id);
+        EXPECT_EQ(role->goPathId, 2 * role->seatNo - 1);
+        EXPECT_EQ(role->backPathId, 2 * role->seatNo);
+        EXPECT_GE(role->wantedSnack, 1);
+        EXPECT_LE(role->wantedSnack, 6);
+        EXPECT_TRUE(hall->isBarBusy(role->barTag));
+    }
+    EXPECT_EQ(seats.size(), 3u);
+    EXPECT_EQ(slots.size(), 3u);
+    EXPECT_EQ(roles.size(), 3u);  // a new face each while there is one
+    shot("hall_form_open");
+}
+
+TEST_F(HallFormTest, AFullBarLetsNobodyInUntilATipIsTapped) {
+    HallForm* hall = openCafe(5);  // seven guests
+    ASSERT_NE(hall, nullptr);
+    seconds(1.6f + 50);
+    ASSERT_EQ(hall->getCustomers().size(), 4u);
+    for (int slot = 1; slot <= HallForm::kBarSlots; ++slot) EXPECT_TRUE(hall->isBarBusy(slot));
+    EXPECT_EQ(hall->getRandomBarTag(), 0);
+}
+
+TEST_F(HallFormTest, FirstStationsAndPayment) {
+    EXPECT_EQ(HallForm::firstStationOf(1), 14);
+    EXPECT_EQ(HallForm::firstStationOf(2), 9);
+    EXPECT_EQ(HallForm::firstStationOf(3), 13);
+    EXPECT_EQ(HallForm::firstStationOf(4), 21);
+    EXPECT_EQ(HallForm::firstStationOf(5), 17);
+    EXPECT_EQ(HallForm::firstStationOf(6), 19);
+    EXPECT_EQ(HallForm::firstStationOf(0), 0);
+    EXPECT_EQ(HallForm::firstStationOf(7), 0);
+    EXPECT_EQ(HallForm::paymentOf(2, 0), 15);
+    EXPECT_EQ(HallForm::paymentOf(3, 0), 20);
+    EXPECT_EQ(HallForm::paymentOf(3, 7), 27);
+}
+
+}  // namespace
