@@ -1,0 +1,157 @@
+// [scenarios][hall] one customer's whole road through the hall of a café scene, by injected
+// touches: in at the day's opening, the tip at the bar, the walk to the seat, the order list
+// and its OK leading to the snack's first station; then served the way the last station does it
+// (the job's snack and choices set, the hall shown again, "ENotify_Role_ShowSnake" posted): the
+// snack on the desk, ten seconds of eating, the dirty dish, the check-out tap, the rating and the
+// payment credited to the saved coins, and the walk out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Entity/SoundList.h"
+#include "app/ContentForms.h"
+#include "app/GameScene.h"
+#include "bridge/HostActivity.h"
+#include "bridge/RecordingHost.h"
+#include "bridge/SoundManage.h"
+#include "data/Player.h"
+#include "data/SaveManage.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
+#include "frame/Notifications.h"
+#include "frame/UIGuideForm.h"
+#include "frame/UIManager.h"
+#include "hall/CookListForm.h"
+#include "hall/HallForm.h"
+#include "hall/NavMenuForm.h"
+#include "hall/RoleArmature.h"
+#include "stations/FinalSnake.h"
+#include "support/GameFrame.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::ui::Widget;
+constexpr int kStartCoins = 100;
+
+class HallDayScenario : public testing_support::GameFrameTest {
+protected:
+    void SetUp() override {
+        GameFrameTest::SetUp();
+        engine::FileUtils::instance().setWritablePath(data.path());
+        engine::UserDefault::instance().resetForTests();
+        engine::AudioEngine::install(std::make_unique<engine::RecordingAudio>());
+        SoundManage::instance()->resetForTests(SoundList::getInstance());
+        snack::HostActivity::install(std::make_unique<snack::RecordingHost>());
+        Player::getInstance()->reset();
+        snack::ContentForms::registerMaker(WINDOW_ID_HALL, [] { return HallForm::createInst(); });
+        snack::ContentForms::registerMaker(WINDOW_ID_GUIDE,
+                                           [] { return UIGuideForm::createInst(); });
+        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
+                                           [] { return NavMenuForm::createInst(); });
+        SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, 1);
+        SaveManage::instance()->setIntSave(SAVE_ID_INT_COIN, kStartCoins);
+        cafe = GameScene::create();
+        engine::Director::instance().replaceScene(cafe);
+        frame(0);
+        hall = dynamic_cast<HallForm*>(cafe->getHallForm());
+    }
+    void TearDown() override {
+        Player::getInstance()->reset();
+        engine::Director::instance().reset();
+        snack::ContentForms::unregisterMaker(WINDOW_ID_HALL);
+        snack::HostActivity::install(nullptr);
+        engine::AudioEngine::end();
+        GameFrameTest::TearDown();
+        engine::UserDefault::instance().resetForTests();
+    }
+    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+    static bool walkOn(RoleArmature* role) {
+        for (int i = 0; i < 3600 && role->getRoleStatus() == ROLE_STATUS_WALKING; ++i) frame();
+        return role->getRoleStatus() != ROLE_STATUS_WALKING;
+    }
+    static void tap(Widget* w) {
+        ASSERT_NE(w, nullptr);
+        const engine::Rect r = w->getWorldRect();
+        auto& events = engine::Director::instance().getEventDispatcher();
+        events.dispatchTouchBegan(0, {r.getMidX(), r.getMidY()});
+        frame();
+        events.dispatchTouchEnded(0, {r.getMidX(), r.getMidY()});
+        frame();
+    }
+    static int coins() { return SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0); }
+
+    testing_support::TempDir data;
+    GameScene* cafe = nullptr;
+    HallForm* hall = nullptr;
+};
+
+TEST_F(HallDayScenario, OneCustomerOrdersIsServedPaysAndLeaves) {
+    ASSERT_NE(hall, nullptr);
+    seconds(1.6f);
+    ASSERT_EQ(hall->getCustomers().size(), 1u);
+    RoleArmature* role = hall->getCustomers().front();
+    const int seat = role->seatNo, slot = role->barTag;
+    ASSERT_TRUE(walkOn(role));
+    EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_AT_BAR);
+    EXPECT_TRUE(hall->isBarBusy(slot));
+    seconds(1);
+    tap(Widget::seekWidgetByName(role, "Image_Tip"));
+    EXPECT_FALSE(hall->isBarBusy(slot));
+    ASSERT_TRUE(walkOn(role));
+    EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_SEATED);
+    seconds(0.5f);
+
+    tap(Widget::seekWidgetByName(role, "Panel_Role"));
+    auto* list = dynamic_cast<CookListForm*>(UIManager::instance()->findForm(WINDOW_ID_COOK_LIST));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Player::getInstance()->customer, role);
+    seconds(1.5f);
+    tap(Widget::seekWidgetByName(list, "Btn_Ok"));
+    seconds(1);
+    const int ordered = Player::getInstance()->snackType;
+    ASSERT_GE(ordered, 1);
+    EXPECT_EQ(cafe->getCurrentForm(), HallForm::firstStationOf(ordered));
+    seconds(2);  // the loading screen, then the (not yet built) station
+
+    // The last station's hand-over.
+    Player::getInstance()->snackType = 1;
+    Player::getInstance()->coffee = CoffeeData{2, 3};
+    role->gotWantedSnack = true;
+    cafe->showWinForm(WINDOW_ID_HALL);
+    frame();
+    engine::NotificationCenter::instance().post(ENotify_Role_ShowSnake);
+    EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_EATING);
+    FinalSnake* snack = hall->getSeatSnack(seat);
+    ASSERT_NE(snack, nullptr);
+    EXPECT_TRUE(snack->isVisible());
+    EXPECT_EQ(snack->getSnakeType(), 1);
+    EXPECT_EQ(role->decorationOutput, snack->getDecorationOutput());
+    hall->moveToScreenCenter(role);
+    frames(30);
+    // In the middle of the window, or as near it as the end of the room lets it come.
+    const float x = role->convertToWorldSpace({0, 0}).x;
+    EXPECT_GE(x, hall->getWindowSize().width / 2 - 1);
+    EXPECT_LT(x, hall->getWindowSize().width);
+    shot("hall_day_eating");
+
+    seconds(10.5f);
+    EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_CHECKOUT);
+    EXPECT_FALSE(snack->isVisible());
+    EXPECT_TRUE(hall->getSeatDish(seat)->isVisible());
+    const int before = coins();
+    EXPECT_EQ(before, kStartCoins);
+    tap(Widget::seekWidgetByName(role, "Image_Checkout"));
+    seconds(8);
+    EXPECT_EQ(role->starCount, 3);
+    EXPECT_EQ(hall->getServedCount(), 1);
+    EXPECT_EQ(coins(), before + HallForm::paymentOf(3, role->decorationOutput));
+    EXPECT_EQ(coins(), before + 20 + role->decorationOutput);
+    EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_WALKING);
+    shot("hall_day_paid");
+}
+
+}  // namespace
