@@ -82,6 +82,31 @@ protected:
         events.dispatchTouchEnded(0, {r.getMidX(), r.getMidY()});
         frame();
     }
+    // The first customer of the day, seated by a tap on its tip.
+    RoleArmature* seatFirstCustomer() {
+        seconds(1.6f);
+        if (hall->getCustomers().empty()) return nullptr;
+        RoleArmature* role = hall->getCustomers().front();
+        if (!walkOn(role)) return nullptr;
+        seconds(1);
+        tap(Widget::seekWidgetByName(role, "Image_Tip"));
+        if (!walkOn(role)) return nullptr;
+        seconds(0.5f);
+        return role;
+    }
+    // The order list's OK, and back in the hall with the snack served on the desk.
+    void orderAndServe(RoleArmature* role, int snackType, bool wanted) {
+        tap(Widget::seekWidgetByName(role, "Panel_Role"));
+        seconds(1.5f);
+        if (Form* list = UIManager::instance()->findForm(WINDOW_ID_COOK_LIST))
+            tap(Widget::seekWidgetByName(list, "Btn_Ok"));
+        seconds(3);
+        Player::getInstance()->snackType = snackType;
+        role->gotWantedSnack = wanted;
+        cafe->showWinForm(WINDOW_ID_HALL);
+        frame();
+        engine::NotificationCenter::instance().post(ENotify_Role_ShowSnake);
+    }
     static int coins() { return SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0); }
 
     testing_support::TempDir data;
@@ -152,6 +177,22 @@ TEST_F(HallDayScenario, OneCustomerOrdersIsServedPaysAndLeaves) {
     EXPECT_EQ(coins(), before + 20 + role->decorationOutput);
     EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_WALKING);
     shot("hall_day_paid");
+}
+
+TEST_F(HallDayScenario, AnUnwantedPlainSnackEarnsTwoStarsAndFifteenCoins) {
+    ASSERT_NE(hall, nullptr);
+    RoleArmature* role = seatFirstCustomer();
+    ASSERT_NE(role, nullptr);
+    ASSERT_EQ(role->getRoleStatus(), ROLE_STATUS_SEATED);
+    orderAndServe(role, 6, false);  // a sandwich with nothing on it
+    ASSERT_EQ(role->getRoleStatus(), ROLE_STATUS_EATING);
+    EXPECT_EQ(role->decorationOutput, hall->getSeatSnack(role->seatNo)->getDecorationOutput());
+    seconds(10.5f);
+    ASSERT_EQ(role->getRoleStatus(), ROLE_STATUS_CHECKOUT);
+    tap(Widget::seekWidgetByName(role, "Image_Checkout"));
+    seconds(8);
+    EXPECT_EQ(role->starCount, 2);
+    EXPECT_EQ(coins(), kStartCoins + 15 + role->decorationOutput);
 }
 
 }  // namespace

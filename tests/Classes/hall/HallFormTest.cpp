@@ -144,6 +144,27 @@ TEST_F(HallFormTest, AFullBarLetsNobodyInUntilATipIsTapped) {
     EXPECT_EQ(hall->getRandomBarTag(), 0);
 }
 
+TEST_F(HallFormTest, ReturningFromAStationSpawnsAtOnceAndRestartsTheTimer) {
+    HallForm* hall = openCafe(2);  // four guests
+    ASSERT_NE(hall, nullptr);
+    seconds(1.6f);
+    ASSERT_EQ(hall->getCustomers().size(), 1u);
+    RoleArmature* first = hall->getCustomers().front();
+    seconds(3);
+    cafe->showWinForm(HallForm::firstStationOf(4));
+    EXPECT_EQ(cafe->getCurrentForm(), 21);
+    seconds(2);  // the loading screen; the donut station is not built here
+    cafe->showWinForm(WINDOW_ID_HALL);
+    frame();
+    EXPECT_EQ(hall->getCustomers().size(), 2u);
+    // The first customer stands where it was walking to: at its bar slot with the tip.
+    EXPECT_EQ(first->getRoleStatus(), ROLE_STATUS_AT_BAR);
+    seconds(9.7f);
+    EXPECT_EQ(hall->getCustomers().size(), 2u);
+    seconds(0.5f);
+    EXPECT_EQ(hall->getCustomers().size(), 3u);
+}
+
 TEST_F(HallFormTest, FirstStationsAndPayment) {
     EXPECT_EQ(HallForm::firstStationOf(1), 14);
     EXPECT_EQ(HallForm::firstStationOf(2), 9);
