@@ -92,6 +92,27 @@ TEST_F(HallFormTest, BuildsTheRoomForTheWindow) {
     EXPECT_EQ(hall->getHallMode(), HALL_MODE_NEW_DAY);
 }
 
+TEST_F(HallFormTest, AWideScreenScrollsToTheFarEndOfTheRoom) {
+    openFrame(1920, 1080);
+    HallForm* hall = openCafe(1);
+    ASSERT_NE(hall, nullptr);
+    auto* view =
+        dynamic_cast<engine::ui::ScrollView*>(Widget::seekWidgetByName(hall, "ScrollView_Game"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->getContentSize().width, hall->getWindowSize().width);
+    engine::Node* desk = Widget::seekWidgetByName(hall, "Img_Desk4");
+    ASSERT_NE(desk, nullptr);
+    hall->moveToScreenCenter(desk);
+    const float limit =
+        hall->getWindowSize().width / hall->getWindowSize().height < 1.65f ? -1370.0f : -1250.0f;
+    EXPECT_FLOAT_EQ(view->getInnerContainerPosition().x, limit);
+    auto* game = Widget::seekWidgetByName(hall, "Panel_Game");
+    ASSERT_NE(game, nullptr);
+    EXPECT_FLOAT_EQ(game->getPositionX(), limit);
+    seconds(2);
+    shot("hall_form_wide_far_end");
+}
+
 TEST_F(HallFormTest, TheDoorPlaysItsSoundOnItsNotifications) {
     HallForm* hall = openCafe(1);
     ASSERT_NE(hall, nullptr);
