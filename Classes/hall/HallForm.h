@@ -94,6 +94,7 @@ private:
     void placeFurniture();
     void placeSeats();
     void placeScrollHints();
+    void updateScrollHints();
     void placeDishWashing();
     void placeTouchPanels();
     void addWaiter();

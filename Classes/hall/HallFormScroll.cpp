@@ -39,6 +39,11 @@ void HallForm::updateBg(float dt) {
     } else {
         panelGame_->setPosition(inner);
     }
+    updateScrollHints();
+}
+
+// The arrows point the way the room goes on: right at its left end, left at its right end.
+void HallForm::updateScrollHints() {
     const float x = panelGame_->getPositionX();
     if (Widget* right = getChildWidgetByName(root_, "Panel_ToTip1")) right->setVisible(x >= 0);
     if (Widget* left = getChildWidgetByName(root_, "Panel_ToTip0"))
@@ -55,6 +60,7 @@ void HallForm::moveToScreenCenter(engine::Node* widget) {
     isScrollFollowing = false;
     scrollView_->setInnerContainerPosition({x, inner.y});
     panelGame_->setPosition(x, inner.y);
+    updateScrollHints();
 }
 
 void HallForm::showGuide(const std::any& object) {

@@ -109,6 +109,8 @@ TEST_F(HallFormTest, AWideScreenScrollsToTheFarEndOfTheRoom) {
     auto* game = Widget::seekWidgetByName(hall, "Panel_Game");
     ASSERT_NE(game, nullptr);
     EXPECT_FLOAT_EQ(game->getPositionX(), limit);
+    EXPECT_TRUE(Widget::seekWidgetByName(hall, "Panel_ToTip0")->isVisible());
+    EXPECT_FALSE(Widget::seekWidgetByName(hall, "Panel_ToTip1")->isVisible());
     seconds(2);
     shot("hall_form_wide_far_end");
 }
