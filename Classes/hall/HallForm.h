@@ -6,12 +6,14 @@
 
 #include <any>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/anim/Timeline.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
 #include "frame/Form.h"
+#include "hall/HallDishWashing.h"
 
 namespace engine::ui {
 class ScrollView;
@@ -72,6 +74,10 @@ public:
 
     [[nodiscard]] int getHallMode() const { return hallMode; }
     void setGuideType(int type) { guideType = type; }
+    [[nodiscard]] int getGuideType() const { return guideType; }
+    [[nodiscard]] HallDishWashing* getDishWashing() const { return dishWashing_.get(); }
+    // The dish of the day's last customer is clean: the closing of the day starts.
+    void onLastDishWashed();
     [[nodiscard]] int getServedCount() const { return servedCount; }
     [[nodiscard]] const std::vector<RoleArmature*>& getCustomers() const { return customers; }
     [[nodiscard]] bool isBarBusy(int slot) const;
@@ -134,4 +140,5 @@ private:
     RoleArmature* checkoutCustomer = nullptr;
     int guideType = 2;
     bool isScrollFollowing = false;
+    std::unique_ptr<HallDishWashing> dishWashing_;
 };

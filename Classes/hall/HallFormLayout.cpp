@@ -118,6 +118,7 @@ void HallForm::placeDishWashing() {
     }
     hideSubWidgetByName(root_, "Panel_Dish");
     hideSubWidgetByName(root_, "Img_CleanBrush");
+    dishWashing_ = std::make_unique<HallDishWashing>(this);
 }
 
 void HallForm::placeTouchPanels() {

@@ -77,7 +77,10 @@ void HallForm::cancelGuide() {
 // Floor cleaning (1) and the dish's washing (3, 4) bring their own hints with them.
 void HallForm::onScheduleGuide(float dt) {
     (void)dt;
-    if (guideType != kGuideCustomers) return;
+    if (guideType != kGuideCustomers) {
+        if (dishWashing_) dishWashing_->showHint(guideType);
+        return;
+    }
     UIGuideForm* guide = guideForm();
     engine::Vec2 point;
     if (guide && guideCustomer(&point)) guide->showClick(point);

@@ -22,6 +22,7 @@ namespace {
 constexpr int kSoundTap = 50;
 constexpr float kOrderBlock = 1, kCheckoutBlock = 4.5f;
 constexpr float kRateDelay = 0.5f, kWashDelay = 4.5f;
+constexpr float kLastDishBlock = 3, kCloseDelay = 0.5f;
 
 NavMenuForm* navMenu() {
     GameScene* cafe = GameScene::running();
@@ -72,10 +73,7 @@ void HallForm::serveCurrentJob() {
 // Eating is over: the plate is left dirty for the washing.
 void HallForm::endEating(int seat) {
     if (seat < 1 || seat > kSeats) return;
-    if (engine::Node* dish = getSeatDish(seat); dish && !dish->isVisible()) {
-        dish->setVisible(true);
-        showSubWidgetByName(dish, "Panel_Item_Dirty");
-    }
+    if (dishWashing_) dishWashing_->showRandomDirty(seat);
     if (FinalSnake* snack = getSeatSnack(seat)) snack->setVisible(false);
 }
 
@@ -117,8 +115,14 @@ void HallForm::creditCoins(int coins) {
     engine::NotificationCenter::instance().post(ENotify_Refresh);
 }
 
-// The dish washing of the seat starts here; until it exists the hall only lifts the dimming.
+// The washing lifts the dimming when the sink goes away; with nothing to wash, at once.
 void HallForm::startCleanDish(int seat) {
-    (void)seat;
+    if (dishWashing_ && dishWashing_->showCleanDish(seat)) return;
     if (panelShadow_) panelShadow_->setVisible(false);
+}
+
+// The day cycle's closing check-in starts here; until it exists the café closes its sign.
+void HallForm::onLastDishWashed() {
+    if (NavMenuForm* nav = navMenu()) nav->showTouchEnabledDelay(kLastDishBlock);
+    delayExecute(this, kCloseDelay, [this] { closeShop(); });
 }

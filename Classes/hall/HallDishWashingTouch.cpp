@@ -1,0 +1,185 @@
+// Dish washing in the hall, the player's hand: dragging the dish into the sink and rubbing the
+// brush over the stain, then the clean seat and the sink going away.
+#include <cstdint>
+
+#include "bridge/SoundManage.h"
+#include "engine/core/Actions.h"
+#include "frame/GTools.h"
+#include "frame/UIGuideForm.h"
+#include "frame/UIManager.h"
+#include "hall/HallDishWashing.h"
+#include "hall/HallForm.h"
+
+using engine::ui::Widget;
+
+namespace {
+constexpr int kSoundTap = 50, kSoundDone = 64, kSoundInPlace = 72, kSoundScrub = 76;
+constexpr float kBrushFly = 1.0f, kReturn = 0.2f, kIntoSink = 0.5f, kSinkSlide = 1.0f;
+constexpr float kHintAgain = 0.5f, kScrubSoundGap = 0.5f, kDoneDelay = 0.5f;
+constexpr float kShrunk = 0.1f;
+constexpr int kDoneParticleZ = 14;
+constexpr const char* kDoneParticle = "animation/effect_wancheng_quanbu.plist";
+
+UIGuideForm* guideForm() {
+    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
+}
+
+void followFinger(Widget* widget, engine::Vec2 world) {
+    if (widget->getParent()) widget->setPosition(widget->getParent()->convertToNodeSpace(world));
+}
+}  // namespace
+
+engine::Node* HallDishWashing::seatDish() const {
+    return hall_->getSeatDish(seat_);
+}
+
+engine::Node* HallDishWashing::seatPart(const char* name) const {
+    return seatDish() ? Form::getChildWidgetByName(seatDish(), name) : nullptr;
+}
+
+// While the dish is in the hand the table keeps only its water stain.
+void HallDishWashing::showTableDish(bool shown) {
+    for (const char* name : {"Img_Dish", "Img_Dish_Sd", "Panel_Item_Dirty"})
+        if (engine::Node* part = seatPart(name)) part->setVisible(shown);
+}
+
+void HallDishWashing::onTouchDirtyDish(TouchType type) {
+    if (inSink_ || !seatDish()) return;
+    if (type == TouchType::BEGAN) {
+        hall_->cancelGuide();
+        dish_->stopAllActions();
+        followFinger(dish_, dish_->getTouchBeganPosition());
+        dish_->setOpacity(255);
+        showTableDish(false);
+        SoundManage::instance()->playSound(kSoundTap);
+    } else if (type == TouchType::MOVED) {
+        hall_->cancelGuide();
+        followFinger(dish_, dish_->getTouchMovePosition());
+        checkDirtyDish();
+    } else {
+        releaseDish();
+    }
+}
+
+// A drop outside the sink: the dish goes back and the table shows it again.
+void HallDishWashing::releaseDish() {
+    hall_->restoreWidgetPosition(dish_, kReturn);
+    hall_->delayExecute(dish_, kReturn, [this] {
+        if (inSink_) return;
+        dish_->setOpacity(0);
+        showTableDish(true);
+    });
+    hall_->delayExecute(dish_, kHintAgain, [this] {
+        if (!inSink_) hall_->showGuide();
+    });
+}
+
+void HallDishWashing::checkDirtyDish() {
+    if (!basin_ || !GTools::toWorldRect(basin_).containsPoint(GTools::toWorldPoint(dish_))) return;
+    inSink_ = true;
+    dish_->setTouchEnabled(false);
+    dish_->stopAllActions();
+    SoundManage::instance()->playSound(kSoundInPlace);
+    const engine::Size size = sink_->getContentSize();
+    const engine::Vec2 drain = sink_->convertToWorldSpace(
+        {0.5f * size.width * sink_->getScaleX(), 0.2f * size.height * sink_->getScaleY()});
+    const engine::Vec2 target =
+        dish_->getParent() ? dish_->getParent()->convertToNodeSpace(drain) : drain;
+    dish_->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::FadeOut::create(kIntoSink),
+                                                       engine::ScaleTo::create(kIntoSink, kShrunk),
+                                                       engine::MoveTo::create(kIntoSink, target)),
+                                 engine::CallFunc::create([this] {
+                                     if (dishCopy_) dishCopy_->setVisible(false);
+                                     dish_->setOpacity(255);
+                                     dish_->setScale(1);
+                                     hall_->restoreWidgetPosition(dish_, kReturn);
+                                     showWaterClean();
+                                 })));
+}
+
+void HallDishWashing::showWaterClean() {
+    if (!seatDish()) return;
+    const engine::Vec2 world = GTools::toWorldPoint(seatDish());
+    const engine::Vec2 home =
+        brush_->getParent() ? brush_->getParent()->convertToNodeSpace(world) : world;
+    brush_->stopAllActions();
+    brush_->setPosition(-hall_->getWindowSize().width, home.y);
+    brush_->setVisible(true);
+    brush_->runAction(engine::Sequence::create(engine::MoveTo::create(kBrushFly, home),
+                                               engine::CallFunc::create([this] {
+                                                   Form::setHomePosition(brush_);
+                                                   brush_->setTouchEnabled(true);
+                                                   hall_->setGuideType(kGuideBrush);
+                                                   hall_->showGuide();
+                                               })));
+}
+
+void HallDishWashing::onTouchBrush(TouchType type) {
+    if (!seatDish() || hall_->getGuideType() != kGuideBrush) return;
+    if (type == TouchType::BEGAN) {
+        hall_->cancelGuide();
+        brush_->stopAllActions();
+        followFinger(brush_, brush_->getTouchBeganPosition());
+        SoundManage::instance()->playSound(kSoundTap);
+    } else if (type == TouchType::MOVED) {
+        hall_->cancelGuide();
+        followFinger(brush_, brush_->getTouchMovePosition());
+        checkBrush();
+    } else {
+        hall_->restoreWidgetPosition(brush_, kReturn);
+        hall_->delayExecute(brush_, kHintAgain, [this] {
+            if (hall_->getGuideType() == kGuideBrush) hall_->showGuide();
+        });
+    }
+}
+
+void HallDishWashing::checkBrush() {
+    engine::Node* stain = seatPart("Panel_Item_Water");
+    if (!stain || !GTools::toWorldRect(dish_).containsPoint(GTools::toWorldPoint(brush_))) return;
+    const int opacity = stain->getOpacity();
+    stain->setOpacity(static_cast<uint8_t>(opacity < kStainStep + 1 ? 0 : opacity - kStainStep));
+    if (!scrubSoundLocked_) {
+        scrubSoundLocked_ = true;
+        SoundManage::instance()->playSound(kSoundScrub);
+        hall_->delayExecute(hall_, kScrubSoundGap, [this] { scrubSoundLocked_ = false; });
+    }
+    if (stain->getOpacity() == 0) finishWashing();
+}
+
+// The stain is gone: the seat is clean and, for the day's last customer, the day can close.
+void HallDishWashing::finishWashing() {
+    brush_->setTouchEnabled(false);
+    seatDish()->setVisible(false);
+    if (engine::Node* stain = seatPart("Panel_Item_Water")) stain->setOpacity(255);
+    hall_->setGuideType(kGuideCustomers);
+    seat_ = 0;
+    hall_->delayExecute(hall_, kDoneDelay, [this] {
+        brush_->setVisible(false);
+        hideCleanDish();
+        const engine::Size window = hall_->getWindowSize();
+        hall_->addParticleOnNode(kDoneParticle, hall_, {window.width / 2, window.height / 2},
+                                 kDoneParticleZ);
+        SoundManage::instance()->playSound(kSoundDone);
+        if (hall_->getServedCount() >= HallForm::GetMaxTaskPerDay()) hall_->onLastDishWashed();
+    });
+}
+
+void HallDishWashing::hideCleanDish() {
+    Form::hideSubWidgetByName(hall_->getRoot(), "Panel_Shadow");
+    dish_->setVisible(false);
+    sink_->stopAllActions();
+    sink_->runAction(engine::Sequence::create(
+        engine::MoveBy::create(kSinkSlide, {-3 * hall_->getWindowSize().width, 0}),
+        engine::CallFunc::create([this] { hall_->showGuide(); })));
+}
+
+void HallDishWashing::showHint(int guideType) {
+    UIGuideForm* guide = guideForm();
+    if (!guide || !seatDish()) return;
+    if (guideType == kGuideDish && dish_->isVisible() && !inSink_ && basin_)
+        guide->showSlideGuide(GTools::toWorldPoint(dish_), {GTools::toWorldRect(basin_).getMidX(),
+                                                            GTools::toWorldRect(basin_).getMidY()});
+    else if (guideType == kGuideBrush && brush_->isVisible())
+        guide->showRoll(GTools::toWorldPoint(brush_), GTools::toWorldPoint(dish_));
+}

@@ -1,0 +1,208 @@
+// [hall][DishWashing] washing a seat's dish in the hall by touches: the dirty dish with one
+// piece left out of each pattern, the sink sliding in under the desk, the dish dragged into it
+// (or dropped beside it and put back), the brush rubbed over the stain until it has faded, the
+// seat cleared and the sink gone, and the scrub sound at most once per half second. A picture
+// of the sink with the dish in the hand is saved when SNACK_SHOTS_DIR is set.
+#include "hall/HallDishWashing.h"
+
+#include <algorithm>
+
+#include "Entity/SoundList.h"
+#include "app/ContentForms.h"
+#include "app/GameScene.h"
+#include "bridge/HostActivity.h"
+#include "bridge/RecordingHost.h"
+#include "bridge/SoundManage.h"
+#include "data/Player.h"
+#include "data/SaveManage.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/core/Director.h"
+#include "engine/core/UserDefault.h"
+#include "frame/GTools.h"
+#include "frame/UIGuideForm.h"
+#include "hall/HallForm.h"
+#include "hall/NavMenuForm.h"
+#include "support/GameFrame.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::ui::Widget;
+
+class DishWashingTest : public testing_support::GameFrameTest {
+protected:
+    void SetUp() override {
+        GameFrameTest::SetUp();
+        engine::FileUtils::instance().setWritablePath(data.path());
+        engine::UserDefault::instance().resetForTests();
+        engine::AudioEngine::install(std::make_unique<engine::RecordingAudio>());
+        SoundManage::instance()->resetForTests(SoundList::getInstance());
+        snack::HostActivity::install(std::make_unique<snack::RecordingHost>());
+        Player::getInstance()->reset();
+        snack::ContentForms::registerMaker(WINDOW_ID_HALL, [] { return HallForm::createInst(); });
+        snack::ContentForms::registerMaker(WINDOW_ID_GUIDE,
+                                           [] { return UIGuideForm::createInst(); });
+        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
+                                           [] { return NavMenuForm::createInst(); });
+    }
+    void TearDown() override {
+        Player::getInstance()->reset();
+        engine::Director::instance().reset();
+        snack::ContentForms::unregisterMaker(WINDOW_ID_HALL);
+        snack::HostActivity::install(nullptr);
+        engine::AudioEngine::end();
+        GameFrameTest::TearDown();
+        engine::UserDefault::instance().resetForTests();
+    }
+    // The hall on day 1, open, with seat 1's dish dirty and the sink arrived under its desk.
+    HallForm* openSink() {
+        SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, 1);
+        engine::Director::instance().replaceScene(GameScene::create());
+        frame(0);
+        auto* cafe = dynamic_cast<GameScene*>(engine::Director::instance().getRunningScene());
+        hall = cafe ? dynamic_cast<HallForm*>(cafe->getHallForm()) : nullptr;
+        if (!hall || !hall->getDishWashing()) return nullptr;
+        seconds(1.6f);
+        hall->getDishWashing()->showRandomDirty(kSeat);
+        hall->getDishWashing()->showCleanDish(kSeat);
+        seconds(1.1f);
+        (void)SoundManage::instance()->takePlayedSounds();
+        return hall;
+    }
+    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+    static engine::EventDispatcher& events() {
+        return engine::Director::instance().getEventDispatcher();
+    }
+    static Vec2 centre(const engine::Node* node) {
+        const engine::Rect rect = GTools::toWorldRect(node);
+        return {rect.getMidX(), rect.getMidY()};
+    }
+    Widget* part(const char* name) const { return Widget::seekWidgetByName(hall, name); }
+    Widget* seatPart(const char* name) const {
+        return Widget::seekWidgetByName(dynamic_cast<Widget*>(hall->getSeatDish(kSeat)), name);
+    }
+    static int count(int id) {
+        const std::vector<int> ids = SoundManage::instance()->takePlayedSounds();
+        return static_cast<int>(std::count(ids.begin(), ids.end(), id));
+    }
+    // Drags with one finger from `from` to `to` in small steps, a frame each.
+    static void drag(Vec2 from, Vec2 to, bool release = true) {
+        events().dispatchTouchBegan(0, from);
+        frame(0);
+        for (int i = 1; i <= 10; ++i) {
+            events().dispatchTouchMoved(0, from + (to - from) * (i / 10.0f));
+            frames(1);
+        }
+        if (release) events().dispatchTouchEnded(0, to);
+    }
+    void dragIntoSink() { drag(centre(part("Panel_Dish")), centre(part("Panel_BoxCollision"))); }
+    // Rubs the brush back and forth over the dish, one frame a stroke.
+    void rub(int strokes) {
+        const Vec2 at = centre(part("Panel_Dish"));
+        events().dispatchTouchBegan(1, centre(part("Img_CleanBrush")));
+        frames(1);
+        for (int i = 0; i < strokes; ++i) {
+            events().dispatchTouchMoved(1, at + Vec2(i % 2 ? 12.0f : -12.0f, 0));
+            frames(1);
+        }
+        events().dispatchTouchEnded(1, at);
+    }
+    static int hiddenPieces(const engine::Node* panel) {
+        return static_cast<int>(
+            std::count_if(panel->getChildren().begin(), panel->getChildren().end(),
+                          [](const auto& piece) { return !piece->isVisible(); }));
+    }
+
+    static constexpr int kSeat = 1;
+    testing_support::TempDir data;
+    HallForm* hall = nullptr;
+};
+
+TEST_F(DishWashingTest, TheSinkComesWithACopyOfTheDirtyDish) {
+    ASSERT_NE(openSink(), nullptr);
+    Widget* dirty = seatPart("Panel_Item_Dirty");
+    ASSERT_NE(dirty, nullptr);
+    EXPECT_EQ(hiddenPieces(dirty), 1);
+    EXPECT_FALSE(dirty->getChildren().at(dirty->getTag())->isVisible());
+    Widget* copy = Widget::seekWidgetByName(part("FileNode_Dish"), "Panel_Item_Dirty");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getTag(), dirty->getTag());
+    EXPECT_EQ(hiddenPieces(copy), 1);
+    EXPECT_TRUE(part("Panel_Dish")->isVisible());
+    EXPECT_EQ(part("Panel_Dish")->getOpacity(), 0);
+    EXPECT_EQ(hall->getGuideType(), HallDishWashing::kGuideDish);
+    const Widget* sink = part("Panel_CleanDish");
+    EXPECT_GT(GTools::toWorldPoint(sink).x, 0);
+    EXPECT_LT(GTools::toWorldPoint(sink).x, hall->getWindowSize().width);
+}
+
+TEST_F(DishWashingTest, ADropBesideTheSinkPutsTheDishBack) {
+    ASSERT_NE(openSink(), nullptr);
+    const Vec2 from = centre(part("Panel_Dish"));
+    drag(from, from + Vec2(0, 150), false);
+    EXPECT_FALSE(seatPart("Img_Dish")->isVisible());
+    EXPECT_TRUE(seatPart("Panel_Item_Water")->isVisible());
+    EXPECT_EQ(part("Panel_Dish")->getOpacity(), 255);
+    events().dispatchTouchEnded(0, from + Vec2(0, 150));
+    seconds(0.25f);
+    EXPECT_TRUE(seatPart("Img_Dish")->isVisible());
+    EXPECT_EQ(part("Panel_Dish")->getOpacity(), 0);
+    EXPECT_EQ(hall->getGuideType(), HallDishWashing::kGuideDish);
+}
+
+TEST_F(DishWashingTest, TheDishGoesIntoTheSinkAndTheBrushFliesIn) {
+    ASSERT_NE(openSink(), nullptr);
+    const Vec2 from = centre(part("Panel_Dish"));
+    const Vec2 basin = centre(part("Panel_BoxCollision"));
+    drag(from, from + (basin - from) * 0.6f, false);
+    shot("dish_washing_drag_to_sink");
+    events().dispatchTouchEnded(0, from + (basin - from) * 0.6f);
+    seconds(0.3f);
+    dragIntoSink();
+    EXPECT_EQ(count(72), 1);
+    EXPECT_FALSE(part("Panel_Dish")->isTouchEnabled());
+    seconds(0.7f);
+    EXPECT_FALSE(part("FileNode_Dish")->isVisible());
+    EXPECT_TRUE(part("Img_CleanBrush")->isVisible());
+    seconds(1.1f);
+    EXPECT_EQ(hall->getGuideType(), HallDishWashing::kGuideBrush);
+    EXPECT_TRUE(part("Img_CleanBrush")->isTouchEnabled());
+    shot("dish_washing_brush");
+}
+
+TEST_F(DishWashingTest, RubbingFadesTheStainAndClearsTheSeat) {
+    ASSERT_NE(openSink(), nullptr);
+    dragIntoSink();
+    seconds(2);
+    Widget* stain = seatPart("Panel_Item_Water");
+    rub(60);
+    EXPECT_EQ(stain->getOpacity(), 255 - 2 * 60);
+    EXPECT_TRUE(hall->getSeatDish(kSeat)->isVisible());
+    seconds(0.6f);
+    rub(70);
+    EXPECT_FALSE(hall->getSeatDish(kSeat)->isVisible());
+    EXPECT_EQ(stain->getOpacity(), 255);
+    EXPECT_EQ(hall->getGuideType(), HallDishWashing::kGuideCustomers);
+    (void)count(64);
+    seconds(0.6f);
+    EXPECT_EQ(count(64), 1);
+    EXPECT_FALSE(part("Img_CleanBrush")->isVisible());
+    EXPECT_FALSE(part("Panel_Shadow")->isVisible());
+    seconds(1.1f);
+    EXPECT_LT(GTools::toWorldPoint(part("Panel_CleanDish")).x, 0);
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_OPEN);  // not the day's last customer
+}
+
+TEST_F(DishWashingTest, TheScrubSoundPlaysAtMostTwiceASecond) {
+    ASSERT_NE(openSink(), nullptr);
+    dragIntoSink();
+    seconds(2);
+    (void)count(76);
+    rub(60);  // one second of strokes
+    const int played = count(76);
+    EXPECT_GE(played, 2);
+    EXPECT_LE(played, 3);
+}
+
+}  // namespace
