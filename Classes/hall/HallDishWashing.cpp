@@ -1,6 +1,7 @@
 // Dish washing in the hall: the sink, the drag of the dish into it, the brush over the stain.
 #include "hall/HallDishWashing.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Actions.h"
@@ -60,6 +61,12 @@ bool HallDishWashing::showCleanDish(int seat) {
         desk = Form::getChildWidgetByName(hall_->getRoot(), name);
     }
     if (!dish || !desk || !sink_ || !dish_ || !brush_) return false;
+    if (busy_) {
+        if (seat != seat_ && std::find(waiting_.begin(), waiting_.end(), seat) == waiting_.end())
+            waiting_.push_back(seat);
+        return true;
+    }
+    busy_ = true;
     seat_ = seat;
     inSink_ = false;
     hall_->moveToScreenCenter(dish);

@@ -3,6 +3,8 @@
 // water stain left on the table until it has faded. The last dish of the day tells the hall.
 #pragma once
 
+#include <deque>
+
 #include "engine/ui/Widget.h"
 
 class HallForm;
@@ -18,7 +20,7 @@ public:
     // A fresh dirty dish on the seat: crumbs and a water stain, each with one piece left out.
     void showRandomDirty(int seat);
     // Starts washing the seat's dish: the sink slides in under its desk. False when the seat
-    // has no dish or desk to wash at.
+    // has no dish or desk to wash at. While another dish is being washed it waits its turn.
     bool showCleanDish(int seat);
     // The hint of the washing step the hall's hint timer asks for (3 dish, 4 brush).
     void showHint(int guideType);
@@ -49,5 +51,7 @@ private:
     engine::ui::Widget* brush_ = nullptr;
     int seat_ = 0;
     bool inSink_ = false;
+    bool busy_ = false;        // from the sink's arrival until it has left again
+    std::deque<int> waiting_;  // seats checked out while another dish was being washed
     bool scrubSoundLocked_ = false;
 };

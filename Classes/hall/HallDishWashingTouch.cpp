@@ -165,13 +165,20 @@ void HallDishWashing::finishWashing() {
     });
 }
 
+// The hall stays dimmed when another checked-out seat waits for the sink.
 void HallDishWashing::hideCleanDish() {
-    Form::hideSubWidgetByName(hall_->getRoot(), "Panel_Shadow");
+    if (waiting_.empty()) Form::hideSubWidgetByName(hall_->getRoot(), "Panel_Shadow");
     dish_->setVisible(false);
     sink_->stopAllActions();
     sink_->runAction(engine::Sequence::create(
         engine::MoveBy::create(kSinkSlide, {-3 * hall_->getWindowSize().width, 0}),
-        engine::CallFunc::create([this] { hall_->showGuide(); })));
+        engine::CallFunc::create([this] {
+            busy_ = false;
+            if (waiting_.empty()) return hall_->showGuide();
+            const int next = waiting_.front();
+            waiting_.pop_front();
+            if (!showCleanDish(next)) Form::hideSubWidgetByName(hall_->getRoot(), "Panel_Shadow");
+        })));
 }
 
 void HallDishWashing::showHint(int guideType) {

@@ -22,6 +22,7 @@
 #include "frame/UIGuideForm.h"
 #include "hall/HallForm.h"
 #include "hall/NavMenuForm.h"
+#include "hall/RoleArmature.h"
 #include "support/GameFrame.h"
 #include "support/TempDir.h"
 
@@ -57,6 +58,15 @@ protected:
     }
     // The hall on day 1, open, with seat 1's dish dirty and the sink arrived under its desk.
     HallForm* openSink() {
+        if (!openCafe()) return nullptr;
+        hall->getDishWashing()->showRandomDirty(kSeat);
+        hall->getDishWashing()->showCleanDish(kSeat);
+        seconds(1.1f);
+        (void)SoundManage::instance()->takePlayedSounds();
+        return hall;
+    }
+    // The hall on day 1, open with its first guest.
+    HallForm* openCafe() {
         SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, 1);
         engine::Director::instance().replaceScene(GameScene::create());
         frame(0);
@@ -64,10 +74,6 @@ protected:
         hall = cafe ? dynamic_cast<HallForm*>(cafe->getHallForm()) : nullptr;
         if (!hall || !hall->getDishWashing()) return nullptr;
         seconds(1.6f);
-        hall->getDishWashing()->showRandomDirty(kSeat);
-        hall->getDishWashing()->showCleanDish(kSeat);
-        seconds(1.1f);
-        (void)SoundManage::instance()->takePlayedSounds();
         return hall;
     }
     static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
@@ -203,6 +209,53 @@ TEST_F(DishWashingTest, TheScrubSoundPlaysAtMostTwiceASecond) {
     const int played = count(76);
     EXPECT_GE(played, 2);
     EXPECT_LE(played, 3);
+}
+
+TEST_F(DishWashingTest, ASeatCheckedOutMeanwhileIsWashedNext) {
+    ASSERT_NE(openSink(), nullptr);
+    part("Panel_Shadow")->setVisible(true);
+    const Vec2 sinkAt = part("Panel_CleanDish")->getPosition();
+    hall->getDishWashing()->showRandomDirty(3);
+    EXPECT_TRUE(hall->getDishWashing()->showCleanDish(3));
+    seconds(1.1f);
+    EXPECT_EQ(part("Panel_CleanDish")->getPosition(), sinkAt);  // seat 1's dish first
+    dragIntoSink();
+    seconds(2);
+    rub(130);
+    EXPECT_FALSE(hall->getSeatDish(kSeat)->isVisible());
+    seconds(1.6f);
+    EXPECT_TRUE(part("Panel_Shadow")->isVisible());
+    seconds(1.1f);
+    EXPECT_EQ(hall->getDishWashing()->getWashingSeat(), 3);
+    EXPECT_EQ(part("Panel_Dish")->getTag(), 3);
+    EXPECT_EQ(hall->getGuideType(), HallDishWashing::kGuideDish);
+    dragIntoSink();
+    seconds(2);
+    rub(130);
+    EXPECT_FALSE(hall->getSeatDish(3)->isVisible());
+    seconds(1.6f);
+    EXPECT_FALSE(part("Panel_Shadow")->isVisible());
+}
+
+TEST_F(DishWashingTest, TheDishOfTheDaysLastCustomerClosesTheCafe) {
+    ASSERT_NE(openCafe(), nullptr);
+    ASSERT_FALSE(hall->getCustomers().empty());
+    RoleArmature* guest = hall->getCustomers().front();
+    hall->getDishWashing()->showRandomDirty(guest->seatNo);
+    for (int i = 0; i < HallForm::GetMaxTaskPerDay(); ++i)
+        hall->onTouchHeroChecoutCallback(guest, Widget::TouchEventType::ENDED);
+    seconds(0.6f);
+    ASSERT_EQ(hall->getServedCount(), HallForm::GetMaxTaskPerDay());
+    EXPECT_TRUE(part("Panel_Shadow")->isVisible());
+    seconds(4.5f + 1.1f);  // the washing starts 5 s after the tap, when the menu bar lets go
+    ASSERT_EQ(hall->getDishWashing()->getWashingSeat(), guest->seatNo);
+    dragIntoSink();
+    seconds(2);
+    rub(130);
+    seconds(0.6f);
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_OPEN);
+    seconds(0.6f);
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_CLOSING);
 }
 
 }  // namespace
