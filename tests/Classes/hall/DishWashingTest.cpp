@@ -249,6 +249,7 @@ TEST_F(DishWashingTest, TheDishOfTheDaysLastCustomerClosesTheCafe) {
     EXPECT_TRUE(part("Panel_Shadow")->isVisible());
     seconds(4.5f + 1.1f);  // the washing starts 5 s after the tap, when the menu bar lets go
     ASSERT_EQ(hall->getDishWashing()->getWashingSeat(), guest->seatNo);
+    shot("dish_washing_sink_after_check_out");
     dragIntoSink();
     seconds(2);
     rub(130);
