@@ -29,46 +29,20 @@
 #include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"
 #include "stations/FinalSnake.h"
-#include "support/GameFrame.h"
-#include "support/TempDir.h"
+#include "support/CafeFixture.h"
 
 namespace {
 
 using engine::ui::Widget;
 constexpr int kStartCoins = 100;
 
-class HallDayScenario : public testing_support::GameFrameTest {
+class HallDayScenario : public testing_support::CafeTest {
 protected:
     void SetUp() override {
-        GameFrameTest::SetUp();
-        engine::FileUtils::instance().setWritablePath(data.path());
-        engine::UserDefault::instance().resetForTests();
-        engine::AudioEngine::install(std::make_unique<engine::RecordingAudio>());
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
-        snack::HostActivity::install(std::make_unique<snack::RecordingHost>());
-        Player::getInstance()->reset();
-        snack::ContentForms::registerMaker(WINDOW_ID_HALL, [] { return HallForm::createInst(); });
-        snack::ContentForms::registerMaker(WINDOW_ID_GUIDE,
-                                           [] { return UIGuideForm::createInst(); });
-        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
-                                           [] { return NavMenuForm::createInst(); });
-        SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, 1);
+        CafeTest::SetUp();
         SaveManage::instance()->setIntSave(SAVE_ID_INT_COIN, kStartCoins);
-        cafe = GameScene::create();
-        engine::Director::instance().replaceScene(cafe);
-        frame(0);
-        hall = dynamic_cast<HallForm*>(cafe->getHallForm());
+        openCafe(1);
     }
-    void TearDown() override {
-        Player::getInstance()->reset();
-        engine::Director::instance().reset();
-        snack::ContentForms::unregisterMaker(WINDOW_ID_HALL);
-        snack::HostActivity::install(nullptr);
-        engine::AudioEngine::end();
-        GameFrameTest::TearDown();
-        engine::UserDefault::instance().resetForTests();
-    }
-    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
     static bool walkOn(RoleArmature* role) {
         for (int i = 0; i < 3600 && role->getRoleStatus() == ROLE_STATUS_WALKING; ++i) frame();
         return role->getRoleStatus() != ROLE_STATUS_WALKING;
@@ -108,10 +82,6 @@ protected:
         engine::NotificationCenter::instance().post(ENotify_Role_ShowSnake);
     }
     static int coins() { return SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0); }
-
-    testing_support::TempDir data;
-    GameScene* cafe = nullptr;
-    HallForm* hall = nullptr;
 };
 
 TEST_F(HallDayScenario, OneCustomerOrdersIsServedPaysAndLeaves) {

@@ -23,39 +23,15 @@
 #include "hall/HallForm.h"
 #include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"
-#include "support/GameFrame.h"
-#include "support/TempDir.h"
+#include "support/CafeFixture.h"
 
 namespace {
 
 using engine::Vec2;
 using engine::ui::Widget;
 
-class DishWashingTest : public testing_support::GameFrameTest {
+class DishWashingTest : public testing_support::CafeTest {
 protected:
-    void SetUp() override {
-        GameFrameTest::SetUp();
-        engine::FileUtils::instance().setWritablePath(data.path());
-        engine::UserDefault::instance().resetForTests();
-        engine::AudioEngine::install(std::make_unique<engine::RecordingAudio>());
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
-        snack::HostActivity::install(std::make_unique<snack::RecordingHost>());
-        Player::getInstance()->reset();
-        snack::ContentForms::registerMaker(WINDOW_ID_HALL, [] { return HallForm::createInst(); });
-        snack::ContentForms::registerMaker(WINDOW_ID_GUIDE,
-                                           [] { return UIGuideForm::createInst(); });
-        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
-                                           [] { return NavMenuForm::createInst(); });
-    }
-    void TearDown() override {
-        Player::getInstance()->reset();
-        engine::Director::instance().reset();
-        snack::ContentForms::unregisterMaker(WINDOW_ID_HALL);
-        snack::HostActivity::install(nullptr);
-        engine::AudioEngine::end();
-        GameFrameTest::TearDown();
-        engine::UserDefault::instance().resetForTests();
-    }
     // The hall on day 1, open, with seat 1's dish dirty and the sink arrived under its desk.
     HallForm* openSink() {
         if (!openCafe()) return nullptr;
@@ -67,16 +43,10 @@ protected:
     }
     // The hall on day 1, open with its first guest.
     HallForm* openCafe() {
-        SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, 1);
-        engine::Director::instance().replaceScene(GameScene::create());
-        frame(0);
-        auto* cafe = dynamic_cast<GameScene*>(engine::Director::instance().getRunningScene());
-        hall = cafe ? dynamic_cast<HallForm*>(cafe->getHallForm()) : nullptr;
-        if (!hall || !hall->getDishWashing()) return nullptr;
+        if (!CafeTest::openCafe(1) || !hall->getDishWashing()) return nullptr;
         seconds(1.6f);
         return hall;
     }
-    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
     static engine::EventDispatcher& events() {
         return engine::Director::instance().getEventDispatcher();
     }
@@ -121,8 +91,6 @@ protected:
     }
 
     static constexpr int kSeat = 1;
-    testing_support::TempDir data;
-    HallForm* hall = nullptr;
 };
 
 TEST_F(DishWashingTest, TheSinkComesWithACopyOfTheDirtyDish) {

@@ -26,53 +26,18 @@
 #include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"
 #include "stations/FinalSnake.h"
-#include "support/GameFrame.h"
-#include "support/TempDir.h"
+#include "support/CafeFixture.h"
 
 namespace {
 
 using engine::ui::Widget;
 
-class HallFormTest : public testing_support::GameFrameTest {
+class HallFormTest : public testing_support::CafeTest {
 protected:
-    void SetUp() override {
-        GameFrameTest::SetUp();
-        engine::FileUtils::instance().setWritablePath(data.path());
-        engine::UserDefault::instance().resetForTests();
-        engine::AudioEngine::install(std::make_unique<engine::RecordingAudio>());
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
-        snack::HostActivity::install(std::make_unique<snack::RecordingHost>());
-        Player::getInstance()->reset();
-        snack::ContentForms::registerMaker(WINDOW_ID_HALL, [] { return HallForm::createInst(); });
-        snack::ContentForms::registerMaker(WINDOW_ID_GUIDE,
-                                           [] { return UIGuideForm::createInst(); });
-        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
-                                           [] { return NavMenuForm::createInst(); });
-    }
-    void TearDown() override {
-        Player::getInstance()->reset();
-        engine::Director::instance().reset();
-        snack::ContentForms::unregisterMaker(WINDOW_ID_HALL);
-        snack::HostActivity::install(nullptr);
-        engine::AudioEngine::end();
-        GameFrameTest::TearDown();
-        engine::UserDefault::instance().resetForTests();
-    }
-    HallForm* openCafe(int day) {
-        SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, day);
-        cafe = GameScene::create();
-        engine::Director::instance().replaceScene(cafe);
-        frame(0);
-        return dynamic_cast<HallForm*>(cafe->getHallForm());
-    }
-    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
     static bool played(int id) {
         const std::vector<int> ids = SoundManage::instance()->takePlayedSounds();
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
-
-    testing_support::TempDir data;
-    GameScene* cafe = nullptr;
 };
 
 TEST_F(HallFormTest, BuildsTheRoomForTheWindow) {

@@ -1,0 +1,88 @@
+// Test fixtures for the game's screens: a software frame with the shipped resources (GameFrame),
+// saved state in a fresh data folder, sounds recorded instead of played, a recording host and
+// an empty current job; and the café itself with its real hall, guide overlay and menu bar.
+#pragma once
+
+#include <memory>
+
+#include "Entity/SoundList.h"
+#include "app/ContentForms.h"
+#include "app/GameScene.h"
+#include "bridge/HostActivity.h"
+#include "bridge/RecordingHost.h"
+#include "bridge/SoundManage.h"
+#include "data/Player.h"
+#include "data/SaveManage.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
+#include "frame/UIGuideForm.h"
+#include "hall/HallForm.h"
+#include "hall/NavMenuForm.h"
+#include "support/GameFrame.h"
+#include "support/TempDir.h"
+
+namespace testing_support {
+
+class GameScreenTest : public GameFrameTest {
+protected:
+    void SetUp() override {
+        GameFrameTest::SetUp();
+        engine::FileUtils::instance().setWritablePath(data.path());
+        engine::UserDefault::instance().resetForTests();
+        auto recorder = std::make_unique<engine::RecordingAudio>();
+        audio = recorder.get();
+        engine::AudioEngine::install(std::move(recorder));
+        SoundManage::instance()->resetForTests(SoundList::getInstance());
+        auto recordingHost = std::make_unique<snack::RecordingHost>();
+        host = recordingHost.get();
+        snack::HostActivity::install(std::move(recordingHost));
+        Player::getInstance()->reset();
+    }
+    void TearDown() override {
+        Player::getInstance()->reset();
+        engine::Director::instance().reset();
+        snack::HostActivity::install(nullptr);
+        engine::AudioEngine::end();
+        GameFrameTest::TearDown();
+        engine::UserDefault::instance().resetForTests();
+    }
+    static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+
+    TempDir data;
+    engine::RecordingAudio* audio = nullptr;
+    snack::RecordingHost* host = nullptr;
+};
+
+class CafeTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        snack::ContentForms::registerMaker(WINDOW_ID_HALL, [] { return HallForm::createInst(); });
+        snack::ContentForms::registerMaker(WINDOW_ID_GUIDE,
+                                           [] { return UIGuideForm::createInst(); });
+        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
+                                           [] { return NavMenuForm::createInst(); });
+    }
+    void TearDown() override {
+        GameScreenTest::TearDown();
+        for (WINDOW_ID id : {WINDOW_ID_HALL, WINDOW_ID_GUIDE, WINDOW_ID_NAV_MENU}) {
+            snack::ContentForms::unregisterMaker(id);
+        }
+    }
+    // A new café scene on that game day, running, with its hall in front.
+    HallForm* openCafe(int day) {
+        SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, day);
+        cafe = GameScene::create();
+        engine::Director::instance().replaceScene(cafe);
+        frame(0);
+        hall = dynamic_cast<HallForm*>(cafe->getHallForm());
+        return hall;
+    }
+
+    GameScene* cafe = nullptr;
+    HallForm* hall = nullptr;
+};
+
+}  // namespace testing_support
