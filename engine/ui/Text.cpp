@@ -1,5 +1,6 @@
 // Text widgets: the label kept in step with the widget's size and style.
 #include "engine/ui/Text.h"
+#include "engine/ui/detail/LabelHost.h"
 
 namespace engine::ui {
 
@@ -80,20 +81,11 @@ void Text::enableOutline(Color4B color, float size) {
 }
 
 void Text::onSizeChanged() {
-    if (!label_) return;
-    if (isIgnoreContentAdaptWithSize()) {
-        label_->setDimensions(0, 0);
-        Node::setContentSize(label_->getContentSize());
-    } else {
-        const Size size = getContentSize();
-        label_->setDimensions(size.width, size.height);
-    }
+    if (label_) detail::fitLabelToWidget(*this, *label_);
 }
 
 void Text::draw(RenderContext& ctx, const DrawState& state) {
-    const Size size = getContentSize();
-    label_->setPosition(size.width / 2, size.height / 2);
-    label_->visit(ctx, state.transform, state.opacity, state.color);
+    detail::drawLabelCentred(*this, *label_, ctx, state);
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 // Text fields: text, placeholder, limits, and attaching to the keyboard.
 #include "engine/ui/TextField.h"
+#include "engine/ui/detail/LabelHost.h"
 
 #include <cstdint>
 
@@ -166,20 +167,11 @@ Size TextField::getVirtualRendererSize() const {
 }
 
 void TextField::onSizeChanged() {
-    if (!label_) return;
-    if (isIgnoreContentAdaptWithSize()) {
-        label_->setDimensions(0, 0);
-        Node::setContentSize(label_->getContentSize());
-    } else {
-        const Size size = getContentSize();
-        label_->setDimensions(size.width, size.height);
-    }
+    if (label_) detail::fitLabelToWidget(*this, *label_);
 }
 
 void TextField::draw(RenderContext& ctx, const DrawState& state) {
-    const Size size = getContentSize();
-    label_->setPosition(size.width / 2, size.height / 2);
-    label_->visit(ctx, state.transform, state.opacity, state.color);
+    detail::drawLabelCentred(*this, *label_, ctx, state);
 }
 
 }  // namespace engine::ui
