@@ -17,6 +17,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
+#include "engine/ui/Widget.h"
 #include "frame/UIGuideForm.h"
 #include "hall/HallForm.h"
 #include "hall/NavMenuForm.h"
@@ -49,6 +50,17 @@ protected:
         engine::UserDefault::instance().resetForTests();
     }
     static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+    // A finger down and up in the middle of the widget, a frame apart, as a player taps.
+    static void tap(engine::ui::Widget* widget) {
+        ASSERT_NE(widget, nullptr);
+        const engine::Rect rect = widget->getWorldRect();
+        const engine::Vec2 at{rect.getMidX(), rect.getMidY()};
+        auto& events = engine::Director::instance().getEventDispatcher();
+        events.dispatchTouchBegan(0, at);
+        frame();
+        events.dispatchTouchEnded(0, at);
+        frame();
+    }
 
     TempDir data;
     engine::RecordingAudio* audio = nullptr;

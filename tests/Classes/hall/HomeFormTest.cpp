@@ -20,30 +20,21 @@
 #include "engine/core/UserDefault.h"
 #include "engine/ui/Widget.h"
 #include "rewards/LoginRewardForm.h"
-#include "support/GameFrame.h"
-#include "support/TempDir.h"
+#include "support/CafeFixture.h"
 
 namespace {
 
 using engine::ui::Widget;
 
-class HomeFormTest : public testing_support::GameFrameTest {
+class HomeFormTest : public testing_support::GameScreenTest {
 protected:
     void SetUp() override {
-        GameFrameTest::SetUp();
-        engine::FileUtils::instance().setWritablePath(dir.path());
-        engine::UserDefault::instance().resetForTests();
+        GameScreenTest::SetUp();
         engine::Clock::instance().setVirtual(1'700'000'000);
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
         SoundManage::instance()->setSoundOn(true);
-        auto owned = std::make_unique<snack::RecordingHost>();
-        host = owned.get();
-        snack::HostActivity::install(std::move(owned));
     }
     void TearDown() override {
-        GameFrameTest::TearDown();
-        snack::HostActivity::install(nullptr);
-        engine::UserDefault::instance().resetForTests();
+        GameScreenTest::TearDown();
         engine::Clock::instance().setReal();
     }
     HomeForm* openTitle() {
@@ -55,16 +46,6 @@ protected:
     }
     static Widget* find(const char* name) {
         return Widget::seekWidgetByName(engine::Director::instance().getRunningScene(), name);
-    }
-    static void tap(Widget* widget) {
-        ASSERT_NE(widget, nullptr);
-        const engine::Rect rect = widget->getWorldRect();
-        const engine::Vec2 at{rect.getMidX(), rect.getMidY()};
-        auto& events = engine::Director::instance().getEventDispatcher();
-        events.dispatchTouchBegan(0, at);
-        frame();
-        events.dispatchTouchEnded(0, at);
-        frame();
     }
     static bool played(int id) {
         const std::vector<int> sounds = SoundManage::instance()->takePlayedSounds();
@@ -79,8 +60,6 @@ protected:
     static void claimedEverything() {
         ItemList::getInstance()->saveLastLoginTime(7, 1'600'000'000);
     }
-    testing_support::TempDir dir;
-    snack::RecordingHost* host = nullptr;
 };
 
 TEST_F(HomeFormTest, BuildsTheFiveSkeletonsAndAsksForTheBannerAndPrivacyNotice) {

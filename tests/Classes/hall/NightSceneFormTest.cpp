@@ -13,24 +13,19 @@
 #include "engine/core/Clock.h"
 #include "engine/core/UserDefault.h"
 #include "engine/render/TransitionFade.h"
-#include "support/GameFrame.h"
-#include "support/TempDir.h"
+#include "support/CafeFixture.h"
 
 namespace {
 
-class NightSceneFormTest : public testing_support::GameFrameTest {
+class NightSceneFormTest : public testing_support::GameScreenTest {
 protected:
     void SetUp() override {
-        GameFrameTest::SetUp();
-        engine::FileUtils::instance().setWritablePath(dir.path());
-        engine::UserDefault::instance().resetForTests();
+        GameScreenTest::SetUp();
         engine::Clock::instance().setVirtual(1'700'000'000);
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
         SoundManage::instance()->setSoundOn(true);
     }
     void TearDown() override {
-        GameFrameTest::TearDown();
-        engine::UserDefault::instance().resetForTests();
+        GameScreenTest::TearDown();
         engine::Clock::instance().setReal();
     }
     NightSceneForm* openNight() {
@@ -43,7 +38,6 @@ protected:
                    : nullptr;
     }
     static engine::Scene* running() { return engine::Director::instance().getRunningScene(); }
-    testing_support::TempDir dir;
 };
 
 TEST_F(NightSceneFormTest, PlaysTheLullabyAndTheDarkLiftingFirst) {

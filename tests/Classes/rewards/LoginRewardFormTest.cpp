@@ -19,8 +19,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/ui/Text.h"
 #include "rewards/BuySuccessForm.h"
-#include "support/GameFrame.h"
-#include "support/TempDir.h"
+#include "support/CafeFixture.h"
 
 namespace {
 
@@ -29,22 +28,14 @@ using engine::ui::Widget;
 constexpr int kNow = 1'700'000'000;
 constexpr int kDay = 24 * 60 * 60;
 
-class LoginRewardFormTest : public testing_support::GameFrameTest {
+class LoginRewardFormTest : public testing_support::GameScreenTest {
 protected:
     void SetUp() override {
-        GameFrameTest::SetUp();
-        engine::FileUtils::instance().setWritablePath(dir.path());
-        engine::UserDefault::instance().resetForTests();
+        GameScreenTest::SetUp();
         engine::Clock::instance().setVirtual(kNow);
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
-        auto owned = std::make_unique<snack::RecordingHost>();
-        host = owned.get();
-        snack::HostActivity::install(std::move(owned));
     }
     void TearDown() override {
-        GameFrameTest::TearDown();
-        snack::HostActivity::install(nullptr);
-        engine::UserDefault::instance().resetForTests();
+        GameScreenTest::TearDown();
         engine::Clock::instance().setReal();
     }
     LoginRewardForm* open() {
@@ -65,16 +56,6 @@ protected:
         auto* label = dynamic_cast<engine::ui::Text*>(find(root, name));
         return label ? label->getString() : "<none>";
     }
-    static void tap(Widget* widget) {
-        ASSERT_NE(widget, nullptr);
-        const engine::Rect rect = widget->getWorldRect();
-        const engine::Vec2 at{rect.getMidX(), rect.getMidY()};
-        auto& events = engine::Director::instance().getEventDispatcher();
-        events.dispatchTouchBegan(0, at);
-        frame();
-        events.dispatchTouchEnded(0, at);
-        frame();
-    }
     static int coins() { return SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0); }
     static BuySuccessForm* popup() {
         for (const auto& child : engine::Director::instance().getRunningScene()->getChildren()) {
@@ -88,8 +69,6 @@ protected:
         }
         return false;
     }
-    testing_support::TempDir dir;
-    snack::RecordingHost* host = nullptr;
 };
 
 TEST_F(LoginRewardFormTest, OnTheFirstRunDayOneIsTodayGlowingAndClaimable) {
