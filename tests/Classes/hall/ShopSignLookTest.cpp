@@ -87,9 +87,9 @@ protected:
     Widget* find(const char* name) { return Widget::seekWidgetByName(scene, name); }
     void pictures(const std::string& size) {
         ASSERT_NE(open("animation_open", "animation_open2"), nullptr);
-        frames(40);
+        frames(52);  // just turned round to OPEN, still swinging
         shot("shopsign_opening_" + size);
-        frames(100);
+        frames(88);
         shot("shopsign_open_" + size);
         replaceScene();
         ASSERT_NE(open("animation_close", "animation_close2"), nullptr);
