@@ -63,18 +63,20 @@ protected:
         if (engine::Node* hall = engine::LayoutReader::createNode("ui/UI_Hall.csb")) {
             scene->addChild(hall);
             // the hall's own code widens its view to the window
-            if (auto* view = dynamic_cast<engine::ui::ScrollView*>(find("ScrollView_Game"))) {
+            if (auto* view = dynamic_cast<engine::ui::ScrollView*>(
+                    Widget::seekWidgetByName(hall, "ScrollView_Game"))) {
                 view->setContentSize(window);
             }
         }
         engine::Node* popup = engine::LayoutReader::createNode(kLayout);
         if (!popup) return nullptr;
         scene->addChild(popup, 100);
-        Widget* centre = find("Img_Center");
+        Widget* centre = Widget::seekWidgetByName(popup, "Img_Center");
+        if (!centre) return nullptr;
         centre->setPosition(window.width / 2, window.height / 2);
         centre->setCascadeOpacityEnabled(false);
         centre->setOpacity(0);
-        Widget* title = find("Img_Title");
+        Widget* title = Widget::seekWidgetByName(popup, "Img_Title");
         engine::SkeletonAnimation* sign = makeSign();
         if (!sign || !title) return nullptr;
         sign->setAnimation(0, first, false);
@@ -94,6 +96,7 @@ protected:
         replaceScene();
         ASSERT_NE(open("animation_close", "animation_close2"), nullptr);
         frames(150);
+        EXPECT_TRUE(find("Btn_Close")->isVisible());
         shot("shopsign_closed_" + size);
     }
     void replaceScene() {
