@@ -34,7 +34,7 @@ NAME = "dianzhang"
 
 
 def waiter_role():
-    return C.Role(0, "Waiter", hip=82, thigh=32, shin=37, torso_h=58, arm_up=22, arm_lo=20,
+    return C.Role(0, "Waiter", hip=86, thigh=34, shin=39, torso_h=62, arm_up=22, arm_lo=20,
                   shoulder=(-8, 16), legs=(-6, 8))
 
 
@@ -104,17 +104,28 @@ def pelvis():
 
 
 def cup():
-    """A cream cup with a sky band, drawn up from its foot (the cup bone), the handle to the right."""
-    body = "M-12 -24 H12 L10 -3 Q9 0 6 0 H-6 Q-9 0 -10 -3 Z"
-    handle = (f'<path d="M10 -19 Q20 -19 19 -12 Q18 -6 9 -7" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'
-              f'<path d="M10 -19 Q20 -19 19 -12 Q18 -6 9 -7" fill="none" stroke="{CREAM[0]}" stroke-width="2.6" stroke-linecap="round"/>')
+    """A white cup with a honey band, drawn up from its foot (the cup bone), the handle to the right."""
+    body = "M-14 -28 H14 L12 -3 Q11 0 7 0 H-7 Q-11 0 -12 -3 Z"
+    loop = "M12 -22 Q24 -22 23 -14 Q22 -6 11 -7"
+    handle = (f'<path d="{loop}" fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>'
+              f'<path d="{loop}" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round"/>')
     shade = C.shaded("wCp", body, ("#FFFFFF", CREAM[1], CREAM[2], "#FFFFFF"),
-                     shadow_d="M4 -30 L20 -30 L20 4 L5 4 Z",
-                     extra=(f'<path d="M-11.5 -15 H11.3" stroke="{C.HONEY[0]}" stroke-width="4.5"/>'
-                            f'<path d="M-11.5 -12.6 H11" stroke="{C.HONEY[2]}" stroke-width="1.4"/>'),
-                     hi_d="M-7 -20 V-9")
-    rim = (f'<ellipse cx="0" cy="-24" rx="12" ry="3.2" fill="{CREAM[1]}" stroke="{INK}" stroke-width="2.4"/>')
+                     shadow_d="M5 -34 L24 -34 L24 4 L6 4 Z",
+                     extra=(f'<path d="M-13.5 -17 H13.2" stroke="{C.HONEY[0]}" stroke-width="5"/>'
+                            f'<path d="M-13.3 -14.2 H13" stroke="{C.HONEY[2]}" stroke-width="1.4"/>'),
+                     hi_d="M-8 -23 V-10")
+    rim = (f'<ellipse cx="0" cy="-28" rx="14" ry="3.6" fill="{CREAM[1]}" stroke="{INK}" stroke-width="2.5"/>')
     return C.Piece("cup", "cup", handle + shade + rim)
+
+
+def mouth_smile():
+    """The wide open smile of the nod."""
+    d = "M5 -20 Q13 -21.5 21 -20 Q20 -10 13 -10 Q6 -10 5 -20 Z"
+    return C.Piece("mouth_smile", "head", (
+        f'<defs>{C.clip("wMs", f"<path d={chr(34)}{d}{chr(34)}/>")}</defs>'
+        f'<path d="{d}" fill="{STRAW[2]}"/>'
+        f'<ellipse cx="13" cy="-10.5" rx="5" ry="3.4" fill="{STRAW[0]}" clip-path="url(#wMs)"/>'
+        f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="2.3" stroke-linejoin="round"/>'))
 
 
 def cloth():
@@ -137,8 +148,8 @@ def pieces(role):
     look = {"sleeve_up": C.bands(MINT), "sleeve_lo": C.bands((5, MINT), SKIN),
             "cuff": lambda L: [(1, MINT)],
             "thigh": C.bands(TROUSERS), "shin": C.bands(TROUSERS), "shoe": BROWN, "brows": BROWN[0]}
-    p = [pc for pc in C.common_parts(role, look) if pc.name != "fork"]
-    return p + hair_parts() + [bandana(), torso(), pelvis(), cup(), cloth(), shine()]
+    p = [pc for pc in C.common_parts(role, look) if pc.name not in ("fork", "mouth_open")]
+    return p + hair_parts() + [mouth_smile(), bandana(), torso(), pelvis(), cup(), cloth(), shine()]
 
 
 # Draw order, back to front. The far hand holds the cup up in front of the chest, so it comes
@@ -150,7 +161,7 @@ SLOTS = [("arm_b_up", "arm_b_up"), ("arm_b_lo", "arm_b_lo"),
          ("hair_front", "head"), ("hat", "head"), ("hand_b", "hand_b"), ("cup", "cup"),
          ("arm_f_up", "arm_f_up"), ("arm_f_lo", "arm_f_lo"), ("cloth", "hand_f"), ("hand_f", "hand_f"),
          ("shine", "shine")]
-SLOT_OF = {"eyes_closed": "eyes", "eyes_happy": "eyes", "mouth_open": "mouth"}
+SLOT_OF = {"eyes_closed": "eyes", "eyes_happy": "eyes", "mouth_smile": "mouth"}
 
 
 def bones(role):

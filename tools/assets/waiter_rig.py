@@ -12,9 +12,9 @@ EASE = [0.42, 0, 0.58, 1]
 LENGTH = 3.0
 POLISH_END = 2.0  # four rubs of half a second, then the look at the clean cup
 RUB = 0.5
-CUP_REST = (40, 114)  # the far wrist, under the cup's foot: right of the tip jar on the bar
-CUP_UP = (43, 120)
-CLOTH = (29, 121)  # the middle of the near wrist's round on the cup
+CUP_REST = (40, 118)  # the far wrist, under the cup's foot: right of the tip jar on the bar
+CUP_UP = (43, 124)
+CLOTH = (29, 125)  # the middle of the near wrist's round on the cup
 CLOTH_R = (3.5, 3.0)
 
 
@@ -96,7 +96,7 @@ def animation(role):
                    _key(LENGTH, None, angle=-3)],
         "translate": [_key(0, EASE, x=0, y=0), _key(2.0, EASE, x=0, y=0), _key(2.3, EASE, x=0.5, y=-2),
                       _key(2.55, EASE, x=0, y=0.5), _key(LENGTH, None, x=0, y=0)]}
-    bones.update(arm_keys("f", near, role, polish_samples(), 80, elbow_down=True))
+    bones.update(arm_keys("f", near, role, polish_samples(), 40, elbow_down=True))
     bones.update(arm_keys("b", far, role, cup_samples(), 0, elbow_down=True))
     bones["shine"] = {
         "rotate": [_key(0, None, angle=0), _key(2.15, None, angle=0), _key(2.75, None, angle=90)],
@@ -106,7 +106,7 @@ def animation(role):
         "eyes": {"attachment": [{"time": 0, "name": "eyes"}, {"time": 0.9, "name": "eyes_closed"},
                                 {"time": 1.02, "name": "eyes"}, {"time": 2.25, "name": "eyes_happy"},
                                 {"time": 2.8, "name": "eyes"}]},
-        "mouth": {"attachment": [{"time": 0, "name": "mouth"}, {"time": 2.25, "name": "mouth_open"},
+        "mouth": {"attachment": [{"time": 0, "name": "mouth"}, {"time": 2.25, "name": "mouth_smile"},
                                  {"time": 2.8, "name": "mouth"}]},
         "shine": {"color": [{"time": 0, "color": "ffffff00"}, {"time": 2.15, "color": "ffffff00", "curve": EASE},
                             {"time": 2.35, "color": "ffffffff"}, {"time": 2.55, "color": "ffffffff", "curve": EASE},

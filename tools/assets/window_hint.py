@@ -11,8 +11,8 @@ Writes:
     res/skeleton/tips/tishikuang.atlas        regions read back from that SVG
     res/skeleton/tips/tishikuang.json         bones, slots, default skin, animations
 
-The root is the arrow's tip, the bottom of the whole hint; the bubble's top is 166 points above
-it. The window code stands it at (190, 50) in the 380 x 250 window panel, so the bubble covers
+The root is just under the arrow's tip (the bottom of the whole hint); the bubble's top is
+160 points above it, 174 at the top of the bounce. The window code stands it at (190, 50) in the 380 x 250 window panel, so the bubble covers
 the middle of the dirty glass.
 """
 import os
@@ -28,9 +28,9 @@ import skeleton_atlas  # noqa: E402
 INK, CREAM, STRAW, SKY, HONEY, WOOD = C.INK, C.CREAM, C.STRAW, C.SKY, C.HONEY, C.WOOD
 NAME = "tishikuang"
 LENGTH = 1.2
-BUBBLE_Y = 44  # the bubble's bone, at the tip of its tail, above the arrow's tip
-CENTRE = 66  # the bubble's middle above its bone
-RADIUS = 54
+BUBBLE_Y = 48  # the bubble's bone, at the tip of its tail, above the arrow's tip
+CENTRE = 62  # the bubble's middle above its bone
+RADIUS = 50
 
 
 class Hint:
@@ -40,10 +40,10 @@ class Hint:
 
 def arrow():
     """Strawberry arrow, tip at the bone, pointing down, on a darker lip."""
-    d = "M0 0 L-21 -22 Q-24 -26 -19 -27 H-9 V-40 Q-9 -44 -5 -44 H5 Q9 -44 9 -40 V-27 H19 Q24 -26 21 -22 Z"
+    d = "M0 0 L-21 -22 Q-24 -26 -19 -27 H-9 V-36 Q-9 -40 -5 -40 H5 Q9 -40 9 -36 V-27 H19 Q24 -26 21 -22 Z"
     # the face is lifted onto its lip so that the lip's tip is the bone
     lip = f'<path d="{d}" fill="{STRAW[2]}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
-    face = C.shaded("tA", d, STRAW, shadow_d="M-30 -16 L30 -16 L30 4 L-30 4 Z", hi_d="M-4 -39 V-31")
+    face = C.shaded("tA", d, STRAW, shadow_d="M-30 -16 L30 -16 L30 4 L-30 4 Z", hi_d="M-4 -35 V-30")
     return C.Piece("arrow", "arrow", f'{lip}<g transform="translate(0 -5)">{face}</g>')
 
 
@@ -96,9 +96,9 @@ def sparkle(name, r):
 
 
 # (bone, parent, x, y): the sparkles sit round the pane inside the bubble.
-BONES = [("root", None, 0, 0), ("arrow", "root", 0, 0), ("bubble", "root", 0, BUBBLE_Y),
+BONES = [("root", None, 0, 0), ("arrow", "root", 0, 2), ("bubble", "root", 0, BUBBLE_Y),
          ("icon", "bubble", 0, CENTRE), ("sponge", "icon", 12, -6),
-         ("sparkle1", "icon", -40, 30), ("sparkle2", "icon", 40, 26), ("sparkle3", "icon", -34, -34)]
+         ("sparkle1", "icon", -42, 30), ("sparkle2", "icon", 46, 20), ("sparkle3", "icon", -36, -36)]
 SLOTS = ["arrow", "bubble", "pane", "sparkle1", "sparkle2", "sparkle3", "sponge"]
 BONE_OF = {"pane": "icon"}
 
@@ -116,42 +116,48 @@ EASE = [0.42, 0, 0.58, 1]
 
 
 def bounce():
-    """Push off from a squash, float up 18, fall and squash again on the loop point."""
+    """Push off from a squash, float up 14, fall and squash again on the loop point."""
     return {
-        "translate": [key(0, OUT, x=0, y=0), key(0.1, OUT, x=0, y=2), key(0.55, IN, x=0, y=18),
+        "translate": [key(0, OUT, x=0, y=0), key(0.1, OUT, x=0, y=2), key(0.55, IN, x=0, y=14),
                       key(1.04, OUT, x=0, y=0), key(LENGTH, None, x=0, y=0)],
         "scale": [key(0, OUT, x=1.12, y=0.88), key(0.1, OUT, x=0.95, y=1.06), key(0.55, IN, x=1, y=1),
                   key(1.04, OUT, x=0.97, y=1.04), key(LENGTH, None, x=1.12, y=0.88)]}
 
 
 def twinkle(start):
-    """Grow and turn from nothing to full and back in 0.5 s, starting at start (wrapping)."""
-    pts = [(0.0, 0.2, 0), (0.2, 1.15, 45), (0.5, 0.2, 90)]
-    keys = sorted(((start + dt) % LENGTH, s, a) for dt, s, a in pts)
+    """Keys of one sparkle: from nothing it grows, turns and shines for half a second, starting at
+    start (wrapping round the loop); (bone timelines, slot colour keys)."""
+    pts = [(0.0, 0.3, 0, 0), (0.2, 1.15, 45, 1), (0.5, 0.3, 90, 0)]
+    keys = sorted(((start + dt) % LENGTH, s, a, o) for dt, s, a, o in pts)
     if keys[0][0] > 0:
-        keys.insert(0, (0.0, 0.2, 0))
-    keys.append((LENGTH, keys[0][1], keys[0][2]))
-    scale = [key(t, EASE, x=s, y=s) for t, s, a in keys]
-    rot = [key(t, None, angle=a) for t, s, a in keys]
-    return {"scale": scale, "rotate": rot}
+        keys.insert(0, (0.0, 0.3, 0, 0))
+    keys.append((LENGTH,) + keys[0][1:])
+    scale = [key(t, EASE, x=s, y=s) for t, s, a, o in keys]
+    rot = [key(t, None, angle=a) for t, s, a, o in keys]
+    colour = [{"time": round(t, 4), "color": "ffffffff" if o else "ffffff00", "curve": EASE} for t, s, a, o in keys]
+    return {"scale": scale, "rotate": rot}, {"color": colour}
 
 
 def animation():
     bones = {
-        "arrow": {"translate": [key(0, EASE, x=0, y=0), key(0.6, EASE, x=0, y=7), key(LENGTH, None, x=0, y=0)]},
+        # the arrow follows the bubble a little behind, half as far, so the two never touch
+        "arrow": {"translate": [key(0, EASE, x=0, y=0), key(0.16, EASE, x=0, y=0), key(0.62, EASE, x=0, y=8),
+                                key(1.1, EASE, x=0, y=0), key(LENGTH, None, x=0, y=0)]},
         "bubble": bounce(),
         "sponge": {"rotate": [key(0, EASE, angle=-10), key(0.3, EASE, angle=10), key(0.6, EASE, angle=-10),
                               key(0.9, EASE, angle=10), key(LENGTH, None, angle=-10)],
                    "translate": [key(0, EASE, x=-5, y=2), key(0.3, EASE, x=5, y=-2), key(0.6, EASE, x=-5, y=2),
                                  key(0.9, EASE, x=5, y=-2), key(LENGTH, None, x=-5, y=2)]},
-        "sparkle1": twinkle(0.0), "sparkle2": twinkle(0.4), "sparkle3": twinkle(0.8),
     }
-    return {"bones": bones}
+    slots = {}
+    for n, start in ((1, 0.0), (2, 0.4), (3, 0.8)):
+        bones[f"sparkle{n}"], slots[f"sparkle{n}"] = twinkle(start)
+    return {"bones": bones, "slots": slots}
 
 
 def main():
-    parts = [arrow(), bubble(), pane(), sponge(), sparkle("sparkle1", 13), sparkle("sparkle2", 11),
-             sparkle("sparkle3", 10)]
+    parts = [arrow(), bubble(), pane(), sponge(), sparkle("sparkle1", 15), sparkle("sparkle2", 13),
+             sparkle("sparkle3", 11)]
     with tempfile.TemporaryDirectory() as work:
         C.measure(parts, work)
     pw, ph = C.pack(parts)

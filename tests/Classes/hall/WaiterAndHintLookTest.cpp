@@ -106,7 +106,7 @@ TEST_F(WaiterAndHintLook, TheWaiterStandsBehindTheBar) {
         const engine::Rect pose = waiter_->getPoseBounds();
         EXPECT_NEAR(pose.getMinY(), 0, 3) << step;
         EXPECT_GT(pose.getMaxY(), 215) << step;
-        EXPECT_LT(pose.getMaxY(), 245) << step;
+        EXPECT_LT(pose.getMaxY(), 255) << step;
         EXPECT_LT(pose.getMaxX() - pose.getMinX(), 150) << step;
         frames(30);
     }
@@ -126,10 +126,10 @@ TEST_F(WaiterAndHintLook, TheHintSitsOnTheWindow) {
     const engine::Size window = find("Panel_Window")->getContentSize();
     for (int step = 0; step < 8; ++step) {
         const engine::Rect pose = hint_->getPoseBoundingBox();
-        EXPECT_GT(pose.getMinY(), window.height * 0.2f - 3) << step;
+        EXPECT_GT(pose.getMinY(), window.height * 0.2f - 2) << step;
         EXPECT_LT(pose.getMinY(), window.height * 0.2f + 9) << step;
         EXPECT_GT(pose.size.height, 140) << step;
-        EXPECT_LT(pose.size.height, 185) << step;
+        EXPECT_LT(pose.size.height, 180) << step;
         EXPECT_GT(pose.getMinX(), 30) << step;
         EXPECT_LT(pose.getMaxX(), window.width - 30) << step;
         EXPECT_LT(pose.getMaxY(), window.height) << step;
