@@ -99,9 +99,12 @@ def animation(role):
     bones.update(arm_keys("f", near, role, polish_samples(), 40, elbow_down=True))
     bones.update(arm_keys("b", far, role, cup_samples(), 0, elbow_down=True))
     bones["shine"] = {
-        "rotate": [_key(0, None, angle=0), _key(2.15, None, angle=0), _key(2.75, None, angle=90)],
+        # a quarter turn while it shows, turned back while it is hidden
+        "rotate": [_key(0, None, angle=-45), _key(2.15, None, angle=-45), _key(2.75, None, angle=45),
+                   _key(LENGTH, None, angle=-45)],
         "scale": [_key(0, None, x=0.3, y=0.3), _key(2.15, [0.2, 0.8, 0.4, 1.4], x=0.3, y=0.3),
-                  _key(2.4, EASE, x=1.2, y=1.2), _key(2.75, None, x=0.4, y=0.4)]}
+                  _key(2.4, EASE, x=1.2, y=1.2), _key(2.75, None, x=0.3, y=0.3),
+                  _key(LENGTH, None, x=0.3, y=0.3)]}
     slots = {
         "eyes": {"attachment": [{"time": 0, "name": "eyes"}, {"time": 0.9, "name": "eyes_closed"},
                                 {"time": 1.02, "name": "eyes"}, {"time": 2.25, "name": "eyes_happy"},

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/anim/LayoutReader.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "support/GameFrame.h"
@@ -21,6 +23,30 @@ const char* const kWaiterJson = "skeleton/waiter/dianzhang.json";
 const char* const kWaiterAtlas = "skeleton/waiter/dianzhang.atlas";
 const char* const kHintJson = "skeleton/tips/tishikuang.json";
 const char* const kHintAtlas = "skeleton/tips/tishikuang.atlas";
+
+struct Loop {
+    const char* json;
+    const char* atlas;
+    float seconds;
+};
+const Loop kLoops[] = {{kWaiterJson, kWaiterAtlas, 3.0f}, {kHintJson, kHintAtlas, 1.2f}};
+
+// Every bone's place and every slot's picture and colour after that long of "animation" played
+// once (which holds its last pose).
+std::vector<float> poseAfter(const Loop& loop, float seconds, std::vector<std::string>* shown) {
+    engine::RefPtr<engine::SkeletonAnimation> skeleton =
+        engine::SkeletonAnimation::createWithFile(loop.json, loop.atlas, 1);
+    std::vector<float> pose;
+    if (!skeleton || !skeleton->setAnimation(0, "animation", false)) return pose;
+    skeleton->update(seconds);
+    for (const engine::SkeletonBone& bone : skeleton->getSkeleton().getBones())
+        pose.insert(pose.end(), {bone.a, bone.b, bone.c, bone.d, bone.worldX, bone.worldY});
+    for (const engine::SkeletonSlot& slot : skeleton->getSkeleton().getSlots()) {
+        pose.push_back(slot.color.a);
+        shown->push_back(slot.attachment ? slot.attachment->name : "");
+    }
+    return pose;
+}
 
 class WaiterAndHintLook : public testing_support::GameFrameTest {
 protected:
@@ -95,6 +121,26 @@ TEST_F(WaiterAndHintLook, EachHasItsLoop) {
         ASSERT_NE(skeleton, nullptr) << json;
         EXPECT_TRUE(skeleton->hasAnimation("animation")) << json;
         EXPECT_TRUE(skeleton->setAnimation(0, "animation", true)) << json;
+    }
+}
+
+// The last pose of each loop is its first, so looping shows no jump.
+TEST_F(WaiterAndHintLook, EachLoopIsSeamless) {
+    for (const Loop& loop : kLoops) {
+        engine::RefPtr<engine::SkeletonAnimation> skeleton =
+            engine::SkeletonAnimation::createWithFile(loop.json, loop.atlas, 1);
+        ASSERT_NE(skeleton, nullptr) << loop.json;
+        const auto* animation = skeleton->getSkeleton().getData().findAnimation("animation");
+        ASSERT_NE(animation, nullptr) << loop.json;
+        EXPECT_NEAR(animation->duration, loop.seconds, 0.01f) << loop.json;
+        std::vector<std::string> firstShown, lastShown;
+        const std::vector<float> first = poseAfter(loop, 0, &firstShown);
+        const std::vector<float> last = poseAfter(loop, loop.seconds + 1, &lastShown);
+        ASSERT_FALSE(first.empty()) << loop.json;
+        ASSERT_EQ(first.size(), last.size()) << loop.json;
+        EXPECT_EQ(firstShown, lastShown) << loop.json;
+        for (size_t i = 0; i < first.size(); ++i)
+            EXPECT_NEAR(first[i], last[i], 0.01f) << loop.json << " value " << i;
     }
 }
 
