@@ -15,7 +15,6 @@ strawberry bandana. The root is between his feet on the floor; the hall stands h
 bar, whose counter top is 100 points above his feet and whose tip jar hides x -18..18 up to 136,
 so the cup he polishes is held up to the right of it.
 """
-import math
 import os
 import sys
 import tempfile
