@@ -148,8 +148,7 @@ void Form::closeFormAction(Node* root, bool removeSelf, const std::string& panel
     (void)panelName;
     Widget* content = getChildWidgetByName(root, contentName);
     if (!content) return;
-    content->setScale(0.8f);
-    auto finish = engine::CallFunc::create([this, content, removeSelf, callback] {
+    playCloseAnimation(content, [this, content, removeSelf, callback] {
         engine::RefPtr<Form> self(this);  // the callback may drop the last other reference
         if (callback) callback(content);
         if (removeSelf) {
@@ -158,8 +157,16 @@ void Form::closeFormAction(Node* root, bool removeSelf, const std::string& panel
             parent->removeFromParent();
         }
     });
-    content->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.1f, 1.05f), engine::ScaleTo::create(0.2f, 0.0f), finish}));
+}
+
+void Form::playCloseAnimation(Node* content, std::function<void()> then) {
+    if (!content) return;
+    content->setScale(0.8f);
+    content->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.05f),
+                                                 engine::ScaleTo::create(0.2f, 0.0f),
+                                                 engine::CallFunc::create([then = std::move(then)] {
+                                                     if (then) then();
+                                                 })}));
 }
 
 // ---------------------------------------------------------------- delays
@@ -180,6 +187,12 @@ void Form::delayExecuteWithNode(Node* node, float delay, std::function<void(Node
              if (widget) widget->setTouchEnabled(true);
              if (function) function(node);
          })}));
+}
+
+void Form::runAfter(Node* node, float delay, std::function<void()> function) {
+    if (!node) return;
+    node->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay), engine::CallFunc::create(std::move(function))}));
 }
 
 void Form::delayEnableWidget(Widget* widget, float delay) {

@@ -62,12 +62,16 @@ public:
     void closeFormAction(engine::Node* root, bool removeSelf, const std::string& panelName,
                          const std::string& contentName,
                          std::function<void(engine::Node*)> callback = {});
+    // The closing pop of a pop-up's content (0.8, 1.05, gone), then `then`; removes nothing.
+    static void playCloseAnimation(engine::Node* content, std::function<void()> then);
 
     // --- delays (actions on the node, so removing it cancels them) ---
     void delayExecute(engine::Node* node, float delay, std::function<void()> function);
     void delayExecuteWithNode(engine::Node* node, float delay,
                               std::function<void(engine::Node*)> function);
     void delayEnableWidget(engine::ui::Widget* widget, float delay);
+    // A delay that leaves the node's touch alone; removing the node cancels it.
+    static void runAfter(engine::Node* node, float delay, std::function<void()> function);
 
     // --- dragged widgets go home ---
     static void setHomePosition(engine::Node* node);

@@ -1,6 +1,7 @@
-// The hall's life: building the room from its layout, coming back from a station, the door and
-// the day's opening and closing. Customers are in HallFormCustomers.cpp, serving and paying in
-// HallFormService.cpp, scrolling and hints in HallFormScroll.cpp.
+// The hall's life: building the room from its layout, coming back from a station and the door.
+// The day's phases are in HallFormDay.cpp (check-in), HallFormCleaning.cpp (the floor) and
+// HallFormSigns.cpp (preparation and the shop signs). Customers are in HallFormCustomers.cpp,
+// serving and paying in HallFormService.cpp, scrolling and hints in HallFormScroll.cpp.
 #include "hall/HallForm.h"
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/Notifications.h"
+#include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"
 
 using engine::ui::Widget;
@@ -20,6 +22,7 @@ namespace {
 constexpr const char* kLayout = "ui/UI_Hall.csb";
 constexpr int kSoundDoor = 65;
 constexpr float kNewDayDelay = 1.5f;
+constexpr float kOpenSignBackBlock = 1.2f, kOpenSignDelay = 1;
 }  // namespace
 
 HallForm::~HallForm() {
@@ -46,6 +49,8 @@ void HallForm::registerNotifications() {
     center.addObserver(this, ENotify_CloseDoor, [this](const std::any& o) { closeDoorNotify(o); });
     center.addObserver(this, ENotify_ShowRoleGuid, [this](const std::any& o) { showGuide(o); });
     center.addObserver(this, ENotify_Role_ShowSnake, [this](const std::any& o) { showSnake(o); });
+    center.addObserver(this, ENotify_FinishPrepareWindowClean,
+                       [this](const std::any& o) { finishWindowClean(o); });
 }
 
 void HallForm::onEnter() {
@@ -53,7 +58,7 @@ void HallForm::onEnter() {
     if (!isDayStarted) {
         isDayStarted = true;
         Player::getInstance()->reset();
-        delayExecute(this, kNewDayDelay, [this] { startNewDay(); });
+        delayExecute(this, kNewDayDelay, [this] { newDayPrepare(); });
         playDoor("aniCloseDoor0", false);
         return;
     }
@@ -63,6 +68,14 @@ void HallForm::onEnter() {
         startSpawning();
         isScrollFollowing = false;
         if (scrollView_) scrollView_->setTouchEnabled(true);
+    }
+    if (hallMode == HALL_MODE_PREPARING) {
+        if (pendingTasks.empty()) {
+            if (NavMenuForm* nav = navMenu()) nav->delayEnableBack(kOpenSignBackBlock);
+            delayExecute(this, kOpenSignDelay, [this] { showShopOpenAnimation(); });
+        } else if (scrollView_) {
+            scrollView_->setTouchEnabled(true);
+        }
     }
     playDoor("aniCloseDoor0", false);
     placeScrollHints();
@@ -97,32 +110,9 @@ void HallForm::restoreCustomers() {
     }
 }
 
-// The floor cleaning and the daily tasks of the day cycle come in here; until then the café
-// opens as soon as the day starts.
-void HallForm::startNewDay() {
-    removeCustomers();
-    servedCount = 0;
-    barBusy.fill(false);
-    hallMode = HALL_MODE_PREPARING;
-    openShop();
-}
-
-void HallForm::openShop() {
-    hallMode = HALL_MODE_OPEN;
-    if (Widget* open = getChildWidgetByName(root_, "Img_Sign_Open")) open->setVisible(true);
-    if (Widget* closed = getChildWidgetByName(root_, "Img_Sign_Close")) closed->setVisible(false);
-    if (scrollView_) scrollView_->setTouchEnabled(true);
-    createHeros(0);
-    startSpawning();
-    guideType = 2;
-    showGuide();
-}
-
-void HallForm::closeShop() {
-    hallMode = HALL_MODE_CLOSING;
-    unschedule("HallForm::spawn");
-    if (Widget* open = getChildWidgetByName(root_, "Img_Sign_Open")) open->setVisible(false);
-    if (Widget* closed = getChildWidgetByName(root_, "Img_Sign_Close")) closed->setVisible(true);
+NavMenuForm* HallForm::navMenu() {
+    GameScene* cafe = GameScene::running();
+    return cafe ? dynamic_cast<NavMenuForm*>(cafe->getNavForm()) : nullptr;
 }
 
 void HallForm::startSpawning() {

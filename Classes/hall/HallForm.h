@@ -1,12 +1,15 @@
 // The café hall: the room the customers walk into, sit in, eat in and pay in. It is built once
 // per café scene and kept while the stations are shown; it spawns the day's customers while the
 // café is open, opens the order list for a seated customer, shows the served snack on the desk
-// and takes the payment. The day's opening and closing and the dish washing hook in here.
+// and takes the payment. The day's opening (check-in, floor cleaning, preparation, the open sign)
+// and closing (check-out, the close sign, the night) and the dish washing run here too.
 #pragma once
 
 #include <any>
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Timeline.h"
@@ -19,7 +22,9 @@ namespace engine::ui {
 class ScrollView;
 }
 class FinalSnake;
+class NavMenuForm;
 class RoleArmature;
+class UIGuideForm;
 
 // Where the hall's day is.
 enum HALL_MODE {
@@ -43,14 +48,25 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override { Form::onEnterTransitionDidFinish(); }
 
-    // --- the day (the day cycle drives these) ---
-    // Clears yesterday's customers and prepares the new day; with nothing to prepare the café
-    // opens at once.
-    void startNewDay();
-    // The open sign: spawning starts.
-    void openShop();
-    // The close sign: spawning stops.
-    void closeShop();
+    // --- the day: check-in, floor cleaning, preparation, the open and close signs ---
+    // 1.5 s after the hall is built: yesterday is cleared and the check-in card comes up.
+    void newDayPrepare();
+    // The time card, punched in the morning (false) or after the last dish (true).
+    void showCheckInLayer(bool closing);
+    void showShopCleaningMode();
+    // True when every dirty spot is clean; then the floor cleaning ends.
+    bool checkFinishClean();
+    void hideShopCleaningMode();
+    void showDailyWorkBeforeShopOpened();
+    // A preparation task is done (the window, with its id 8).
+    void finishWindowClean(const std::any& object);
+    void showShopOpenAnimation();
+    void showShopCloseAnimation();
+    // The day is over: the night comes.
+    void finishOneDay(const std::any& object = {});
+    void onTouchCleanerCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The open sign was put away: customers start coming in.
+    void shopOpened();
 
     // --- customers ---
     void createHeros(float dt);
@@ -73,6 +89,10 @@ public:
     void update(float dt) override { updateBg(dt); }
 
     [[nodiscard]] int getHallMode() const { return hallMode; }
+    [[nodiscard]] const std::string& getOpenTime() const { return openTime; }
+    // The check-in card or shop sign shown in "Panel_Pop", if any.
+    [[nodiscard]] engine::Node* getPopNode() const { return popNode_; }
+    [[nodiscard]] const std::vector<int>& getPendingTasks() const { return pendingTasks; }
     void setGuideType(int type) { guideType = type; }
     [[nodiscard]] int getGuideType() const { return guideType; }
     [[nodiscard]] HallDishWashing* getDishWashing() const { return dishWashing_.get(); }
@@ -108,6 +128,27 @@ private:
     void restoreCustomers();
     void playDoor(const char* animation, bool withSound);
     void removeCustomers();
+    static NavMenuForm* navMenu();
+    static UIGuideForm* guideForm();
+    void scrollToLeftEnd();
+
+    // the day (HallFormDay.cpp, HallFormCleaning.cpp, HallFormSigns.cpp)
+    engine::Node* showPopNode(const char* layout);
+    void removePopNode();
+    void closePopNode(std::function<void()> then);
+    void onTouchCheckInCard(engine::ui::Widget* card, engine::ui::Widget::TouchEventType type,
+                            bool closing);
+    void punchCard(engine::ui::Widget* card, bool closing);
+    void stampCheckInCard(bool closing);
+    void afterCheckIn(bool closing);
+    void placeCleaner();
+    void startCleaner(engine::Vec2 at);
+    void sweepDirt();
+    void finishFloorCleaning();
+    void showCleaningHint();
+    void addWindowHint();
+    void showShopSign(bool opening);
+    void setHallSign(bool open);
 
     [[nodiscard]] int drawRoleId(bool controlled) const;
     [[nodiscard]] int drawSeat() const;
@@ -140,5 +181,14 @@ private:
     RoleArmature* checkoutCustomer = nullptr;
     int guideType = 2;
     bool isScrollFollowing = false;
+    std::string openTime;
+    engine::Node* popNode_ = nullptr;  // a child of "Panel_Pop"
+    struct DirtySpot {
+        engine::ui::Widget* spot;
+        int dirt;
+    };
+    std::vector<DirtySpot> dirtySpots;
+    std::vector<int> pendingTasks;
+    engine::ui::Widget* cleaner_ = nullptr;
     std::unique_ptr<HallDishWashing> dishWashing_;
 };

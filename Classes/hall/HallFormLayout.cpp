@@ -6,6 +6,7 @@
 #include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/GTools.h"
 #include "hall/HallForm.h"
@@ -19,6 +20,8 @@ constexpr const char* kLayout = "ui/UI_Hall.csb";
 constexpr const char* kStarParticle = "animation/effect_wancheng_star.plist";
 constexpr int kSoundTap = 50, kSoundWaiter1 = 516, kSoundWaiter2 = 517;
 constexpr int kWindowClean = 8;
+constexpr const char* kWaiterJson = "skeleton/waiter/dianzhang.json";
+constexpr const char* kWaiterAtlas = "skeleton/waiter/dianzhang.atlas";
 
 struct ZOrder {
     const char* name;
@@ -45,6 +48,8 @@ void HallForm::buildLayout() {
     placeScrollHints();
     placeDishWashing();
     placeTouchPanels();
+    placeCleaner();
+    addWaiter();
 }
 
 // The view is as wide as the window so that the room scrolls by the hall's limits; the
@@ -144,4 +149,18 @@ void HallForm::placeTouchPanels() {
             addParticleOnNode(kStarParticle, this, GTools::toWorldPoint(waiter), 6);
         });
     }
+}
+
+// The waiter's picture only holds the place behind the bar; the animated waiter stands on its
+// bottom middle.
+void HallForm::addWaiter() {
+    Widget* place = getChildWidgetByName(root_, "Img_Waiter");
+    if (!place) return;
+    auto* waiter = engine::SkeletonAnimation::createWithFile(kWaiterJson, kWaiterAtlas);
+    if (!waiter) return;
+    place->setCascadeOpacityEnabled(false);
+    place->setOpacity(0);
+    waiter->setAnimation(0, "animation", true);
+    waiter->setPosition(place->getContentSize().width / 2, 0);
+    place->addChild(waiter);
 }

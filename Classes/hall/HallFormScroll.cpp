@@ -17,16 +17,16 @@ constexpr float kNarrowAspect = 1.65f;
 constexpr float kNarrowLimit = -1370, kWideLimit = -1250;
 constexpr float kGuideDelay = 2.0f;
 constexpr const char* kGuideKey = "HallForm::guide";
-constexpr int kGuideCustomers = 2;
-
-UIGuideForm* guideForm() {
-    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
-}
+constexpr int kGuideFloor = 1, kGuideCustomers = 2;
 
 float leftLimit(engine::Size window) {
     return window.width / window.height < kNarrowAspect ? kNarrowLimit : kWideLimit;
 }
 }  // namespace
+
+UIGuideForm* HallForm::guideForm() {
+    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
+}
 
 void HallForm::updateBg(float dt) {
     (void)dt;
@@ -63,6 +63,17 @@ void HallForm::moveToScreenCenter(engine::Node* widget) {
     updateScrollHints();
 }
 
+// The check-in and the signs are shown with the room at its left end, the door in sight.
+void HallForm::scrollToLeftEnd() {
+    if (!scrollView_) return;
+    const float y = scrollView_->getInnerContainerPosition().y;
+    unscheduleUpdate();
+    isScrollFollowing = false;
+    scrollView_->setInnerContainerPosition({0, y});
+    if (panelGame_) panelGame_->setPosition(0, y);
+    updateScrollHints();
+}
+
 void HallForm::showGuide(const std::any& object) {
     (void)object;
     cancelGuide();
@@ -77,6 +88,7 @@ void HallForm::cancelGuide() {
 // Floor cleaning (1) and the dish's washing (3, 4) bring their own hints with them.
 void HallForm::onScheduleGuide(float dt) {
     (void)dt;
+    if (guideType == kGuideFloor) return showCleaningHint();
     if (guideType != kGuideCustomers) {
         if (dishWashing_) dishWashing_->showHint(guideType);
         return;

@@ -23,11 +23,6 @@ constexpr int kSoundTap = 50;
 constexpr float kOrderBlock = 1, kCheckoutBlock = 4.5f;
 constexpr float kRateDelay = 0.5f, kWashDelay = 4.5f;
 constexpr float kLastDishBlock = 3, kCloseDelay = 0.5f;
-
-NavMenuForm* navMenu() {
-    GameScene* cafe = GameScene::running();
-    return cafe ? dynamic_cast<NavMenuForm*>(cafe->getNavForm()) : nullptr;
-}
 }  // namespace
 
 int HallForm::firstStationOf(int snackType) {
@@ -121,8 +116,8 @@ void HallForm::startCleanDish(int seat) {
     if (panelShadow_) panelShadow_->setVisible(false);
 }
 
-// The day cycle's closing check-in starts here; until it exists the café closes its sign.
+// The day's last dish is clean: the closing check-in.
 void HallForm::onLastDishWashed() {
     if (NavMenuForm* nav = navMenu()) nav->showTouchEnabledDelay(kLastDishBlock);
-    delayExecute(this, kCloseDelay, [this] { closeShop(); });
+    delayExecute(this, kCloseDelay, [this] { showCheckInLayer(true); });
 }

@@ -1,5 +1,5 @@
 // [scenarios][hall] one customer's whole road through the hall of a café scene, by injected
-// touches: in at the day's opening, the tip at the bar, the walk to the seat, the order list
+// touches: in as the café opens, the tip at the bar, the walk to the seat, the order list
 // and its OK leading to the snack's first station; then served the way the last station does it
 // (the job's snack and choices set, the hall shown again, "ENotify_Role_ShowSnake" posted): the
 // snack on the desk, ten seconds of eating, the dirty dish, the check-out tap, the rating and the
@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         CafeTest::SetUp();
         SaveManage::instance()->setIntSave(SAVE_ID_INT_COIN, kStartCoins);
-        openCafe(1);
+        openForService(1);
     }
     static bool walkOn(RoleArmature* role) {
         for (int i = 0; i < 3600 && role->getRoleStatus() == ROLE_STATUS_WALKING; ++i) frame();
@@ -58,7 +58,6 @@ protected:
     }
     // The first customer of the day, seated by a tap on its tip.
     RoleArmature* seatFirstCustomer() {
-        seconds(1.6f);
         if (hall->getCustomers().empty()) return nullptr;
         RoleArmature* role = hall->getCustomers().front();
         if (!walkOn(role)) return nullptr;
@@ -86,7 +85,6 @@ protected:
 
 TEST_F(HallDayScenario, OneCustomerOrdersIsServedPaysAndLeaves) {
     ASSERT_NE(hall, nullptr);
-    seconds(1.6f);
     ASSERT_EQ(hall->getCustomers().size(), 1u);
     RoleArmature* role = hall->getCustomers().front();
     const int seat = role->seatNo, slot = role->barTag;

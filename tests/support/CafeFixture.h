@@ -92,6 +92,14 @@ protected:
         hall = dynamic_cast<HallForm*>(cafe->getHallForm());
         return hall;
     }
+    // The same café past its morning: the check-in card is up, and the open sign is put away
+    // at once, so the first customer is on the way.
+    HallForm* openForService(int day) {
+        if (!openCafe(day)) return nullptr;
+        seconds(1.6f);
+        hall->shopOpened();
+        return hall;
+    }
 
     GameScene* cafe = nullptr;
     HallForm* hall = nullptr;

@@ -23,6 +23,7 @@
 #include "hall/HallForm.h"
 #include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"
+#include "support/CafeDayMoves.h"
 #include "support/CafeFixture.h"
 
 namespace {
@@ -43,8 +44,7 @@ protected:
     }
     // The hall on day 1, open with its first guest.
     HallForm* openCafe() {
-        if (!CafeTest::openCafe(1) || !hall->getDishWashing()) return nullptr;
-        seconds(1.6f);
+        if (!openForService(1) || !hall->getDishWashing()) return nullptr;
         return hall;
     }
     static engine::EventDispatcher& events() {
@@ -74,16 +74,7 @@ protected:
     }
     void dragIntoSink() { drag(centre(part("Panel_Dish")), centre(part("Panel_BoxCollision"))); }
     // Rubs the brush back and forth over the dish, one frame a stroke.
-    void rub(int strokes) {
-        const Vec2 at = centre(part("Panel_Dish"));
-        events().dispatchTouchBegan(1, centre(part("Img_CleanBrush")));
-        frames(1);
-        for (int i = 0; i < strokes; ++i) {
-            events().dispatchTouchMoved(1, at + Vec2(i % 2 ? 12.0f : -12.0f, 0));
-            frames(1);
-        }
-        events().dispatchTouchEnded(1, at);
-    }
+    void rub(int strokes) { testing_support::rubBrush(hall, strokes); }
     static int hiddenPieces(const engine::Node* panel) {
         return static_cast<int>(
             std::count_if(panel->getChildren().begin(), panel->getChildren().end(),
@@ -205,7 +196,7 @@ TEST_F(DishWashingTest, ASeatCheckedOutMeanwhileIsWashedNext) {
     EXPECT_FALSE(part("Panel_Shadow")->isVisible());
 }
 
-TEST_F(DishWashingTest, TheDishOfTheDaysLastCustomerClosesTheCafe) {
+TEST_F(DishWashingTest, TheDishOfTheDaysLastCustomerBringsTheClosingCheckIn) {
     ASSERT_NE(openCafe(), nullptr);
     ASSERT_FALSE(hall->getCustomers().empty());
     RoleArmature* guest = hall->getCustomers().front();
@@ -222,9 +213,11 @@ TEST_F(DishWashingTest, TheDishOfTheDaysLastCustomerClosesTheCafe) {
     seconds(2);
     rub(130);
     seconds(0.6f);
-    EXPECT_EQ(hall->getHallMode(), HALL_MODE_OPEN);
+    EXPECT_EQ(hall->getPopNode(), nullptr);
     seconds(0.6f);
-    EXPECT_EQ(hall->getHallMode(), HALL_MODE_CLOSING);
+    ASSERT_NE(hall->getPopNode(), nullptr);
+    EXPECT_NE(Widget::seekWidgetByName(hall->getPopNode(), "Img_CheckIn_Page"), nullptr);
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_OPEN);
 }
 
 }  // namespace

@@ -93,14 +93,16 @@ TEST_F(HallFormTest, TheDoorPlaysItsSoundOnItsNotifications) {
 TEST_F(HallFormTest, SpawnsEveryTenSecondsUpToTheDaysCount) {
     HallForm* hall = openCafe(1);  // three guests on day 1
     ASSERT_NE(hall, nullptr);
-    seconds(1.4f);
+    seconds(1.6f);
+    EXPECT_NE(hall->getPopNode(), nullptr);  // the check-in card; nobody comes in before opening
     EXPECT_TRUE(hall->getCustomers().empty());
-    seconds(0.2f);
+    hall->shopOpened();
     EXPECT_EQ(hall->getHallMode(), HALL_MODE_OPEN);
+    EXPECT_EQ(hall->getPopNode(), nullptr);
     EXPECT_EQ(hall->getCustomers().size(), 1u);
-    seconds(9.8f);
+    seconds(9.9f);
     EXPECT_EQ(hall->getCustomers().size(), 1u);
-    seconds(0.3f);
+    seconds(0.2f);
     EXPECT_EQ(hall->getCustomers().size(), 2u);
     seconds(10);
     EXPECT_EQ(hall->getCustomers().size(), 3u);
@@ -124,18 +126,17 @@ TEST_F(HallFormTest, SpawnsEveryTenSecondsUpToTheDaysCount) {
 }
 
 TEST_F(HallFormTest, AFullBarLetsNobodyInUntilATipIsTapped) {
-    HallForm* hall = openCafe(5);  // seven guests
+    HallForm* hall = openForService(5);  // seven guests
     ASSERT_NE(hall, nullptr);
-    seconds(1.6f + 50);
+    seconds(50);
     ASSERT_EQ(hall->getCustomers().size(), 4u);
     for (int slot = 1; slot <= HallForm::kBarSlots; ++slot) EXPECT_TRUE(hall->isBarBusy(slot));
     EXPECT_EQ(hall->getRandomBarTag(), 0);
 }
 
 TEST_F(HallFormTest, ReturningFromAStationSpawnsAtOnceAndRestartsTheTimer) {
-    HallForm* hall = openCafe(2);  // four guests
+    HallForm* hall = openForService(2);  // four guests
     ASSERT_NE(hall, nullptr);
-    seconds(1.6f);
     ASSERT_EQ(hall->getCustomers().size(), 1u);
     RoleArmature* first = hall->getCustomers().front();
     seconds(3);

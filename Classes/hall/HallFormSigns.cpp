@@ -1,0 +1,165 @@
+// Between the floor cleaning and the first customer: the day's preparation task (the window on
+// odd days), then the shop sign turned to "open"; and at the end of the day the sign turned to
+// "closed", which counts the day and leads into the night.
+#include <algorithm>
+
+#include "Entity/ItemList.h"
+#include "bridge/SoundManage.h"
+#include "data/SaveManage.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/ui/ScrollView.h"
+#include "frame/Notifications.h"
+#include "hall/HallForm.h"
+#include "hall/NavMenuForm.h"
+
+using engine::ui::Widget;
+using TouchType = engine::ui::Widget::TouchEventType;
+
+namespace {
+constexpr const char* kSignLayout = "ui/UI_Hall_NewDay.csb";
+constexpr const char* kSignJson = "skeleton/menpai/menpai.json";
+constexpr const char* kSignAtlas = "skeleton/menpai/menpai.atlas";
+constexpr const char* kHintJson = "skeleton/tips/tishikuang.json";
+constexpr const char* kHintAtlas = "skeleton/tips/tishikuang.atlas";
+// The open sign's burst is the same star shower as the other moments of success.
+constexpr const char* kStarParticle = "animation/effect_wancheng_star.plist";
+constexpr int kTaskWindow = 8, kHintZ = 6, kStarZ = 14;
+constexpr int kSoundSign = 66, kSoundTap = 50, kSoundOpen = 515;
+constexpr int kLastPrepareDay = 3;
+constexpr float kTaskBlock = 1, kOpenSignBackBlock = 1.2f, kOpenSignDelay = 1;
+constexpr float kCloseButtonDelay = 1.0f;
+constexpr int kCloseButtonSpeed = 1;
+
+int today() {
+    return std::max(1, SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 1));
+}
+}  // namespace
+
+void HallForm::showDailyWorkBeforeShopOpened() {
+    hallMode = HALL_MODE_PREPARING;
+    pendingTasks.clear();
+    const int day = today();
+    const DailyTask* task =
+        ItemList::getInstance()->getDailyTaskByDay(std::min(day, kLastPrepareDay));
+    if (task && !task->prepareTask.empty()) pendingTasks.push_back(task->prepareTask.front());
+    if (day % 2 == 1) {
+        for (int id : pendingTasks)
+            if (id == kTaskWindow) addWindowHint();
+    } else {
+        engine::NotificationCenter::instance().post(ENotify_FinishPrepareWindowClean, kTaskWindow);
+    }
+}
+
+// The tip bubble bouncing on the dirty window; the player taps the window to clean it.
+void HallForm::addWindowHint() {
+    Widget* window = getChildWidgetByName(root_, "Panel_Window");
+    if (!window || window->getChildByTag(kTaskWindow)) return;
+    auto* hint = engine::SkeletonAnimation::createWithFile(kHintJson, kHintAtlas);
+    if (!hint) return;
+    hint->setAnimation(0, "animation", true);
+    const engine::Size size = window->getContentSize();
+    hint->setPosition(0.5f * size.width * window->getScaleX(),
+                      0.2f * size.height * window->getScaleY());
+    window->addChild(hint, kHintZ, kTaskWindow);
+}
+
+void HallForm::finishWindowClean(const std::any& object) {
+    if (NavMenuForm* nav = navMenu()) nav->showTouchEnabledDelay(kTaskBlock);
+    const int* id = std::any_cast<int>(&object);
+    if (hallMode != HALL_MODE_PREPARING || !id || pendingTasks.empty()) return;
+    pendingTasks.erase(pendingTasks.begin());
+    if (Widget* window = getChildWidgetByName(root_, "Panel_Window"))
+        if (engine::Node* hint = window->getChildByTag(*id)) hint->removeFromParent();
+    if (!pendingTasks.empty()) return;
+    guideType = 2;
+    hallMode = HALL_MODE_OPEN;
+    if (NavMenuForm* nav = navMenu()) nav->delayEnableBack(kOpenSignBackBlock);
+    delayExecute(this, kOpenSignDelay, [this] { showShopOpenAnimation(); });
+}
+
+void HallForm::showShopOpenAnimation() {
+    if (isDayStarted)
+        if (NavMenuForm* nav = navMenu()) nav->showNoneMenu();
+    const engine::Size window = getWindowSize();
+    addParticleOnNode(kStarParticle, this, {window.width / 2, window.height / 2}, kStarZ);
+    SoundManage::instance()->playSound(kSoundSign);
+    showShopSign(true);
+}
+
+void HallForm::showShopCloseAnimation() {
+    if (isDayStarted) {
+        if (scrollView_) scrollView_->setTouchEnabled(false);
+        scrollToLeftEnd();
+        if (NavMenuForm* nav = navMenu()) nav->showNoneMenu();
+    }
+    SoundManage::instance()->playSound(kSoundSign);
+    unschedule("HallForm::spawn");
+    SaveManage* save = SaveManage::instance();
+    save->setIntSave(SAVE_ID_INT_GAME_DAYS, save->getIntSave(SAVE_ID_INT_GAME_DAYS, 1) + 1);
+    const engine::Size window = getWindowSize();
+    addParticleOnNode(kStarParticle, this, {window.width / 2, window.height / 2}, kStarZ);
+    setHallSign(false);
+    showShopSign(false);
+}
+
+// The sign swings in and turns; its button, a second later, puts it away.
+void HallForm::showShopSign(bool opening) {
+    removePopNode();
+    if (!showPopNode(kSignLayout)) {
+        opening ? shopOpened() : finishOneDay();  // no sign to show: the day goes on
+        return;
+    }
+    if (Widget* centre = getChildWidgetByName(popNode_, "Img_Center")) {
+        centre->setCascadeOpacityEnabled(false);
+        centre->setOpacity(0);
+    }
+    Widget* board = getChildWidgetByName(popNode_, "Panel_Board_Up");
+    Widget* title = board ? getChildWidgetByName(board, "Img_Title") : nullptr;
+    auto* sign = engine::SkeletonAnimation::createWithFile(kSignJson, kSignAtlas, 1.0f);
+    if (sign && title) {
+        sign->setAnimation(0, opening ? "animation_open" : "animation_close", false);
+        sign->addAnimation(0, opening ? "animation_open2" : "animation_close2", true);
+        const engine::Size size = title->getContentSize();
+        sign->setPosition(size.width / 2, size.height / 2);
+        title->addChild(sign);
+    }
+    Widget* lower = getChildWidgetByName(popNode_, "Panel_Board_Down");
+    Widget* button = lower ? getChildWidgetByName(lower, "Btn_Close") : nullptr;
+    if (!button) return;
+    button->ignoreContentAdaptWithSize(true);
+    delayShowNode(button, kCloseButtonDelay, kCloseButtonSpeed, false);
+    button->addTouchEventListener([this, button, opening](engine::Ref*, TouchType type) {
+        if (type == TouchType::BEGAN) {
+            ButtonAction(button);
+            SoundManage::instance()->playSound(kSoundTap);
+        } else if (type == TouchType::ENDED) {
+            button->setTouchEnabled(false);
+            closePopNode([this, opening] {
+                if (opening) return shopOpened();
+                if (NavMenuForm* nav = navMenu()) nav->showHallMenu();
+                finishOneDay();
+            });
+        }
+    });
+}
+
+void HallForm::shopOpened() {
+    removePopNode();
+    hideSubWidgetByName(root_, "Panel_Pop");
+    if (NavMenuForm* nav = navMenu()) nav->showHallMenu();
+    hallMode = HALL_MODE_OPEN;
+    guideType = 2;
+    setHallSign(true);
+    createHeros(0);
+    startSpawning();
+    SoundManage::instance()->playSound(kSoundOpen);
+    isScrollFollowing = false;
+    if (scrollView_) scrollView_->setTouchEnabled(true);
+}
+
+// The little sign on the café's door says what the big one said.
+void HallForm::setHallSign(bool open) {
+    if (Widget* sign = getChildWidgetByName(root_, "Img_Sign_Open")) sign->setVisible(open);
+    if (Widget* sign = getChildWidgetByName(root_, "Img_Sign_Close")) sign->setVisible(!open);
+}

@@ -1,0 +1,237 @@
+// [hall][day] the café's day in a café scene on the shipped resources, played by injected
+// touches: the morning check-in card (only a downward swipe of 100 or more punches it; the
+// morning time is stamped), the floor cleaned with the cleaner, the day's preparation (the
+// window on odd days, nothing on even days), the open sign and its button opening the café;
+// and the evening: the closing check-in stamping both times, the close sign counting the day
+// before it is put away, and the night. Shots of each step go to $SNACK_SHOTS_DIR.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Clock.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "frame/Notifications.h"
+#include "hall/NightSceneForm.h"
+#include "support/CafeDayMoves.h"
+#include "support/CafeFixture.h"
+
+namespace {
+
+using engine::ui::Widget;
+using testing_support::cleanFloor;
+using testing_support::signButton;
+using testing_support::swipeCard;
+
+constexpr double kMorning = 1767252600;  // 2026-01-01 07:30 UTC
+
+class HallDayCycleTest : public testing_support::CafeTest {
+protected:
+    void SetUp() override {
+        CafeTest::SetUp();
+        engine::Clock::instance().setVirtual(kMorning);
+    }
+    void TearDown() override {
+        CafeTest::TearDown();
+        engine::Clock::instance().setReal();
+    }
+    static std::vector<int> sounds() { return SoundManage::instance()->takePlayedSounds(); }
+    static bool has(const std::vector<int>& ids, int id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+    Widget* pop(const char* name) const {
+        return hall->getPopNode() ? Widget::seekWidgetByName(hall->getPopNode(), name) : nullptr;
+    }
+    Widget* part(const char* name) const { return Widget::seekWidgetByName(hall, name); }
+    bool hallMenuShown() const {
+        Widget* menu = Widget::seekWidgetByName(cafe->getNavForm(), "Panel_HallMenu");
+        return menu && menu->isVisible();
+    }
+    std::string text(const char* name) const {
+        auto* label = dynamic_cast<engine::ui::Text*>(pop(name));
+        return label && label->isVisible() ? label->getString() : "";
+    }
+    UIGuideForm* guide() const { return dynamic_cast<UIGuideForm*>(cafe->getGuideForm()); }
+    // The hall of that day with the morning's card punched and its pop-up gone.
+    void punchIn(int day) {
+        ASSERT_NE(openCafe(day), nullptr);
+        seconds(1.6f);
+        swipeCard(hall, 150);
+        seconds(1 + 1.5f + 1 + 2 + 0.4f);
+        ASSERT_EQ(hall->getPopNode(), nullptr);
+    }
+    // ...and the floor cleaned.
+    void cleanTheFloor(int day) {
+        punchIn(day);
+        seconds(1.1f);  // the cleaner rolls in
+        cleanFloor(hall);
+        seconds(1.1f);
+    }
+    // The open sign on screen, its button popped in, tapped.
+    void putTheSignAway() {
+        seconds(1.5f);
+        ASSERT_NE(signButton(hall), nullptr);
+        tap(signButton(hall));
+        seconds(0.4f);
+    }
+};
+
+TEST_F(HallDayCycleTest, TheDayBeginsWithTheCheckInCard) {
+    ASSERT_NE(openCafe(1), nullptr);
+    (void)sounds();
+    seconds(1.6f);
+    EXPECT_TRUE(has(sounds(), 502));
+    ASSERT_NE(hall->getPopNode(), nullptr);
+    EXPECT_TRUE(part("Panel_Pop")->isVisible());
+    EXPECT_FALSE(pop("Label_CheckIn_Time")->isVisible());
+    EXPECT_FALSE(pop("Label_CheckIn_Time_2")->isVisible());
+    Widget* clock = pop("Img_CheckIn");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->getOpacity(), 0);
+    EXPECT_NE(dynamic_cast<engine::SkeletonAnimation*>(clock->getChildByTag(1000)), nullptr);
+    EXPECT_FALSE(hallMenuShown());
+    EXPECT_FLOAT_EQ(part("Panel_Game")->getPositionX(), 0);
+    EXPECT_TRUE(hall->getCustomers().empty());
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_NEW_DAY);
+    seconds(1.1f);
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_TRUE(guide()->getHand()->isVisible());  // the hand shows the swipe
+    shot("day_check_in_card");
+}
+
+TEST_F(HallDayCycleTest, OnlyADownwardSwipeOfAHundredPunchesTheCard) {
+    struct Case {
+        float down;
+        bool punches;
+    };
+    for (const Case c : {Case{0, false}, Case{99, false}, Case{-150, false}, Case{100, true}}) {
+        SCOPED_TRACE(c.down);
+        ASSERT_NE(openCafe(1), nullptr);
+        seconds(1.6f);
+        Widget* card = pop("Img_CheckIn_Page");
+        ASSERT_NE(card, nullptr);
+        const engine::Vec2 home = card->getPosition();
+        (void)sounds();
+        swipeCard(hall, c.down);
+        EXPECT_EQ(has(sounds(), 61), c.punches);
+        EXPECT_EQ(card->isTouchEnabled(), !c.punches);
+        seconds(1);
+        EXPECT_NEAR(card->getPositionY(), home.y - (c.punches ? 200 : 0), 0.5f);
+    }
+}
+
+TEST_F(HallDayCycleTest, PunchingInStampsTheMorningAndStartsTheFloorCleaning) {
+    ASSERT_NE(openCafe(1), nullptr);
+    seconds(1.6f);
+    swipeCard(hall, 150);
+    seconds(1 + 1.5f + 0.1f);
+    EXPECT_EQ(hall->getOpenTime(), "07:30");
+    EXPECT_EQ(text("Label_CheckIn_Time"), "07:30");
+    EXPECT_EQ(text("Label_CheckIn_Time_2"), "");
+    shot("day_check_in_stamped");
+    seconds(1 + 2 + 0.4f);
+    EXPECT_EQ(hall->getPopNode(), nullptr);
+    EXPECT_TRUE(hallMenuShown());
+    EXPECT_EQ(hall->getGuideType(), 1);
+    EXPECT_TRUE(part("Panel_Clearing")->isVisible());
+    EXPECT_TRUE(part("Panel_Cleaner")->isVisible());
+    EXPECT_TRUE(part("Panel_Cleaner")->isTouchEnabled());
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_NEW_DAY);
+    seconds(1.1f + 2.1f);
+    EXPECT_TRUE(guide()->getHand()->isVisible());  // from the cleaner to a dirty spot
+    shot("day_floor_dirty");
+}
+
+TEST_F(HallDayCycleTest, TheCleanerTakesEverySpotAndTheWindowIsOddDaysTask) {
+    punchIn(1);
+    seconds(1.1f);
+    (void)sounds();
+    cleanFloor(hall);
+    const std::vector<int> played = sounds();
+    EXPECT_TRUE(has(played, 63));  // the vacuum's hum
+    EXPECT_TRUE(has(played, 77));  // all clean
+    EXPECT_FALSE(part("Panel_Clearing")->isVisible());
+    EXPECT_FALSE(part("Panel_Pop")->isVisible());
+    EXPECT_FALSE(part("Panel_Cleaner")->isTouchEnabled());
+    seconds(1.1f);
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_PREPARING);
+    EXPECT_EQ(hall->getPendingTasks(), std::vector<int>{8});
+    Widget* window = part("Panel_Window");
+    ASSERT_NE(window->getChildByTag(8), nullptr);  // the tip bubble on the window
+    shot("day_window_hint");
+
+    engine::NotificationCenter::instance().post(ENotify_FinishPrepareWindowClean, 8);
+    EXPECT_EQ(window->getChildByTag(8), nullptr);
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_OPEN);
+    EXPECT_TRUE(hall->getPendingTasks().empty());
+    seconds(1.1f);
+    EXPECT_NE(pop("Panel_Board"), nullptr);  // the open sign
+}
+
+TEST_F(HallDayCycleTest, SpotsStillDirtyKeepTheCleaningGoing) {
+    punchIn(1);
+    seconds(1.1f);
+    Widget* cleaner = part("Panel_Cleaner");
+    const engine::Vec2 rest = cleaner->getPosition();
+    testing_support::fingerDrag(testing_support::worldCentre(cleaner),
+                                testing_support::worldCentre(cleaner) + engine::Vec2{0, 300});
+    seconds(0.3f);
+    EXPECT_TRUE(part("Panel_Clearing")->isVisible());
+    EXPECT_TRUE(cleaner->isTouchEnabled());
+    EXPECT_EQ(cleaner->getPosition(), rest);  // back where it waits
+}
+
+TEST_F(HallDayCycleTest, AnEvenDayOpensWithoutTheWindow) {
+    cleanTheFloor(2);
+    EXPECT_EQ(part("Panel_Window")->getChildByTag(8), nullptr);
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_OPEN);
+    EXPECT_TRUE(hall->getCustomers().empty());
+    seconds(1.1f);
+    ASSERT_NE(pop("Panel_Board"), nullptr);
+    EXPECT_FALSE(hallMenuShown());
+    EXPECT_EQ(pop("Img_Center")->getOpacity(), 0);
+    seconds(0.2f);
+    shot("day_open_sign_swinging");
+    (void)sounds();
+    putTheSignAway();
+    EXPECT_TRUE(has(sounds(), 515));
+    EXPECT_EQ(hall->getPopNode(), nullptr);
+    EXPECT_FALSE(part("Panel_Pop")->isVisible());
+    EXPECT_TRUE(hallMenuShown());
+    EXPECT_EQ(hall->getCustomers().size(), 1u);
+    seconds(10);
+    EXPECT_EQ(hall->getCustomers().size(), 2u);
+}
+
+TEST_F(HallDayCycleTest, TheEveningStampsBothTimesAndTheCloseSignCountsTheDay) {
+    cleanTheFloor(2);
+    seconds(1.1f);
+    putTheSignAway();
+    engine::Clock::instance().advance(9 * 3600 + 15 * 60);  // 16:45
+    hall->showCheckInLayer(true);
+    seconds(0.3f);
+    EXPECT_EQ(text("Label_CheckIn_Time"), "07:30");
+    EXPECT_EQ(text("Label_CheckIn_Time_2"), "");
+    swipeCard(hall, 150);
+    seconds(1 + 1.5f + 0.1f);
+    EXPECT_EQ(text("Label_CheckIn_Time"), "07:30");
+    EXPECT_EQ(text("Label_CheckIn_Time_2"), "16:45");
+    shot("day_check_out_stamped");
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), 2);
+    seconds(1 + 2 + 0.4f);
+    // The close sign is up and the day already counted.
+    ASSERT_NE(pop("Panel_Board"), nullptr);
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), 3);
+    seconds(1.5f);
+    shot("day_close_sign");
+    tap(signButton(hall));
+    seconds(0.4f);
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_CLOSING);
+    seconds(0.5f + 1.1f);
+    EXPECT_NE(dynamic_cast<NightScene*>(engine::Director::instance().getRunningScene()), nullptr);
+}
+
+}  // namespace
