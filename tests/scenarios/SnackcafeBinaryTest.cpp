@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -28,8 +29,11 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
-Outcome runProgram(const std::string& arguments) {
-    const std::string command = "'" + programPath().string() + "' " + arguments + " 2>&1";
+// Runs the game with those arguments, in `folder` when one is given (where the script's
+// relative shot files go).
+Outcome runProgram(const std::string& arguments, const std::string& folder = "") {
+    const std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") + "'" +
+                                programPath().string() + "' " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -133,6 +137,17 @@ TEST_F(Snackcafe, ScriptScrollsAListAndTapsARowThatWasOutOfSight) {
 TEST_F(Snackcafe, DemoAdsLetTheFreeCoinVideoBeWatched) {
     const Outcome run = runProgram("--headless --demo-ads " + dataFlag() + " --script '" +
                                    scriptPath("demo_ads_free_coins.script").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// The first morning of a new café by touches only, from the title to the first seated customer;
+// its pictures go to $SNACK_SHOTS_DIR when that is set.
+TEST_F(Snackcafe, TheFirstMorningIsPlayedByTouchesOnly) {
+    const char* shots = std::getenv("SNACK_SHOTS_DIR");
+    const Outcome run =
+        runProgram("--headless --size 480x320 --clock 1767252600 --seed 3 " + dataFlag() +
+                       " --script '" + scriptPath("first_morning.script").string() + "'",
+                   shots ? shots : data.path());
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
