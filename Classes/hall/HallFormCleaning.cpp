@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bridge/SoundManage.h"
+#include "engine/anim/ParticleSystemQuad.h"
 #include "engine/core/Actions.h"
 #include "frame/GTools.h"
 #include "frame/UIGuideForm.h"
@@ -14,6 +15,7 @@ using TouchType = engine::ui::Widget::TouchEventType;
 
 namespace {
 constexpr const char* kStarParticle = "animation/effect_wancheng_star.plist";
+constexpr const char* kDustParticle = "animation/effect_cleaner_dust.plist";
 constexpr int kSoundCleaning = 511, kSoundVacuum = 63, kSoundSpotGone = 72, kSoundFloorDone = 77;
 constexpr int kStarZ = 100;
 constexpr float kCleanerArrive = 1.0f, kCleanerReturn = 0.2f, kSpotFade = 0.5f;
@@ -27,6 +29,9 @@ void HallForm::placeCleaner() {
     cleaner_->setTouchEnabled(false);
     cleaner_->addTouchEventListener(
         [this](engine::Ref* sender, TouchType type) { onTouchCleanerCallback(sender, type); });
+    // The dust it blows out while it runs; the panel is shown only then.
+    if (Widget* puff = getChildWidgetByName(cleaner_, "Particle_Cleaner"))
+        if (auto* dust = engine::ParticleSystemQuad::create(kDustParticle)) puff->addChild(dust);
 }
 
 void HallForm::showShopCleaningMode() {

@@ -51,13 +51,15 @@ void HallForm::showDailyWorkBeforeShopOpened() {
     }
 }
 
-// The tip bubble bouncing on the dirty window; the player taps the window to clean it.
+// The grime on the window and the tip bubble bouncing on it; the player taps the window to
+// clean it.
 void HallForm::addWindowHint() {
     Widget* window = getChildWidgetByName(root_, "Panel_Window");
     if (!window || window->getChildByTag(kTaskWindow)) return;
     auto* hint = engine::SkeletonAnimation::createWithFile(kHintJson, kHintAtlas);
     if (!hint) return;
     hint->setAnimation(0, "animation", true);
+    showSubWidgetByName(window, "Img_Window_Dirt");
     const engine::Size size = window->getContentSize();
     hint->setPosition(0.5f * size.width * window->getScaleX(),
                       0.2f * size.height * window->getScaleY());
@@ -69,8 +71,10 @@ void HallForm::finishWindowClean(const std::any& object) {
     const int* id = std::any_cast<int>(&object);
     if (hallMode != HALL_MODE_PREPARING || !id || pendingTasks.empty()) return;
     pendingTasks.erase(pendingTasks.begin());
-    if (Widget* window = getChildWidgetByName(root_, "Panel_Window"))
+    if (Widget* window = getChildWidgetByName(root_, "Panel_Window")) {
         if (engine::Node* hint = window->getChildByTag(*id)) hint->removeFromParent();
+        if (*id == kTaskWindow) hideSubWidgetByName(window, "Img_Window_Dirt");
+    }
     if (!pendingTasks.empty()) return;
     guideType = 2;
     hallMode = HALL_MODE_OPEN;

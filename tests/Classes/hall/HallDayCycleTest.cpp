@@ -161,10 +161,14 @@ TEST_F(HallDayCycleTest, TheCleanerTakesEverySpotAndTheWindowIsOddDaysTask) {
     EXPECT_EQ(hall->getPendingTasks(), std::vector<int>{8});
     Widget* window = part("Panel_Window");
     ASSERT_NE(window->getChildByTag(8), nullptr);  // the tip bubble on the window
+    EXPECT_TRUE(Widget::seekWidgetByName(window, "Img_Window_Dirt")->isVisible());
+    hall->moveToScreenCenter(window);
+    seconds(0.5f);
     shot("day_window_hint");
 
     engine::NotificationCenter::instance().post(ENotify_FinishPrepareWindowClean, 8);
     EXPECT_EQ(window->getChildByTag(8), nullptr);
+    EXPECT_FALSE(Widget::seekWidgetByName(window, "Img_Window_Dirt")->isVisible());
     EXPECT_EQ(hall->getHallMode(), HALL_MODE_OPEN);
     EXPECT_TRUE(hall->getPendingTasks().empty());
     seconds(1.1f);

@@ -76,7 +76,7 @@ TEST_F(HallFormTest, AWideScreenScrollsToTheFarEndOfTheRoom) {
     EXPECT_FLOAT_EQ(game->getPositionX(), limit);
     EXPECT_TRUE(Widget::seekWidgetByName(hall, "Panel_ToTip0")->isVisible());
     EXPECT_FALSE(Widget::seekWidgetByName(hall, "Panel_ToTip1")->isVisible());
-    seconds(2);
+    seconds(1);  // before the morning's check-in brings the room back to the door
     shot("hall_form_wide_far_end");
 }
 
