@@ -238,4 +238,25 @@ TEST_F(HallDayCycleTest, TheEveningStampsBothTimesAndTheCloseSignCountsTheDay) {
     EXPECT_NE(dynamic_cast<NightScene*>(engine::Director::instance().getRunningScene()), nullptr);
 }
 
+// The title in the middle of a day, then the start sign again: the same day from its check-in,
+// with a fresh set of customers, the coins kept and the day not counted.
+TEST_F(HallDayCycleTest, LeavingForTheTitleMidDayStartsTheSameDayAgain) {
+    ASSERT_NE(openForService(2), nullptr);
+    ASSERT_EQ(hall->getCustomers().size(), 1u);
+    SaveManage::instance()->setIntSave(SAVE_ID_INT_COIN, 40);
+    engine::Director::instance().replaceScene(engine::Scene::create());  // the title
+    frames(2);
+    cafe = GameScene::create();  // what the start sign builds
+    engine::Director::instance().replaceScene(cafe);
+    frame(0);
+    hall = dynamic_cast<HallForm*>(cafe->getHallForm());
+    ASSERT_NE(hall, nullptr);
+    seconds(1.6f);
+    EXPECT_NE(pop("Img_CheckIn_Page"), nullptr);
+    EXPECT_EQ(hall->getHallMode(), HALL_MODE_NEW_DAY);
+    EXPECT_TRUE(hall->getCustomers().empty());
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), 2);
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0), 40);
+}
+
 }  // namespace
