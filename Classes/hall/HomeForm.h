@@ -4,6 +4,7 @@
 
 #include <any>
 
+#include "app/BannerCycle.h"
 #include "engine/ui/Widget.h"
 #include "frame/Form.h"
 
@@ -16,7 +17,7 @@ class HomeForm : public Form {
 public:
     static constexpr int kSoundStart = 201;  // start sign and gift tapped
     static constexpr int kSoundLogo = 200;   // the logo appears
-    static constexpr int kBannerAd = 17;
+    static constexpr int kBannerAd = snack::BannerCycle::kBannerAd;
     static constexpr float kStartDelay = 1.0f;  // sign's "start" before the café opens
     static constexpr float kLoginRewardDelay = 1.0f;
 
@@ -52,8 +53,6 @@ private:
     void setUpMiniGame();
     void onStartTouch(engine::ui::Widget::TouchEventType type);
     void startGame();
-    // HomeFormBanner.cpp
-    void startBannerCycle(float delay);
 
     engine::ui::Widget* widget(const char* name) const;
 
@@ -65,4 +64,7 @@ private:
     engine::SkeletonAnimation* cover_ = nullptr;
     engine::SkeletonAnimation* logo_ = nullptr;
     engine::SkeletonAnimation* startSign_ = nullptr;
+    // The title writes the closed flag as an int, as the launch reset does, and its waiting
+    // panel takes no touch during a pause (it has always waited through Form::delayExecute).
+    const snack::BannerCycle banner_{{snack::BannerCycle::ClosedFlag::Int, true}};
 };

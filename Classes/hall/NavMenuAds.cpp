@@ -1,7 +1,6 @@
-// The ad panel (a gift box that springs up every few minutes when a rewarded video is ready) and
-// the banner timing, which backs off for good once the player has touched the banner three times.
+// The ad panel (a gift box that springs up every few minutes when a rewarded video is ready), and
+// the menu bar's answer to a banner refresh: the banner timing it shares with the title.
 #include "bridge/QuillSDK.h"
-#include "data/SaveManage.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Actions.h"
 #include "engine/ui/Widget.h"
@@ -13,7 +12,7 @@ using engine::ui::Widget;
 namespace {
 constexpr const char* kSkeletonJson = "skeleton/ui/ui.json";
 constexpr const char* kSkeletonAtlas = "skeleton/ui/ui.atlas";
-constexpr int kGiftVideo = 18, kBannerAd = 17, kAdPause = 180;
+constexpr int kGiftVideo = 18, kAdPause = 180;
 constexpr float kAdCheckEvery = 2.0f;
 // Mini-games are not in the game yet: their icon takes no turn in the ad block.
 constexpr bool kMiniGamesReady = false;
@@ -94,45 +93,5 @@ void NavMenuForm::onAdBlockTouched() {
 // ---------------------------------------------------------------- banner
 
 void NavMenuForm::onADFresh(const std::any& object) {
-    SaveManage* save = SaveManage::instance();
-    int touches = save->getIntSave(SAVE_ID_INT_BANNER_TOUCH_COUNT, 0);
-    const int* report = std::any_cast<int>(&object);
-    const bool touched = report && *report >= 1;
-    if (touched) {
-        save->setIntSave(SAVE_ID_INT_BANNER_TOUCH_COUNT, ++touches);
-        QuillSDK::instance()->hideAD(kBannerAd);
-    }
-    if (Widget* cycle = widget("Panel_Action2")) cycle->stopActionByTag(kBannerCycleTag);
-    if (Widget* wait = widget("Panel_Action1")) wait->stopAllActions();
-    const bool closed = save->getBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, false);
-    if (touched) save->setBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, true);
-    if (touches >= 3) return;  // the player keeps touching it: no more banners this run
-    float delay = 0;
-    if (touches == 1) delay = touched || closed ? 60 : 0;
-    if (touches == 2) delay = touched || closed ? 120 : 0;
-    startBannerCycle(delay);
-}
-
-void NavMenuForm::startBannerCycle(float delay) {
-    Widget* wait = widget("Panel_Action1");
-    Widget* cycle = widget("Panel_Action2");
-    if (!wait || !cycle) return;
-    auto showBanner = [] {
-        SaveManage* save = SaveManage::instance();
-        if (!save->getBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, false)) return;
-        save->setBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, false);
-        QuillSDK::instance()->showAD(kBannerAd);
-    };
-    auto hideBanner = [] {
-        QuillSDK::instance()->hideAD(kBannerAd);
-        SaveManage::instance()->setBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, true);
-    };
-    wait->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(delay), engine::CallFunc::create([=] {
-             auto* loop = engine::RepeatForever::create(engine::Sequence::create(
-                 {engine::CallFunc::create(showBanner), engine::DelayTime::create(25),
-                  engine::CallFunc::create(hideBanner), engine::DelayTime::create(5)}));
-             loop->setTag(kBannerCycleTag);
-             cycle->runAction(loop);
-         })}));
+    banner_.refresh(object, widget("Panel_Action1"), widget("Panel_Action2"));
 }

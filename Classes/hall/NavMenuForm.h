@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "app/BannerCycle.h"
 #include "app/GameMenu.h"
 
 namespace engine::ui {
@@ -85,14 +86,13 @@ private:
     void showReward(const std::string& icon, float iconScale, int number);
     void showAdBlock();
     void onAdBlockTouched();
-    void startBannerCycle(float delay);
     void onGameExitHallCallback(int answer);
     void onGameExitAlertCallback(int answer);
     [[nodiscard]] int currentWindow() const;
     [[nodiscard]] engine::ui::Widget* widget(const char* name) const;
 
     static constexpr int kBadgeTag = 102, kBackTag = 103, kAdCheckTag = 104, kFreeCoinTag = 105,
-                         kBannerCycleTag = 101, kSkeletonTag = 100;
+                         kSkeletonTag = 100;
     engine::Node* root_ = nullptr;
     bool menuOpen_ = false;
     bool menuBusy_ = false;
@@ -103,4 +103,6 @@ private:
     int adPanelPlace_ = 0;
     std::string preVideoKey_;
     bool freeCoinTimerOn_ = false;
+    // The menu bar writes the closed flag as a bool and leaves its waiting panel's touch alone.
+    const snack::BannerCycle banner_{{snack::BannerCycle::ClosedFlag::Bool, false}};
 };
