@@ -9,9 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/LocalFileSource.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -32,11 +31,6 @@ std::string defaultWritablePath() {
         return (fs::path(home) / ".local/share/snackcafe").string();
     }
     return "data";
-}
-
-bool isRegularFile(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
 }
 
 bool writeAll(int fd, const char* data, size_t size) {
@@ -75,12 +69,13 @@ FileUtils::FileUtils() {
 void FileUtils::resetForTests() {
     root_ = defaultRoot();
     searchPaths_.clear();
+    source_ = std::make_unique<LocalFileSource>();
     writablePath_ = defaultWritablePath();
     interrupt_.reset();
 }
 
 void FileUtils::setResourceRoot(const std::string& path) {
-    root_ = path.empty() ? "." : path;
+    root_ = path;
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -101,45 +96,46 @@ std::string FileUtils::resolveSearchPath(const std::string& path) const {
     return searchPath.is_absolute() ? path : (fs::path(root_) / searchPath).string();
 }
 
+void FileUtils::setFileSource(std::unique_ptr<FileSource> source) {
+    source_ = source ? std::move(source) : std::make_unique<LocalFileSource>();
+}
+
+// With the root "" the names come out as "res/x.png", never "./res/x.png": an APK's assets are
+// named without the "./".
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
-    if (fs::path(name).is_absolute()) return isRegularFile(name) ? name : std::string();
+    if (fs::path(name).is_absolute()) return source_->exists(name) ? name : std::string();
     for (const std::string& searchPath : searchPaths_) {
-        const fs::path candidate = fs::path(resolveSearchPath(searchPath)) / name;
-        if (isRegularFile(candidate)) return candidate.string();
+        const std::string candidate = (fs::path(resolveSearchPath(searchPath)) / name).string();
+        if (source_->exists(candidate)) return candidate;
     }
-    const fs::path underRoot = fs::path(root_) / name;
-    return isRegularFile(underRoot) ? underRoot.string() : std::string();
+    const std::string underRoot = (fs::path(root_) / name).string();
+    return source_->exists(underRoot) ? underRoot : std::string();
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
     return !fullPathForFilename(name).empty();
 }
 
-std::optional<std::string> FileUtils::readWhole(const std::string& name) const {
+std::optional<std::vector<uint8_t>> FileUtils::readWhole(const std::string& name) const {
     const std::string path = fullPathForFilename(name);
     if (path.empty()) {
         log("FileUtils: file not found: %s", name.c_str());
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    if (in.is_open()) content << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-        log("FileUtils: cannot read %s", path.c_str());
-        return std::nullopt;
-    }
-    return std::move(content).str();
+    auto bytes = source_->read(path);
+    if (!bytes) log("FileUtils: cannot read %s", path.c_str());
+    return bytes;
 }
 
 std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
-    return readWhole(name);
+    auto bytes = readWhole(name);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 std::optional<std::vector<uint8_t>> FileUtils::getDataFromFile(const std::string& name) const {
-    auto text = readWhole(name);
-    if (!text) return std::nullopt;
-    return std::vector<uint8_t>(text->begin(), text->end());
+    return readWhole(name);
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {

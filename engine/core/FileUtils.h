@@ -1,13 +1,17 @@
 // Where files come from and where saved state goes. Assets are looked up under the resource
 // root through an ordered list of search paths ("res_cn" before "res" on Chinese devices); the
-// writable folder holds what the game saves.
+// writable folder holds what the game saves. Lookups and reads go through a file source: the
+// local file system by default, the APK's assets on Android.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/FileSource.h"
 
 namespace engine {
 
@@ -16,7 +20,8 @@ public:
     static FileUtils& instance();
 
     // The folder that holds res/ and res_cn/. Defaults to $SNACK_RES_ROOT, else the current
-    // folder, so tests find the build tree's assets without any set-up.
+    // folder, so tests find the build tree's assets without any set-up. "" puts nothing in
+    // front of the search paths, so names stay as the APK's assets are named ("res/x.png").
     void setResourceRoot(const std::string& path);
     [[nodiscard]] const std::string& getResourceRoot() const { return root_; }
 
@@ -35,6 +40,11 @@ public:
     [[nodiscard]] std::optional<std::vector<uint8_t>> getDataFromFile(
         const std::string& name) const;
 
+    // Where names are checked and read. Null puts the local file system back. Saving always
+    // writes to the local file system.
+    void setFileSource(std::unique_ptr<FileSource> source);
+    [[nodiscard]] const FileSource& getFileSource() const { return *source_; }
+
     // The data folder, always with a trailing '/', created when asked for. Defaults to
     // $XDG_DATA_HOME/snackcafe (or ~/.local/share/snackcafe).
     void setWritablePath(const std::string& dir);
@@ -52,17 +62,18 @@ public:
         std::function<void()> stop;
     };
     void setWriteInterruptForTests(std::optional<WriteInterrupt> interrupt);
-    // Default root, no search paths, default writable folder, no hook.
+    // Default root, no search paths, the local file system, default writable folder, no hook.
     void resetForTests();
 
 private:
     FileUtils();
     [[nodiscard]] std::string resolveSearchPath(const std::string& path) const;
-    [[nodiscard]] std::optional<std::string> readWhole(const std::string& name) const;
+    [[nodiscard]] std::optional<std::vector<uint8_t>> readWhole(const std::string& name) const;
     bool writeTemporary(const std::string& tmp, const std::string& data);
 
     std::string root_;
     std::vector<std::string> searchPaths_;
+    std::unique_ptr<FileSource> source_;
     std::string writablePath_;
     std::optional<WriteInterrupt> interrupt_;
 };
