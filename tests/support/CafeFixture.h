@@ -3,6 +3,9 @@
 // an empty current job; and the café itself with its real hall, guide overlay and menu bar.
 #pragma once
 
+#include <SDL.h>
+
+#include <cstdint>
 #include <memory>
 
 #include "Entity/SoundList.h"
@@ -17,6 +20,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Widget.h"
 #include "frame/UIGuideForm.h"
 #include "hall/HallForm.h"
@@ -60,6 +64,25 @@ protected:
         frame();
         events.dispatchTouchEnded(0, at);
         frame();
+    }
+    // The widget of that name anywhere in the running scene, or null.
+    static engine::ui::Widget* find(const char* name) {
+        return engine::ui::Widget::seekWidgetByName(engine::Director::instance().getRunningScene(),
+                                                    name);
+    }
+    static bool visible(const char* name) {
+        engine::ui::Widget* widget = find(name);
+        return widget && widget->isVisible();
+    }
+    // A pixel of the frame the last shot() drew: column x, row y from the top. Transparent
+    // black when it cannot be read, which no picture check takes for the art.
+    static engine::Color4B pixel(int x, int y) {
+        SDL_Renderer* renderer = engine::TextureCache::instance().getRenderer();
+        const SDL_Rect one{x, y, 1, 1};
+        uint8_t rgba[4] = {0, 0, 0, 0};
+        if (!renderer || SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
+            return {0, 0, 0, 0};
+        return {rgba[0], rgba[1], rgba[2], rgba[3]};
     }
 
     TempDir data;

@@ -1,30 +1,22 @@
 // [hall][CookListForm] the order list's carousel turns and settles on one snack; the wanted snack
 // shows the flag and plays the match sound; OK writes the snack into the job and calls back once
-// the list has closed. A picture of the open list is saved when SNACK_COOKLIST_SHOT names a file.
+// the list has closed. A picture of the open list goes to $SNACK_SHOTS_DIR as cooklist_donut.png.
 #include "hall/CookListForm.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include "Entity/RoleList.h"
-#include "Entity/SoundList.h"
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/UserDefault.h"
 #include "engine/render/LayerColor.h"
-#include "engine/render/RenderTestFixture.h"
-#include "engine/render/Screenshot.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Widget.h"
 #include "frame/UIManager.h"
 #include "hall/CookListRotateMenu.h"
 #include "hall/RoleArmature.h"
-#include "support/GameResources.h"
-#include "support/TempDir.h"
+#include "support/CafeFixture.h"
 
 namespace {
 
@@ -32,23 +24,17 @@ using engine::ui::Widget;
 
 constexpr int kLily = 1, kDonut = 4, kCoffee = 1, kCookie = 2, kSandwich = 6;
 
-class CookListFormTest : public testing_support::GameResourcesTest {
+class CookListFormTest : public testing_support::GameScreenTest {
 protected:
     void SetUp() override {
-        GameResourcesTest::SetUp();
-        engine::FileUtils::instance().setWritablePath(dir.path());
-        engine::UserDefault::instance().resetForTests();
-        Player::getInstance()->reset();
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
+        GameScreenTest::SetUp();
         CookListForm::setCustomerSource([this] {
             return CookListCustomer{kLily, wanted, [this](bool got) { gotWanted = got; }};
         });
     }
     void TearDown() override {
         CookListForm::setCustomerSource(nullptr);
-        Player::getInstance()->reset();
-        GameResourcesTest::TearDown();
-        engine::UserDefault::instance().resetForTests();
+        GameScreenTest::TearDown();
     }
     CookListForm* open() {
         CookListForm* form = CookListForm::createInst();
@@ -74,27 +60,12 @@ protected:
         events.dispatchTouchEnded(0, p);
         frames(30);  // the settle
     }
-    void tap(const char* name) {
-        Widget* w = Widget::seekWidgetByName(scene, name);
-        ASSERT_NE(w, nullptr) << name;
-        const engine::Rect r = w->getWorldRect();
-        auto& events = engine::Director::instance().getEventDispatcher();
-        events.dispatchTouchBegan(0, {r.getMidX(), r.getMidY()});
-        frame();
-        events.dispatchTouchEnded(0, {r.getMidX(), r.getMidY()});
-        frame();
-    }
     static bool played(int id) {
         for (int s : SoundManage::instance()->takePlayedSounds())
             if (s == id) return true;
         return false;
     }
-    static bool visible(const char* name) {
-        Widget* w = Widget::seekWidgetByName(engine::Director::instance().getRunningScene(), name);
-        return w && w->isVisible();
-    }
 
-    testing_support::TempDir dir;
     int wanted = kDonut;
     bool gotWanted = false;
     int callbacks = 0;
@@ -157,7 +128,7 @@ TEST_F(CookListFormTest, OkWritesTheSnackAndCallsBackAfterClosing) {
     CookListForm* form = open();
     ASSERT_NE(form, nullptr);
     drag(form->getRotateMenu(), -form->getRotateMenu()->getContentSize().width / 2);
-    tap("Btn_Ok");
+    tap(find("Btn_Ok"));
     EXPECT_EQ(callbacks, 0);
     frames(30);
     EXPECT_EQ(callbacks, 1);
@@ -171,7 +142,7 @@ TEST_F(CookListFormTest, WithoutACustomerOkDoesNothing) {
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(visible("Img_SelIcon"));
     EXPECT_EQ(Player::getInstance()->snackType, 0);
-    tap("Btn_Ok");
+    tap(find("Btn_Ok"));
     frames(40);
     EXPECT_EQ(callbacks, 0);
     EXPECT_NE(UIManager::instance()->findForm(WINDOW_ID_COOK_LIST), nullptr);
@@ -192,7 +163,7 @@ TEST_F(CookListFormTest, ReadsTheCustomerOfTheJob) {
 
 TEST_F(CookListFormTest, CloseLeavesWithoutCallback) {
     open();
-    tap("Btn_Close");
+    tap(find("Btn_Close"));
     frames(40);
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(UIManager::instance()->findForm(WINDOW_ID_COOK_LIST), nullptr);
@@ -200,32 +171,12 @@ TEST_F(CookListFormTest, CloseLeavesWithoutCallback) {
 
 // The open list drawn in the software frame over the café's sky colour, with Lily wanting a
 // donut and the carousel turned to it.
-class CookListPictureTest : public testing_support::RenderTest {
+class CookListPictureTest : public CookListFormTest {
 protected:
     void SetUp() override {
-        openTarget(960, 640, 960, 640);
-        engine::FileUtils& files = engine::FileUtils::instance();
-        if (const char* root = std::getenv("SNACK_RES_ROOT")) files.setResourceRoot(root);
-        files.setSearchPaths({"res"});
-        files.setWritablePath(dir.path());
-        engine::UserDefault::instance().resetForTests();
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
-        Player::getInstance()->reset();
-        engine::Director::instance().runWithScene(scene.get());
-        engine::Director::instance().mainLoop(0);  // the scene becomes the running one
+        CookListFormTest::SetUp();
         scene->addChild(engine::LayerColor::create({120, 230, 240, 255}), -1);
     }
-    void TearDown() override {
-        CookListForm::setCustomerSource(nullptr);
-        Player::getInstance()->reset();
-        closeTarget();
-        engine::UserDefault::instance().resetForTests();
-        engine::FileUtils::instance().resetForTests();
-    }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::instance().mainLoop(1.0f / 60);
-    }
-    testing_support::TempDir dir;
 };
 
 TEST_F(CookListPictureTest, DrawsTheBoardTheCustomerAndTheCarousel) {
@@ -243,12 +194,12 @@ TEST_F(CookListPictureTest, DrawsTheBoardTheCustomerAndTheCarousel) {
     }
     ASSERT_EQ(menu->getCurrentTag(), kDonut);
     frames(120);  // the customer's voice and the arrows' fades
-    render();
-    if (const char* path = std::getenv("SNACK_COOKLIST_SHOT"))
-        engine::saveScreenshot(renderer, path);
+    shot("cooklist_donut");
     const engine::Color4B corner = pixel(5, 5);  // the dimmed sky
     EXPECT_LT(corner.b, 240);
-    const engine::Rect badge = Widget::seekWidgetByName(scene.get(), "Img_Flag")->getWorldRect();
+    Widget* bubble = find("Img_Flag");
+    ASSERT_NE(bubble, nullptr);
+    const engine::Rect badge = bubble->getWorldRect();
     const engine::Color4B flag =
         pixel(static_cast<int>(badge.getMidX()) - 14, 639 - static_cast<int>(badge.getMidY()) + 8);
     EXPECT_GT(flag.g, flag.r);  // the mint match flag on the bubble
