@@ -15,6 +15,15 @@
 #include "engine/platform/automation/ScriptRunner.h"
 #include "engine/render/DemoScene.h"
 
+#ifdef __ANDROID__
+#include <SDL.h>
+#include <jni.h>
+
+#include "bridge/android/JniHost.h"
+#include "engine/core/Log.h"
+#include "engine/platform/android/AndroidServices.h"
+#endif
+
 namespace {
 
 // --demo: the renderer's demo scene on the 960 x 640 base, shown whole in any frame.
@@ -48,6 +57,21 @@ engine::PlatformOptions platformOptions(const engine::LaunchOptions& launch,
     return options;
 }
 
+#ifdef __ANDROID__
+// The host activity over JNI. main() runs as SDL_main on SDL's game thread, a thread that Java
+// started, so FindClass there reaches the app's class loader and JniHost finds AppActivity.
+// Without a VM the game runs on, with the do-nothing host.
+void installJniHost() {
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    JavaVM* vm = nullptr;
+    if (env == nullptr || env->GetJavaVM(&vm) != JNI_OK || vm == nullptr) {
+        engine::log("Android: no Java VM, the host activity is out of reach");
+        return;
+    }
+    snack::HostActivity::install(std::make_unique<snack::JniHost>(vm));
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,7 +93,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::applyLaunchOptions(launch);
+#ifdef __ANDROID__
+    // On a device: APK assets, the app's data folder, logcat and the phone's language, then the
+    // host activity in place of the desktop one.
+    engine::installAndroidServices(!launch.language.has_value());
+    installJniHost();
+#else
     snack::installDesktopHost(launch.demoAds);
+#endif
     GameApp game({launch.seed, launch.demoAds});
     RenderDemoApplication demo;
     LayoutViewer viewer(launch.layoutPath);
