@@ -1,77 +1,47 @@
 // [hall][NavMenuForm] the menu bar's faces, the fold-out menu, coin flights that credit each lump
 // as its coin appears, the free-coin timer, video and rate rewards, back requests, the Next table
-// and the banner timing. Pictures of both faces with the menu open are saved when
-// SNACK_NAVMENU_SHOT names a folder.
+// and the banner timing. Pictures of both faces with the menu open go to $SNACK_SHOTS_DIR.
 #include "hall/NavMenuForm.h"
 
-#include <cstdlib>
+#include <any>
+#include <string>
+#include <vector>
 
 #include "Entity/ItemList.h"
-#include "Entity/SoundList.h"
-#include "app/ContentForms.h"
 #include "app/GameScene.h"
-#include "bridge/HostActivity.h"
 #include "bridge/RecordingHost.h"
 #include "bridge/SoundManage.h"
 #include "data/Permission.h"
 #include "data/Player.h"
 #include "data/SaveManage.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/core/UserDefault.h"
 #include "engine/render/LayerColor.h"
-#include "engine/render/RenderTestFixture.h"
-#include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "frame/AlertDialog.h"
 #include "frame/Notifications.h"
 #include "frame/UIManager.h"
 #include "rewards/BuySuccessForm.h"
-#include "support/GameResources.h"
-#include "support/TempDir.h"
+#include "support/CafeFixture.h"
 
 namespace {
 
 using engine::ui::Widget;
 using snack::HostCall;
-using snack::RecordingHost;
 
 constexpr double kNow = 1'700'000'000;
 
-// Saved state in a fresh folder, the shipped sound table, a recording host and a frozen clock.
-struct MenuWorld {
-    void setUp() {
-        engine::FileUtils::instance().setWritablePath(dir.path());
-        engine::UserDefault::instance().resetForTests();
-        engine::Clock::instance().setVirtual(kNow);
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
-        auto owned = std::make_unique<RecordingHost>();
-        host = owned.get();
-        snack::HostActivity::install(std::move(owned));
-        Player::getInstance()->reset();
-        Permission::getInstance()->resetVideoLocks();
-    }
-    void tearDown() {
-        snack::HostActivity::install(nullptr);
-        engine::UserDefault::instance().resetForTests();
-        engine::Clock::instance().setReal();
-        Player::getInstance()->reset();
-        Permission::getInstance()->resetVideoLocks();
-    }
-    testing_support::TempDir dir;
-    RecordingHost* host = nullptr;
-};
-
-class NavMenuFormTest : public testing_support::GameResourcesTest {
+// The shared café fixture with a frozen clock (the free-coin timer and the banner cycle read
+// it) and no videos unlocked, listening for the round rewards the menu bar hands on.
+class NavMenuFormTest : public testing_support::CafeTest {
 protected:
     void SetUp() override {
-        GameResourcesTest::SetUp();
-        world.setUp();
+        CafeTest::SetUp();
+        engine::Clock::instance().setVirtual(kNow);
+        Permission::getInstance()->resetVideoLocks();
         engine::NotificationCenter::instance().addObserver(
             this, ENotify_Round_Reward, [this](const std::any& object) {
                 if (const auto* text = std::any_cast<std::string>(&object))
@@ -80,9 +50,9 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::instance().removeAllObservers(this);
-        snack::ContentForms::unregisterMaker(WINDOW_ID_NAV_MENU);
-        GameResourcesTest::TearDown();
-        world.tearDown();
+        CafeTest::TearDown();
+        engine::Clock::instance().setReal();
+        Permission::getInstance()->resetVideoLocks();
     }
     NavMenuForm* open() {
         NavMenuForm* form = NavMenuForm::createInst();
@@ -93,44 +63,33 @@ protected:
         frames(2);
         return form;
     }
-    // A café scene whose menu bar is ours, showing the given window.
+    // The café of the first day with its own menu bar, showing the given window.
     NavMenuForm* openInCafe(int window) {
-        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
-                                           [] { return NavMenuForm::createInst(); });
-        GameScene* cafe = GameScene::create();
-        engine::Director::instance().replaceScene(cafe);
-        frame(0);
+        if (!openCafe(1)) return nullptr;
         cafe->setCurrentForm(window);
         return dynamic_cast<NavMenuForm*>(cafe->getNavForm());
-    }
-    static Widget* find(const char* name) {
-        return Widget::seekWidgetByName(engine::Director::instance().getRunningScene(), name);
-    }
-    static bool visible(const char* name) {
-        Widget* w = find(name);
-        return w && w->isVisible();
     }
     static std::string text(const char* name) {
         auto* label = dynamic_cast<engine::ui::Text*>(find(name));
         return label ? label->getString() : std::string("<none>");
     }
-    static void tap(Widget* w) {
-        ASSERT_NE(w, nullptr);
-        const engine::Rect r = w->getWorldRect();
-        auto& events = engine::Director::instance().getEventDispatcher();
-        events.dispatchTouchBegan(0, {r.getMidX(), r.getMidY()});
-        frame();
-        events.dispatchTouchEnded(0, {r.getMidX(), r.getMidY()});
-        frame();
-    }
     static int coins() { return SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0); }
+    // Coins counted after each coin has appeared (every 0.2 s), then after they all land.
+    static std::vector<int> creditSteps(NavMenuForm* menu, int coins, int lumps) {
+        std::vector<int> seen;
+        menu->playAddCoinAnimation({480, 320}, coins);
+        for (int i = 0; i < lumps; ++i) {
+            seconds(0.2f);
+            seen.push_back(SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0));
+        }
+        return seen;
+    }
     bool hostCalled(const std::string& method, const std::string& argument) {
-        for (const HostCall& call : world.host->takeNewCalls())
+        for (const HostCall& call : host->takeNewCalls())
             if (call.method == method && call.argument == argument) return true;
         return false;
     }
 
-    MenuWorld world;
     std::vector<std::string> roundRewards;
 };
 
@@ -221,17 +180,6 @@ TEST_F(NavMenuFormTest, SoundSwitchesTurnSoundOffAndOn) {
     EXPECT_TRUE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_SOUND_ON, false));
 }
 
-// Coins counted after each coin has appeared (every 0.2 s), then after they all land.
-std::vector<int> creditSteps(NavMenuForm* menu, int coins, int lumps) {
-    std::vector<int> seen;
-    menu->playAddCoinAnimation({480, 320}, coins);
-    for (int i = 0; i < lumps; ++i) {
-        for (int f = 0; f < 12; ++f) engine::Director::instance().mainLoop(1.0f / 60);
-        seen.push_back(SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0));
-    }
-    return seen;
-}
-
 TEST_F(NavMenuFormTest, CoinsFlyInLumpsCreditedAsTheyAppear) {
     NavMenuForm* menu = open();
     ASSERT_NE(menu, nullptr);
@@ -257,12 +205,12 @@ TEST_F(NavMenuFormTest, FreeCoinsWaitThreeMinutesAndAVideo) {
     EXPECT_EQ(text("Txt_FreeTime"), "No video yet");
     EXPECT_TRUE(visible("Img_FreeCoinSd"));
     EXPECT_FALSE(button->isEnabled());
-    world.host->answer("isHaveInspiration", true);
+    host->answer("isHaveInspiration", true);
     menu->refresh({});
     EXPECT_EQ(text("Txt_FreeTime"), "");
     EXPECT_FALSE(visible("Img_FreeCoinSd"));
     EXPECT_TRUE(button->isEnabled());
-    (void)world.host->takeNewCalls();
+    (void)host->takeNewCalls();
     tap(button);
     EXPECT_TRUE(hostCalled("showInspiration", "free_coin_video"));
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME, 0),
@@ -312,7 +260,7 @@ TEST_F(NavMenuFormTest, RatingPaysOnce) {
 TEST_F(NavMenuFormTest, BackInTheHallAsksToLeaveForTheTitle) {
     NavMenuForm* menu = openInCafe(WINDOW_ID_HALL);
     ASSERT_NE(menu, nullptr);
-    (void)world.host->takeNewCalls();
+    (void)host->takeNewCalls();
     engine::NotificationCenter::instance().post(ENotify_Finish_GoBackMenu);
     frames(20);
     auto* box = dynamic_cast<AlertDialog*>(UIManager::instance()->findForm(WINDOW_ID_ALERT));
@@ -375,7 +323,7 @@ TEST_F(NavMenuFormTest, NextCallsTheStationOrFollowsTheTable) {
 }
 
 TEST_F(NavMenuFormTest, TheGiftBoxSpringsUpWhenAVideoIsReady) {
-    world.host->answer("isHaveInspiration", true);
+    host->answer("isHaveInspiration", true);
     NavMenuForm* menu = open();
     ASSERT_NE(menu, nullptr);
     menu->showAdPanelWith(0);
@@ -385,7 +333,7 @@ TEST_F(NavMenuFormTest, TheGiftBoxSpringsUpWhenAVideoIsReady) {
     EXPECT_EQ(block->getTag(), 0);
     EXPECT_NE(block->getChildByTag(100), nullptr);
     frames(40);  // the skeleton's event makes it touchable
-    (void)world.host->takeNewCalls();
+    (void)host->takeNewCalls();
     tap(block);
     frames(15);
     EXPECT_TRUE(hostCalled("showInspiration", "gift_box_video"));
@@ -395,7 +343,7 @@ TEST_F(NavMenuFormTest, TheGiftBoxSpringsUpWhenAVideoIsReady) {
 TEST_F(NavMenuFormTest, ThreeBannerTouchesStopTheBannerCycle) {
     open();
     auto& center = engine::NotificationCenter::instance();
-    (void)world.host->takeNewCalls();
+    (void)host->takeNewCalls();
     center.post(ENotify_Banner_Fresh, 1);
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_BANNER_TOUCH_COUNT, 0), 1);
     EXPECT_TRUE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, false));
@@ -406,46 +354,27 @@ TEST_F(NavMenuFormTest, ThreeBannerTouchesStopTheBannerCycle) {
     center.post(ENotify_Banner_Fresh, 1);
     center.post(ENotify_Banner_Fresh, 1);
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_BANNER_TOUCH_COUNT, 0), 3);
-    (void)world.host->takeNewCalls();
+    (void)host->takeNewCalls();
     frames(60 * 130);
     EXPECT_FALSE(hostCalled("showBanner", "main_banner"));
 }
 
 // Both faces drawn in the software frame over the café's sky colour: the hall face with the
 // fold-out menu open and the gift box up, and the station face with back and next.
-class NavMenuPictureTest : public testing_support::RenderTest {
+class NavMenuPictureTest : public NavMenuFormTest {
 protected:
     void SetUp() override {
-        openTarget(960, 640, 960, 640);
-        engine::FileUtils& files = engine::FileUtils::instance();
-        if (const char* root = std::getenv("SNACK_RES_ROOT")) files.setResourceRoot(root);
-        files.setSearchPaths({"res"});
-        world.setUp();
-        world.host->answer("isHaveInspiration", true);
+        NavMenuFormTest::SetUp();
+        host->answer("isHaveInspiration", true);
         SaveManage::instance()->setIntSave(SAVE_ID_INT_COIN, 1250);
         SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, 3);
         SaveManage::instance()->setIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME,
                                            static_cast<int>(kNow) - 60);
-        engine::Director::instance().runWithScene(scene.get());
-        engine::Director::instance().mainLoop(0);
         scene->addChild(engine::LayerColor::create({120, 230, 240, 255}), -1);
         menu = NavMenuForm::createInst();
         ASSERT_NE(menu, nullptr);
         scene->addChild(menu, 3);
     }
-    void TearDown() override {
-        closeTarget();
-        world.tearDown();
-        engine::FileUtils::instance().resetForTests();
-    }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::instance().mainLoop(1.0f / 60);
-    }
-    void save(const char* name) {
-        if (const char* folder = std::getenv("SNACK_NAVMENU_SHOT"))
-            engine::saveScreenshot(renderer, std::string(folder) + "/" + name);
-    }
-    MenuWorld world;
     NavMenuForm* menu = nullptr;
 };
 
@@ -453,12 +382,10 @@ TEST_F(NavMenuPictureTest, HallFaceWithTheMenuOpen) {
     menu->showHallMenu();
     menu->showAdPanelWith(0);
     frames(60);
-    render();
-    save("navmenu_hall_closed.png");
+    shot("navmenu_hall_closed");
     menu->showMenu();
     frames(90);
-    render();
-    save("navmenu_hall.png");
+    shot("navmenu_hall");
     const engine::Rect home = Widget::seekWidgetByName(menu, "Btn_Home")->getWorldRect();
     const engine::Color4B face =
         pixel(static_cast<int>(home.getMidX()) - 28, 639 - static_cast<int>(home.getMidY()) - 18);
@@ -469,8 +396,7 @@ TEST_F(NavMenuPictureTest, StationFaceWithBackAndNext) {
     menu->showGameMenu();
     menu->showNext([] {}, 0);
     frames(20);
-    render();
-    save("navmenu_station.png");
+    shot("navmenu_station");
     const engine::Rect back = Widget::seekWidgetByName(menu, "Btn_Back")->getWorldRect();
     const engine::Color4B face =
         pixel(static_cast<int>(back.getMidX()) - 28, 639 - static_cast<int>(back.getMidY()) - 18);
