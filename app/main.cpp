@@ -111,5 +111,11 @@ int main(int argc, char** argv) {
     const engine::PlatformOptions options = platformOptions(launch, script.get());
     auto platform = launch.headless ? engine::createHeadlessPlatform(options)
                                     : engine::createDesktopPlatform(options);
-    return platform->run(app);
+    const int status = platform->run(app);
+#ifdef __ANDROID__
+    // The JNI host lets go of its class reference here, on the thread that made it and while
+    // the VM is surely up, rather than among the statics destroyed at exit on some other thread.
+    snack::HostActivity::install(nullptr);
+#endif
+    return status;
 }
