@@ -12,12 +12,9 @@
 #include <functional>
 #include <vector>
 
-#include "Entity/SoundList.h"
 #include "app/ContentForms.h"
-#include "app/GameMenu.h"
 #include "app/GameScene.h"
 #include "bridge/SoundManage.h"
-#include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/DrawNode.h"
@@ -28,21 +25,24 @@
 #include "hall/CleanWindowSparkles.h"
 #include "hall/CleanWindowWellDone.h"
 #include "hall/WelldoneForm.h"
-#include "support/GameFrame.h"
+#include "support/CafeDayMoves.h"
+#include "support/CafeFixture.h"
 
 namespace {
 
 using engine::Vec2;
 using engine::ui::Widget;
+using testing_support::dayEvents;
+using testing_support::worldCentre;
 
 constexpr int kToolArriveFrames = 61;  // 1.0 s and the frame that runs the arrival
 
-class CleanWindowFormTest : public testing_support::GameFrameTest {
+// The shared café fixture; most tests put the screen on the plain test scene, the café ones
+// open it over the real hall. The well-done pop-up is caught so a test can close it.
+class CleanWindowFormTest : public testing_support::CafeTest {
 protected:
     void SetUp() override {
-        GameFrameTest::SetUp();
-        engine::AudioEngine::install(std::make_unique<engine::RecordingAudio>());
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
+        CafeTest::SetUp();
         snack::setCleanWindowWellDone([this](std::function<void()> whenClosed) {
             ++wellDoneShown;
             closeWellDone = std::move(whenClosed);
@@ -50,8 +50,7 @@ protected:
     }
     void TearDown() override {
         snack::setCleanWindowWellDone(nullptr);
-        engine::AudioEngine::end();
-        GameFrameTest::TearDown();
+        CafeTest::TearDown();
     }
     // The screen on the plain test scene with the guide overlay above it.
     void openOnPlainScene() {
@@ -63,52 +62,46 @@ protected:
         scene->addChild(form, 1);
         frame();
     }
-    static engine::EventDispatcher& events() {
-        return engine::Director::instance().getEventDispatcher();
-    }
-    static Vec2 centre(const engine::Node* node) {
-        const engine::Rect r = GTools::toWorldRect(node);
-        return {r.getMidX(), r.getMidY()};
-    }
     // Picks the step's tool up at its centre, makes `moves` small moves around `at` (moving it
     // by `reach`, the offset from the finger to the part of the tool that works) and lets go.
     void rub(int step, Vec2 at, int moves, Vec2 reach = {}) {
-        events().dispatchTouchBegan(0, centre(form->getTool(step)));
+        dayEvents().dispatchTouchBegan(0, worldCentre(form->getTool(step)));
         for (int i = 0; i < moves; ++i) {
-            events().dispatchTouchMoved(0, at - reach + Vec2(i % 2 ? 3.0f : -3.0f, 0));
+            dayEvents().dispatchTouchMoved(0, at - reach + Vec2(i % 2 ? 3.0f : -3.0f, 0));
         }
-        events().dispatchTouchEnded(0, at - reach);
+        dayEvents().dispatchTouchEnded(0, at - reach);
     }
     // From the can's centre to the middle of the patch its shower wets.
     Vec2 showerReach() const {
         Widget* can = form->getTool(1);
-        return centre(can->getChildByName("Panel_Block")) - centre(can);
+        return worldCentre(can->getChildByName("Panel_Block")) - worldCentre(can);
     }
     void waterAll() {
         for (Widget* spot : std::vector<Widget*>(form->getSpots())) {
-            rub(1, centre(spot), CleanWindowForm::kWetMoves, showerReach());
+            rub(1, worldCentre(spot), CleanWindowForm::kWetMoves, showerReach());
         }
     }
     void brushAll() {
         for (Widget* spot : std::vector<Widget*>(form->getSpots())) {
-            rub(3, centre(spot), CleanWindowForm::kScrubMoves);
+            rub(3, worldCentre(spot), CleanWindowForm::kScrubMoves);
         }
     }
     // Drags the squeegee over every wet spot, then over the whole glass in rows, and lets go.
     void wipeAll(bool release = true) {
-        events().dispatchTouchBegan(0, centre(form->getTool(2)));
+        dayEvents().dispatchTouchBegan(0, worldCentre(form->getTool(2)));
         for (Widget* spot : form->getSpots()) {
             for (int i = 0; i < CleanWindowForm::kWipeMoves; ++i) {
-                events().dispatchTouchMoved(0, centre(spot) + Vec2(i % 2 ? 3.0f : -3.0f, 0));
+                dayEvents().dispatchTouchMoved(0,
+                                               worldCentre(spot) + Vec2(i % 2 ? 3.0f : -3.0f, 0));
             }
         }
         const engine::Rect glass = GTools::toWorldRect(form->getDirtTexture()->getSprite());
         for (float y = glass.getMinY(); y <= glass.getMaxY() + 40; y += 60) {
             for (float x = glass.getMinX(); x <= glass.getMaxX() + 20; x += 25) {
-                events().dispatchTouchMoved(0, {x, y});
+                dayEvents().dispatchTouchMoved(0, {x, y});
             }
         }
-        if (release) events().dispatchTouchEnded(0, centre(form->getTool(2)));
+        if (release) dayEvents().dispatchTouchEnded(0, worldCentre(form->getTool(2)));
     }
     // Replaces the dirt with an opaque patch of exactly `pixels` pixels.
     void leaveDirt(int pixels) {
@@ -196,14 +189,14 @@ TEST_F(CleanWindowFormTest, ASpotIsWetAfterTwentyMovesOfTheShower) {
     frames(kToolArriveFrames);
     soundsPlayed();
     Widget* spot = form->getSpots()[0];
-    rub(1, centre(spot), CleanWindowForm::kWetMoves - 1, showerReach());
+    rub(1, worldCentre(spot), CleanWindowForm::kWetMoves - 1, showerReach());
     EXPECT_EQ(spot->getTag(), 1);
     EXPECT_EQ(spot->getOpacity(), 255 * 19 / 20);
     EXPECT_EQ(soundsPlayed(), std::vector<int>{74});
-    rub(1, centre(spot), 1, showerReach());
+    rub(1, worldCentre(spot), 1, showerReach());
     EXPECT_EQ(spot->getTag(), 0);
     EXPECT_EQ(spot->getOpacity(), 255);
-    rub(1, centre(spot), 5, showerReach());
+    rub(1, worldCentre(spot), 5, showerReach());
     EXPECT_EQ(spot->getTag(), 0);  // never below nought
     for (size_t k = 1; k < 4; ++k) EXPECT_EQ(form->getSpots()[k]->getTag(), 20);
     EXPECT_EQ(form->getStep(), 1);
@@ -216,13 +209,13 @@ TEST_F(CleanWindowFormTest, HeldCanShowsItsShowerAndGoesHomeOnRelease) {
     engine::Node* shower = can->getChildByName("Img_Dot_Particle");
     engine::Node* shadow = can->getChildByName("Img_Shadow");
     const Vec2 home = can->getPosition();
-    events().dispatchTouchBegan(0, centre(can));
-    events().dispatchTouchMoved(0, {480, 420});
+    dayEvents().dispatchTouchBegan(0, worldCentre(can));
+    dayEvents().dispatchTouchMoved(0, {480, 420});
     EXPECT_TRUE(shower->isVisible());
     EXPECT_FALSE(shadow->isVisible());
     EXPECT_EQ(can->getPosition(), form->getRoot()->convertToNodeSpace({480, 420}));
     shot("cleanwindow_1b_watering");
-    events().dispatchTouchEnded(0, {480, 420});
+    dayEvents().dispatchTouchEnded(0, {480, 420});
     EXPECT_FALSE(shower->isVisible());
     EXPECT_TRUE(shadow->isVisible());
     frames(13);
@@ -257,7 +250,7 @@ TEST_F(CleanWindowFormTest, StepsComeInOrderAndEndWithTheWellDonePopUp) {
     EXPECT_EQ(form->getSpots()[0]->getName(), "Img_Dirty_1");
     frames(kToolArriveFrames);
     Widget* stain = form->getSpots()[0];
-    rub(3, centre(stain), 4);
+    rub(3, worldCentre(stain), 4);
     EXPECT_EQ(stain->getTag(), 6);
     EXPECT_EQ(stain->getOpacity(), 255 * 6 / 10);
     shot("cleanwindow_4_scrubbing");
@@ -277,17 +270,17 @@ TEST_F(CleanWindowFormTest, WipedSpotsFadeButDirtLeftKeepsTheSqueegeeStep) {
     waterAll();
     frames(62 + kToolArriveFrames);
     ASSERT_EQ(form->getStep(), 2);
-    for (Widget* spot : std::vector<Widget*>(form->getSpots())) rub(2, centre(spot), 10);
+    for (Widget* spot : std::vector<Widget*>(form->getSpots())) rub(2, worldCentre(spot), 10);
     frames(31);
     for (Widget* spot : form->getSpots()) {
         EXPECT_EQ(spot->getTag(), 0);
         EXPECT_FALSE(spot->isVisible());
     }
     EXPECT_FALSE(form->checkCleanDirty());
-    events().dispatchTouchBegan(0, centre(form->getTool(2)));
-    for (float x = 250; x <= 560; x += 25) events().dispatchTouchMoved(0, {x, 430});
+    dayEvents().dispatchTouchBegan(0, worldCentre(form->getTool(2)));
+    for (float x = 250; x <= 560; x += 25) dayEvents().dispatchTouchMoved(0, {x, 430});
     shot("cleanwindow_3_wiping");
-    events().dispatchTouchEnded(0, {560, 430});
+    dayEvents().dispatchTouchEnded(0, {560, 430});
     frames(62);
     EXPECT_EQ(form->getStep(), 2);  // the spots are gone but the grime is not
     EXPECT_TRUE(form->getDirtTexture()->isVisible());
@@ -311,17 +304,17 @@ TEST_F(CleanWindowFormTest, SqueegeeReleaseWithExactlyATenthLeftKeepsTheStep) {
     frames(kToolArriveFrames);
     waterAll();
     frames(62 + kToolArriveFrames);
-    for (Widget* spot : std::vector<Widget*>(form->getSpots())) rub(2, centre(spot), 10);
+    for (Widget* spot : std::vector<Widget*>(form->getSpots())) rub(2, worldCentre(spot), 10);
     const auto image = form->getDirtTexture()->newImage();
     const int total = image->getWidth() * image->getHeight();
     leaveDirt(total / 10);
-    events().dispatchTouchBegan(0, centre(form->getTool(2)));
-    events().dispatchTouchEnded(0, centre(form->getTool(2)));
+    dayEvents().dispatchTouchBegan(0, worldCentre(form->getTool(2)));
+    dayEvents().dispatchTouchEnded(0, worldCentre(form->getTool(2)));
     frames(70);
     EXPECT_EQ(form->getStep(), 2);
     leaveDirt(total / 10 - 1);
-    events().dispatchTouchBegan(0, centre(form->getTool(2)));
-    events().dispatchTouchEnded(0, centre(form->getTool(2)));
+    dayEvents().dispatchTouchBegan(0, worldCentre(form->getTool(2)));
+    dayEvents().dispatchTouchEnded(0, worldCentre(form->getTool(2)));
     EXPECT_FALSE(form->getDirtTexture()->isVisible());
     frames(62);
     EXPECT_EQ(form->getStep(), 3);
@@ -343,7 +336,7 @@ TEST_F(CleanWindowFormTest, HintSlidesFromTheToolToASpotStillToDo) {
     openOnPlainScene();
     frames(kToolArriveFrames);
     for (size_t k = 0; k < 3; ++k) {
-        rub(1, centre(form->getSpots()[k]), CleanWindowForm::kWetMoves, showerReach());
+        rub(1, worldCentre(form->getSpots()[k]), CleanWindowForm::kWetMoves, showerReach());
     }
     EXPECT_FALSE(guide->isShowing());
     frames(119);
@@ -362,9 +355,9 @@ TEST_F(CleanWindowFormTest, HintSlidesFromTheToolToASpotStillToDo) {
         guide->getHand()->getParent()->convertToWorldSpace(guide->getHand()->getPosition());
     EXPECT_LT(later.distance(to), hand.distance(to));
     shot("cleanwindow_6_hint");
-    events().dispatchTouchBegan(0, centre(form->getTool(1)));
+    dayEvents().dispatchTouchBegan(0, worldCentre(form->getTool(1)));
     EXPECT_FALSE(guide->isShowing());
-    events().dispatchTouchEnded(0, centre(form->getTool(1)));
+    dayEvents().dispatchTouchEnded(0, worldCentre(form->getTool(1)));
 }
 
 TEST_F(CleanWindowFormTest, BackKeyAsksTheMenuBarAndLeavesTheTaskPending) {
@@ -373,8 +366,8 @@ TEST_F(CleanWindowFormTest, BackKeyAsksTheMenuBarAndLeavesTheTaskPending) {
     int asked = 0;
     engine::NotificationCenter::instance().addObserver(this, ENotify_Finish_GoBackMenu,
                                                        [&asked](const std::any&) { ++asked; });
-    events().dispatchKey(engine::KeyCode::BACK, true);
-    events().dispatchKey(engine::KeyCode::BACK, false);
+    dayEvents().dispatchKey(engine::KeyCode::BACK, true);
+    dayEvents().dispatchKey(engine::KeyCode::BACK, false);
     engine::NotificationCenter::instance().removeAllObservers(this);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(form->getStep(), 1);
@@ -383,20 +376,10 @@ TEST_F(CleanWindowFormTest, BackKeyAsksTheMenuBarAndLeavesTheTaskPending) {
 
 // ---------------------------------------------------------------- in the café
 
-struct PlainScreen : Form {
-    explicit PlainScreen(WINDOW_ID id) : Form(id) {}
-};
-
 class CleanWindowInCafeTest : public CleanWindowFormTest {
 protected:
     void SetUp() override {
         CleanWindowFormTest::SetUp();
-        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
-                                           [] { return makeForm<GameMenu>(WINDOW_ID_NAV_MENU); });
-        snack::ContentForms::registerMaker(WINDOW_ID_HALL,
-                                           [] { return makeForm<PlainScreen>(WINDOW_ID_HALL); });
-        snack::ContentForms::registerMaker(WINDOW_ID_GUIDE,
-                                           [] { return UIGuideForm::createInst(); });
         snack::ContentForms::registerMaker(WINDOW_ID_CLEAN_WINDOW,
                                            [] { return CleanWindowForm::createInst(); });
         engine::NotificationCenter::instance().addObserver(
@@ -406,24 +389,24 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::instance().removeAllObservers(this);
-        for (WINDOW_ID id :
-             {WINDOW_ID_NAV_MENU, WINDOW_ID_HALL, WINDOW_ID_GUIDE, WINDOW_ID_CLEAN_WINDOW}) {
-            snack::ContentForms::unregisterMaker(id);
-        }
+        snack::ContentForms::unregisterMaker(WINDOW_ID_CLEAN_WINDOW);
         CleanWindowFormTest::TearDown();
+    }
+    // The café of a window-cleaning day with the cleaning opened over the hall, its can in.
+    void openCleaning() {
+        ASSERT_NE(openCafe(1), nullptr);
+        cafe->showWinForm(WINDOW_ID_CLEAN_WINDOW);
+        frames(80);
+        form = dynamic_cast<CleanWindowForm*>(cafe->getContentForm());
+        ASSERT_NE(form, nullptr);
+        frames(kToolArriveFrames);
     }
     std::vector<int> finished;
 };
 
 TEST_F(CleanWindowInCafeTest, FinishedWindowReportsTheTaskAndReturnsToTheHall) {
-    GameScene* cafe = GameScene::create();
-    engine::Director::instance().replaceScene(cafe);
-    frame();
-    cafe->showWinForm(WINDOW_ID_CLEAN_WINDOW);
-    frames(80);
-    form = dynamic_cast<CleanWindowForm*>(cafe->getContentForm());
+    openCleaning();
     ASSERT_NE(form, nullptr);
-    frames(kToolArriveFrames);
     waterAll();
     frames(62 + kToolArriveFrames);
     wipeAll();
@@ -442,14 +425,8 @@ TEST_F(CleanWindowInCafeTest, FinishedWindowReportsTheTaskAndReturnsToTheHall) {
 
 TEST_F(CleanWindowInCafeTest, WellDonePopUpOpensOverTheCleanWindowAndLeadsHome) {
     snack::setCleanWindowWellDone(nullptr);  // the real pop-up
-    GameScene* cafe = GameScene::create();
-    engine::Director::instance().replaceScene(cafe);
-    frame();
-    cafe->showWinForm(WINDOW_ID_CLEAN_WINDOW);
-    frames(80);
-    form = dynamic_cast<CleanWindowForm*>(cafe->getContentForm());
+    openCleaning();
     ASSERT_NE(form, nullptr);
-    frames(kToolArriveFrames);
     waterAll();
     frames(62 + kToolArriveFrames);
     wipeAll();
