@@ -119,13 +119,8 @@ Texture2D* Label::getTexture() {
 void Label::draw(RenderContext& ctx, const DrawState& state) {
     Texture2D* texture = getTexture();
     if (!texture) return;
-    const Size size = getContentSize();
     const Color4B c{state.color.r, state.color.g, state.color.b, state.opacity};
-    const Vertex quad[4] = {{{0, 0}, c, 0, 1},
-                            {{size.width, 0}, c, 1, 1},
-                            {{size.width, size.height}, c, 1, 0},
-                            {{0, size.height}, c, 0, 0}};
-    ctx.drawQuad(quad, state.transform, texture, BlendFunc::ALPHA_PREMULTIPLIED);
+    ctx.drawTexture(texture, getContentSize(), c, state.transform, BlendFunc::ALPHA_PREMULTIPLIED);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // are being drawn into (the frame, with render textures drawn into in the middle of it).
 #include "engine/render/RenderContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -54,6 +55,25 @@ SDL_Vertex centreOf(const SDL_Vertex* q) {
     c.color = {static_cast<Uint8>(r / 4), static_cast<Uint8>(g / 4), static_cast<Uint8>(b / 4),
                static_cast<Uint8>(a / 4)};
     return c;
+}
+
+// Where an upright node-space rectangle (0, 0)..size lands in whole target pixels, and how the
+// picture is mirrored there; false when the mapping turns or shears it.
+bool uprightPixels(const AffineTransform& m, Size size, SDL_Rect& pixels, SDL_RendererFlip& flip) {
+    constexpr float kEps = 1e-4f;
+    if (std::fabs(m.b) > kEps || std::fabs(m.c) > kEps) return false;
+    const Vec2 bottomLeft = m.apply({0, 0}), topRight = m.apply({size.width, size.height});
+    // The corner is rounded and the size kept, so a picture of whole pixels stays one texel per
+    // pixel wherever it sits.
+    pixels = {static_cast<int>(std::lround(std::min(bottomLeft.x, topRight.x))),
+              static_cast<int>(std::lround(std::min(bottomLeft.y, topRight.y))),
+              static_cast<int>(std::lround(std::fabs(topRight.x - bottomLeft.x))),
+              static_cast<int>(std::lround(std::fabs(topRight.y - bottomLeft.y)))};
+    // Target pixels run y down, so an unmirrored picture has its top row at the smaller y.
+    const int horizontal = m.a < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    const int vertical = m.d > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    flip = static_cast<SDL_RendererFlip>(horizontal | vertical);
+    return true;
 }
 
 }  // namespace
@@ -187,6 +207,53 @@ void RenderContext::drawQuad(const Vertex (&corners)[4], const AffineTransform& 
     } else {
         batch_.addIndices(kQuadIndices, 6, base);
     }
+}
+
+// The software renderer maps a triangle's texture coordinates 0..1 onto one texel less than the
+// texture has (its last row and column never show), so pictures drawn as triangles lose their
+// bottom row and shift by a texel along the diagonals, even at one texel per pixel. A label's
+// bottom row is where underscores and the feet of small letters sit, so whole textures that stay
+// upright are copied instead: a copy is texel for pixel at the texture's size and scales without
+// dropping rows.
+void RenderContext::drawTexture(const Texture2D* texture, Size size, Color4B color,
+                                const AffineTransform& nodeToWorld, BlendFunc blend) {
+    if (clippedAway_ || !renderer_ || !texture) return;
+    SDL_Rect pixels{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    if (!uprightPixels(worldToPixels_.concat(nodeToWorld), size, pixels, flip)) {
+        const float w = size.width, h = size.height;
+        const Vertex quad[4] = {{{0, 0}, color, 0, 1},
+                                {{w, 0}, color, 1, 1},
+                                {{w, h}, color, 1, 0},
+                                {{0, h}, color, 0, 0}};
+        drawQuad(quad, nodeToWorld, texture, blend);
+        return;
+    }
+    const SDL_Rect target{0, 0, targetWidth_, targetHeight_};
+    if (pixels.w <= 0 || pixels.h <= 0 || intersect(pixels, target).w <= 0 ||
+        intersect(pixels, target).h <= 0) {
+        return;
+    }
+    copyTexture(texture, pixels, flip, color, blend);
+}
+
+void RenderContext::copyTexture(const Texture2D* texture, const SDL_Rect& pixels,
+                                SDL_RendererFlip flip, Color4B color, BlendFunc blend) {
+    if (!startSubmit(texture, blend)) return;
+    flush();  // what is pending goes first, so the order of draws holds
+    SDL_Texture* sdlTexture = texture->getSdlTexture();
+    SDL_SetTextureBlendMode(sdlTexture, toSdlBlendMode(blend));
+    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, color.a);
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(renderer_, sdlTexture, nullptr, &pixels);
+    } else {
+        SDL_RenderCopyEx(renderer_, sdlTexture, nullptr, &pixels, 0, nullptr, flip);
+    }
+    // Triangles tint by their vertices; the texture's own tint goes back for them.
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
+    ++copies_;
 }
 
 void RenderContext::flush() {

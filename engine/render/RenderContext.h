@@ -62,6 +62,11 @@ public:
     // A quad: corners in order bottom-left, bottom-right, top-right, top-left.
     void drawQuad(const Vertex (&corners)[4], const AffineTransform& nodeToWorld,
                   const Texture2D* texture, BlendFunc blend);
+    // A whole texture on the node-space rectangle (0, 0)..`size`, tinted by `color`. Where the
+    // rectangle stays upright in the target it is copied texel for pixel (text needs that: see
+    // the .cpp); turned or sheared it goes as a quad.
+    void drawTexture(const Texture2D* texture, Size size, Color4B color,
+                     const AffineTransform& nodeToWorld, BlendFunc blend);
 
     // Axis-aligned clipping of a world rectangle (the box of a rotated one); nested clips
     // intersect. Every push needs its pop.
@@ -71,8 +76,8 @@ public:
 
     // Sends pending triangles to SDL.
     void flush();
-    // SDL_RenderGeometry calls made so far (for tests and benchmarks of batching).
-    [[nodiscard]] unsigned getSubmittedCalls() const { return batch_.submittedCalls(); }
+    // SDL_RenderGeometry and copy calls made so far (for tests and benchmarks of batching).
+    [[nodiscard]] unsigned getSubmittedCalls() const { return batch_.submittedCalls() + copies_; }
 
     // Called once before the first alpha-blended draw after arm(); a render texture uses it to
     // switch its pixels to premultiplied alpha only when blending into them needs it.
@@ -85,6 +90,8 @@ private:
     void applyClip();
     void measureTarget();
     [[nodiscard]] bool outsideTarget(const SDL_Vertex* v, size_t count) const;
+    void copyTexture(const Texture2D* texture, const SDL_Rect& pixels, SDL_RendererFlip flip,
+                     Color4B color, BlendFunc blend);
 
     SDL_Renderer* renderer_;
     SDL_Texture* target_;
@@ -96,6 +103,7 @@ private:
     bool clippedAway_ = false;
     bool active_ = false;
     detail::GeometryBatch batch_;
+    unsigned copies_ = 0;
     std::function<void()> beforeBlend_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/detail/Compositing.h"
 #include "engine/render/detail/FontCache.h"
@@ -18,10 +19,15 @@ bool coversText(TTF_Font* font, const std::string& text) {
     return true;
 }
 
-int textWidth(TTF_Font* font, const std::string& text) {
+// The size of the surface SDL_ttf renders the text into; 0 x 0 for empty text.
+std::pair<int, int> textSize(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {0, 0};
+    return {w, h};
+}
+
+int textWidth(TTF_Font* font, const std::string& text) {
+    return textSize(font, text).first;
 }
 
 int alignedX(TextHAlignment align, int boxWidth, int lineWidth, int outline) {
@@ -98,7 +104,13 @@ void breakIntoLines(TextLayout& layout, const std::string& text, const TextStyle
     layout.lines = breakLines(text, wrap, [font](const std::string& s) {
         return static_cast<float>(textWidth(font, s));
     });
-    for (const std::string& line : layout.lines) layout.lineWidths.push_back(textWidth(font, line));
+    layout.blockHeight = static_cast<int>(layout.lines.size()) * layout.lineSkip;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const auto [width, height] = textSize(font, layout.lines[i]);
+        layout.lineWidths.push_back(width);
+        const int bottom = static_cast<int>(i) * layout.lineSkip + height;
+        layout.blockHeight = std::max(layout.blockHeight, bottom);
+    }
 }
 
 // The box: the given dimensions, or what the lines and the outline need.
@@ -106,7 +118,7 @@ void measureBox(TextLayout& layout, const TextStyle& style) {
     const int widest = layout.lineWidths.empty()
                            ? 0
                            : *std::max_element(layout.lineWidths.begin(), layout.lineWidths.end());
-    const int blockHeight = static_cast<int>(layout.lines.size()) * layout.lineSkip;
+    const int blockHeight = layout.blockHeight;
     const bool empty = layout.lines.empty();
     const float pad = 2.f * static_cast<float>(layout.outline);
     layout.contentSize = {
@@ -142,8 +154,7 @@ SDL_Surface* rasteriseText(const TextLayout& layout, const TextStyle& style) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, layout.pixelsWide, layout.pixelsHigh,
                                                          32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) return nullptr;
-    const int blockHeight = static_cast<int>(layout.lines.size()) * layout.lineSkip;
-    int y = alignedY(style.vAlign, layout.pixelsHigh, blockHeight, layout.outline);
+    int y = alignedY(style.vAlign, layout.pixelsHigh, layout.blockHeight, layout.outline);
     for (size_t i = 0; i < layout.lines.size(); ++i, y += layout.lineSkip) {
         drawLine(target, layout, style, i, y);
     }

@@ -31,6 +31,10 @@ struct TextLayout {
     std::vector<std::string> lines;
     std::vector<int> lineWidths;  // pixels, outline excluded
     int lineSkip = 0, outline = 0;
+    // Pixels from the first line's top to the bottom of the lowest line as SDL_ttf renders it:
+    // lines are lineSkip apart, but where a line's glyphs reach below the font's descent (an
+    // underscore at some sizes) SDL_ttf renders that line taller than the skip.
+    int blockHeight = 0;
     int pixelsWide = 0, pixelsHigh = 0;
     Size contentSize;  // points
 };
