@@ -45,8 +45,9 @@ inline void putLittle(std::vector<uint8_t>& out, uint64_t value, int width) {
     for (int i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
+// Byte by byte: GCC 12's overflow check misreads a ranged insert into a fresh vector.
 inline void putTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 // A 16-bit mono PCM WAV of a quiet 440 Hz tone.
