@@ -9,42 +9,31 @@
 namespace snack {
 namespace {
 
-using ClosedFlag = BannerCycle::ClosedFlag;
-
-bool readClosed(ClosedFlag flag) {
-    const SaveManage* save = SaveManage::instance();
-    if (flag == ClosedFlag::Bool) return save->getBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, false);
-    return save->getIntSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, 0) != 0;
+bool readClosed() {
+    return SaveManage::instance()->getIntSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, 0) != 0;
 }
 
-void writeClosed(ClosedFlag flag, bool closed) {
-    SaveManage* save = SaveManage::instance();
-    if (flag == ClosedFlag::Bool) {
-        save->setBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, closed);
-    } else {
-        save->setIntSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, closed ? 1 : 0);
-    }
+void writeClosed(bool closed) {
+    SaveManage::instance()->setIntSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, closed ? 1 : 0);
 }
 
 // Shows the banner only when it was put away: showing it makes the game post a refresh of its
 // own, which must find the flag already cleared.
-void showBanner(ClosedFlag flag) {
-    if (!readClosed(flag)) return;
-    writeClosed(flag, false);
+void showBanner() {
+    if (!readClosed()) return;
+    writeClosed(false);
     QuillSDK::instance()->showAD(BannerCycle::kBannerAd);
 }
 
-void hideBanner(ClosedFlag flag) {
+void hideBanner() {
     QuillSDK::instance()->hideAD(BannerCycle::kBannerAd);
-    writeClosed(flag, true);
+    writeClosed(true);
 }
 
-engine::Action* makeLoop(ClosedFlag flag) {
-    auto* loop = engine::RepeatForever::create(
-        engine::Sequence::create({engine::CallFunc::create([flag] { showBanner(flag); }),
-                                  engine::DelayTime::create(BannerCycle::kShown),
-                                  engine::CallFunc::create([flag] { hideBanner(flag); }),
-                                  engine::DelayTime::create(BannerCycle::kHidden)}));
+engine::Action* makeLoop() {
+    auto* loop = engine::RepeatForever::create(engine::Sequence::create(
+        {engine::CallFunc::create(showBanner), engine::DelayTime::create(BannerCycle::kShown),
+         engine::CallFunc::create(hideBanner), engine::DelayTime::create(BannerCycle::kHidden)}));
     loop->setTag(BannerCycle::kCycleTag);
     return loop;
 }
@@ -60,7 +49,7 @@ std::optional<float> BannerCycle::pauseAfter(int touches, bool paused) {
 }
 
 bool BannerCycle::isClosed() const {
-    return readClosed(options_.closedFlag);
+    return readClosed();
 }
 
 void BannerCycle::refresh(const std::any& report, engine::ui::Widget* wait,
@@ -76,7 +65,7 @@ void BannerCycle::refresh(const std::any& report, engine::ui::Widget* wait,
     if (cycle) cycle->stopActionByTag(kCycleTag);
     if (wait) wait->stopAllActions();
     const bool paused = touched || isClosed();
-    if (touched) writeClosed(options_.closedFlag, true);
+    if (touched) writeClosed(true);
     if (const std::optional<float> pause = pauseAfter(touches, paused)) start(*pause, wait, cycle);
 }
 
@@ -87,7 +76,7 @@ void BannerCycle::start(float delay, engine::ui::Widget* wait, engine::ui::Widge
     wait->runAction(engine::Sequence::create(
         {engine::DelayTime::create(delay), engine::CallFunc::create([wait, cycle, options] {
              if (options.touchOffWhilePausing) wait->setTouchEnabled(true);
-             cycle->runAction(makeLoop(options.closedFlag));
+             cycle->runAction(makeLoop());
          })}));
 }
 

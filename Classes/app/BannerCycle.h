@@ -15,13 +15,9 @@ namespace snack {
 
 class BannerCycle {
 public:
-    // The settings store is typed: a flag written as an int reads as unset through the bool
-    // getter and the other way round, so each screen keeps the kind it has always written.
-    // The title writes an int, as the launch reset does; the menu bar writes a bool.
-    enum class ClosedFlag { Int, Bool };
-
+    // The "banner closed" flag is saved as an int 0 or 1, as the launch reset writes it: the
+    // settings store is typed, and a bool written by one screen would read as unset in another.
     struct Options {
-        ClosedFlag closedFlag = ClosedFlag::Int;
         // The title waits the way Form::delayExecute does: the waiting panel takes no touch
         // during the pause and takes touches once it is over. The menu bar leaves it alone.
         bool touchOffWhilePausing = false;

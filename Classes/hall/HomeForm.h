@@ -66,5 +66,5 @@ private:
     engine::SkeletonAnimation* startSign_ = nullptr;
     // The title writes the closed flag as an int, as the launch reset does, and its waiting
     // panel takes no touch during a pause (it has always waited through Form::delayExecute).
-    const snack::BannerCycle banner_{{snack::BannerCycle::ClosedFlag::Int, true}};
+    const snack::BannerCycle banner_{{true}};
 };

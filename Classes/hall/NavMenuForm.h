@@ -104,5 +104,5 @@ private:
     std::string preVideoKey_;
     bool freeCoinTimerOn_ = false;
     // The menu bar writes the closed flag as a bool and leaves its waiting panel's touch alone.
-    const snack::BannerCycle banner_{{snack::BannerCycle::ClosedFlag::Bool, false}};
+    const snack::BannerCycle banner_{{false}};
 };

@@ -31,15 +31,13 @@
 namespace snack {
 // Test names say which screen; this makes failure messages say it too.
 void PrintTo(const BannerCycle::Options& options, std::ostream* out) {
-    *out << (options.closedFlag == BannerCycle::ClosedFlag::Int ? "int flag" : "bool flag")
-         << (options.touchOffWhilePausing ? ", touch off while pausing" : "");
+    *out << (options.touchOffWhilePausing ? "touch off while pausing" : "touch left alone");
 }
 }  // namespace snack
 
 namespace {
 
 using snack::BannerCycle;
-using ClosedFlag = BannerCycle::ClosedFlag;
 
 constexpr const char* kAds = R"([{"ID":17,"Type":2,"Name":"banner","PosID":"main_banner"}])";
 constexpr float kStep = 1.0f / 60;
@@ -105,10 +103,7 @@ protected:
             .valueText("SAVE_ID_BOOL_IS_CLOSE_BANNER")
             .value_or("absent");
     }
-    [[nodiscard]] std::string closedAs(bool closed) const {
-        if (GetParam().closedFlag == ClosedFlag::Bool) return closed ? "true" : "false";
-        return closed ? "1" : "0";
-    }
+    [[nodiscard]] static std::string closedAs(bool closed) { return closed ? "1" : "0"; }
     static void expectSeen(const std::vector<Seen>& seen,
                            const std::vector<std::pair<float, std::string>>& expected) {
         ASSERT_EQ(seen.size(), expected.size());
@@ -204,10 +199,9 @@ TEST_P(BannerCycleTest, TheWaitingPanelTakesTouchesAsTheScreenAlwaysHad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, BannerCycleTest,
-                         ::testing::Values(BannerCycle::Options{ClosedFlag::Int, true},
-                                           BannerCycle::Options{ClosedFlag::Bool, false}),
+                         ::testing::Values(BannerCycle::Options{true}, BannerCycle::Options{false}),
                          [](const ::testing::TestParamInfo<BannerCycle::Options>& info) {
-                             return info.param.closedFlag == ClosedFlag::Int ? "Title" : "Menu";
+                             return info.param.touchOffWhilePausing ? "Title" : "Menu";
                          });
 
 TEST(BannerCyclePause, FollowsTheTouchCount) {
@@ -225,18 +219,19 @@ TEST(BannerCyclePause, FollowsTheTouchCount) {
     }
 }
 
-TEST(BannerCycleKinds, EachScreenReadsOnlyTheKindItWrites) {
+// Both screens read the one flag the launch reset and the other screen write.
+TEST(BannerCycleFlag, BothScreensShareTheIntFlag) {
     testing_support::TempDir dir;
     engine::FileUtils::instance().setWritablePath(dir.path());
     engine::UserDefault::instance().resetForTests();
-    const BannerCycle title{{ClosedFlag::Int, true}};
-    const BannerCycle menu{{ClosedFlag::Bool, false}};
-    SaveManage::instance()->setIntSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, 1);  // as a launch writes
+    const BannerCycle title{{true}};
+    const BannerCycle menu{{false}};
+    SaveManage::instance()->setIntSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, 1);
     EXPECT_TRUE(title.isClosed());
-    EXPECT_FALSE(menu.isClosed());
-    SaveManage::instance()->setBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, true);
-    EXPECT_FALSE(title.isClosed());
     EXPECT_TRUE(menu.isClosed());
+    SaveManage::instance()->setIntSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, 0);  // as a launch writes
+    EXPECT_FALSE(title.isClosed());
+    EXPECT_FALSE(menu.isClosed());
     engine::UserDefault::instance().resetForTests();
 }
 

@@ -346,7 +346,7 @@ TEST_F(NavMenuFormTest, ThreeBannerTouchesStopTheBannerCycle) {
     (void)host->takeNewCalls();
     center.post(ENotify_Banner_Fresh, 1);
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_BANNER_TOUCH_COUNT, 0), 1);
-    EXPECT_TRUE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, false));
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, 0), 1);
     frames(60 * 59);
     EXPECT_FALSE(hostCalled("showBanner", "main_banner"));
     frames(90);
