@@ -44,9 +44,6 @@ protected:
         return title->getChildrenCount() ? dynamic_cast<HomeForm*>(title->getChildren()[0].get())
                                          : nullptr;
     }
-    static Widget* find(const char* name) {
-        return Widget::seekWidgetByName(engine::Director::instance().getRunningScene(), name);
-    }
     static bool played(int id) {
         const std::vector<int> sounds = SoundManage::instance()->takePlayedSounds();
         return std::find(sounds.begin(), sounds.end(), id) != sounds.end();

@@ -43,9 +43,6 @@ protected:
         frame();
         return form;
     }
-    static Widget* find(const char* name) {
-        return Widget::seekWidgetByName(engine::Director::instance().getRunningScene(), name);
-    }
     static bool isOpen() {
         for (const auto& child : engine::Director::instance().getRunningScene()->getChildren()) {
             if (dynamic_cast<WelldoneForm*>(child.get())) return true;
