@@ -146,6 +146,7 @@ private:
     void sweepDirt();
     void finishFloorCleaning();
     void showCleaningHint();
+    void showPreparationHint();
     void addWindowHint();
     void showShopSign(bool opening);
     void setHallSign(bool open);

@@ -88,6 +88,7 @@ void HallForm::cancelGuide() {
 // Floor cleaning (1) and the dish's washing (3, 4) bring their own hints with them.
 void HallForm::onScheduleGuide(float dt) {
     (void)dt;
+    if (hallMode == HALL_MODE_PREPARING && !pendingTasks.empty()) return showPreparationHint();
     if (guideType == kGuideFloor) return showCleaningHint();
     if (guideType != kGuideCustomers) {
         if (dishWashing_) dishWashing_->showHint(guideType);

@@ -9,7 +9,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollView.h"
+#include "frame/GTools.h"
 #include "frame/Notifications.h"
+#include "frame/UIGuideForm.h"
 #include "hall/HallForm.h"
 #include "hall/NavMenuForm.h"
 
@@ -46,6 +48,7 @@ void HallForm::showDailyWorkBeforeShopOpened() {
     if (day % 2 == 1) {
         for (int id : pendingTasks)
             if (id == kTaskWindow) addWindowHint();
+        showGuide();
     } else {
         engine::NotificationCenter::instance().post(ENotify_FinishPrepareWindowClean, kTaskWindow);
     }
@@ -64,6 +67,23 @@ void HallForm::addWindowHint() {
     hint->setPosition(0.5f * size.width * window->getScaleX(),
                       0.2f * size.height * window->getScaleY());
     window->addChild(hint, kHintZ, kTaskWindow);
+}
+
+// The window is at the far end of the room: the hand taps it when it is in sight, else the
+// arrow that leads there.
+void HallForm::showPreparationHint() {
+    UIGuideForm* guide = guideForm();
+    Widget* window = getChildWidgetByName(root_, "Panel_Window");
+    if (!guide || !window || !window->getChildByTag(kTaskWindow)) return;
+    const engine::Rect seen = GTools::toWorldRect(window);
+    const bool inSight = seen.getMaxX() > 0 && seen.getMinX() < getWindowSize().width;
+    Widget* arrow = getChildWidgetByName(root_, "Panel_ToTip1");
+    if (inSight) {
+        guide->showClick({seen.getMidX(), seen.getMidY()});
+    } else if (arrow && arrow->isVisible()) {
+        const engine::Rect at = GTools::toWorldRect(arrow);
+        guide->showClick({at.getMidX(), at.getMidY()});
+    }
 }
 
 void HallForm::finishWindowClean(const std::any& object) {

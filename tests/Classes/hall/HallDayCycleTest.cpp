@@ -162,8 +162,14 @@ TEST_F(HallDayCycleTest, TheCleanerTakesEverySpotAndTheWindowIsOddDaysTask) {
     Widget* window = part("Panel_Window");
     ASSERT_NE(window->getChildByTag(8), nullptr);  // the tip bubble on the window
     EXPECT_TRUE(Widget::seekWidgetByName(window, "Img_Window_Dirt")->isVisible());
+    seconds(2.1f);  // the hand taps the arrow that leads to the window, then the window
+    ASSERT_TRUE(guide()->getClick()->isVisible());
+    const engine::Rect arrow = GTools::toWorldRect(part("Panel_ToTip1"));
+    EXPECT_TRUE(arrow.containsPoint(guide()->getClick()->getPosition()));
     hall->moveToScreenCenter(window);
-    seconds(0.5f);
+    hall->showGuide();
+    seconds(2.1f);
+    EXPECT_TRUE(GTools::toWorldRect(window).containsPoint(guide()->getClick()->getPosition()));
     shot("day_window_hint");
 
     engine::NotificationCenter::instance().post(ENotify_FinishPrepareWindowClean, 8);
