@@ -131,6 +131,7 @@ private:
     static NavMenuForm* navMenu();
     static UIGuideForm* guideForm();
     void scrollToLeftEnd();
+    void jumpScrollTo(float x);
 
     // the day (HallFormDay.cpp, HallFormCleaning.cpp, HallFormSigns.cpp)
     engine::Node* showPopNode(const char* layout);

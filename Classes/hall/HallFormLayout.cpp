@@ -3,7 +3,6 @@
 // screen and the tappable window and waiter.
 #include <cstdio>
 
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -133,9 +132,7 @@ void HallForm::placeTouchPanels() {
             if (type != Widget::TouchEventType::ENDED) return;
             SoundManage::instance()->playSound(kSoundTap);
             addParticleOnNode(kStarParticle, this, GTools::toWorldPoint(window), 6);
-            if (auto* cafe = GameScene::running(); cafe && cafe->getNavForm())
-                if (auto* nav = dynamic_cast<NavMenuForm*>(cafe->getNavForm()))
-                    nav->delayEnableBack(0.6f);
+            if (NavMenuForm* nav = navMenu()) nav->delayEnableBack(0.6f);
             delayExecute(this, 0.5f, [this] { onTouchModuleCallback(kWindowClean); });
         });
     }

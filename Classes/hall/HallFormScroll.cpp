@@ -55,22 +55,22 @@ void HallForm::moveToScreenCenter(engine::Node* widget) {
     const engine::Vec2 inner = scrollView_->getInnerContainerPosition();
     const float shift = getWindowSize().width / 2 - GTools::toWorldPoint(widget).x;
     float x = inner.x + shift;
-    x = shift > 0 ? std::min(x, 0.0f) : std::max(x, leftLimit(getWindowSize()));
-    unscheduleUpdate();
-    isScrollFollowing = false;
-    scrollView_->setInnerContainerPosition({x, inner.y});
-    panelGame_->setPosition(x, inner.y);
-    updateScrollHints();
+    jumpScrollTo(shift > 0 ? std::min(x, 0.0f) : std::max(x, leftLimit(getWindowSize())));
 }
 
 // The check-in and the signs are shown with the room at its left end, the door in sight.
 void HallForm::scrollToLeftEnd() {
-    if (!scrollView_) return;
+    jumpScrollTo(0);
+}
+
+// The room and the customers' layer jump together; a running follower has nothing to follow.
+void HallForm::jumpScrollTo(float x) {
+    if (!scrollView_ || !panelGame_) return;
     const float y = scrollView_->getInnerContainerPosition().y;
     unscheduleUpdate();
     isScrollFollowing = false;
-    scrollView_->setInnerContainerPosition({0, y});
-    if (panelGame_) panelGame_->setPosition(0, y);
+    scrollView_->setInnerContainerPosition({x, y});
+    panelGame_->setPosition(x, y);
     updateScrollHints();
 }
 
