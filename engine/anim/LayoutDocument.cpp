@@ -5,22 +5,15 @@
 
 #include "engine/anim/TimelineReader.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/TextPosition.h"
 
 namespace engine::detail {
 
 namespace {
 // "line 3, column 14" of a byte offset.
 std::string lineAndColumn(const std::string& text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    const TextPosition at = textPositionOf(text, offset);
+    return "line " + std::to_string(at.line) + ", column " + std::to_string(at.column);
 }
 
 void checkTopLevel(const rapidjson::Value& json, LayoutFault& fault) {

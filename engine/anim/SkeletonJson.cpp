@@ -7,21 +7,14 @@
 #include "engine/anim/SkeletonJsonFields.h"
 #include "engine/anim/SkeletonJsonParts.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/TextPosition.h"
 
 namespace engine {
 namespace {
 
 std::string lineAndColumn(const std::string& text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + " column " + std::to_string(column);
+    const TextPosition at = textPositionOf(text, offset);
+    return "line " + std::to_string(at.line) + " column " + std::to_string(at.column);
 }
 
 void readSections(const rapidjson::Value& root, float scale, SkeletonData& data) {
