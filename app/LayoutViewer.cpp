@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gesture/GestureDemo.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ bool LayoutViewer::applicationDidFinishLaunching() {
     auto* status =
         dynamic_cast<engine::ui::Text*>(engine::ui::Widget::seekWidgetByName(root, "Txt_Status"));
     wireButtons(root, status);
+    snack::attachGestureDemo(root);  // layouts with a "Panel_Gesture" try the recogniser
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(root);
     director.runWithScene(scene);
