@@ -33,6 +33,14 @@ std::string defaultWritablePath() {
     return "data";
 }
 
+// Fixed against the working folder once, when set: resource lookups resolve relative names under
+// the resource root, so a relative data folder would name two different places.
+std::string absoluteFolder(const std::string& dir) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(dir, error);
+    return error ? dir : absolute.lexically_normal().string();
+}
+
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
@@ -70,7 +78,7 @@ void FileUtils::resetForTests() {
     root_ = defaultRoot();
     searchPaths_.clear();
     source_ = std::make_unique<LocalFileSource>();
-    writablePath_ = defaultWritablePath();
+    writablePath_ = absoluteFolder(defaultWritablePath());
     interrupt_.reset();
 }
 
@@ -139,7 +147,7 @@ std::optional<std::vector<uint8_t>> FileUtils::getDataFromFile(const std::string
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
-    writablePath_ = dir;
+    writablePath_ = dir.empty() ? dir : absoluteFolder(dir);
 }
 
 std::string FileUtils::getWritablePath() const {

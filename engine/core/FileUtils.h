@@ -45,8 +45,9 @@ public:
     void setFileSource(std::unique_ptr<FileSource> source);
     [[nodiscard]] const FileSource& getFileSource() const { return *source_; }
 
-    // The data folder, always with a trailing '/', created when asked for. Defaults to
-    // $XDG_DATA_HOME/snackcafe (or ~/.local/share/snackcafe).
+    // The data folder, always absolute and with a trailing '/', created when asked for. A
+    // relative folder is taken against the working folder at the time it is set. Defaults to
+    // $XDG_DATA_HOME/snackcafe (or ~/.local/share/snackcafe, else ./data).
     void setWritablePath(const std::string& dir);
     [[nodiscard]] std::string getWritablePath() const;
 

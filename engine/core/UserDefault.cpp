@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/LocalFileSource.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -64,9 +65,12 @@ void UserDefault::load() {
 
 std::optional<detail::SettingsSnapshot> UserDefault::readCopy(const std::string& path) {
     if (!exists(path)) return std::nullopt;
-    auto text = FileUtils::instance().getStringFromFile(path);
-    if (!text) return std::nullopt;
-    detail::DecodedSettings decoded = detail::decodeSettings(*text);
+    // Straight from the disk: the resource lookup would take a relative name under the
+    // resource root (or the APK) and miss the saved file.
+    auto bytes = LocalFileSource().read(path);
+    if (!bytes) return std::nullopt;
+    const std::string text(bytes->begin(), bytes->end());
+    detail::DecodedSettings decoded = detail::decodeSettings(text);
     if (!decoded.snapshot) setAside(path, decoded.error);
     return std::move(decoded.snapshot);
 }
@@ -95,9 +99,9 @@ void UserDefault::keepBackup() {
         if (::rename(staged.c_str(), backupPath().c_str()) == 0) return;
         ::unlink(staged.c_str());
     }
-    auto& files = FileUtils::instance();
-    if (auto content = files.getStringFromFile(main)) {
-        files.writeStringToFileAtomically(backupPath(), *content);
+    if (auto content = LocalFileSource().read(main)) {
+        FileUtils::instance().writeStringToFileAtomically(
+            backupPath(), std::string(content->begin(), content->end()));
     }
 }
 

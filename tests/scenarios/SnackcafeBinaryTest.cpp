@@ -151,6 +151,25 @@ TEST_F(Snackcafe, TheFirstMorningIsPlayedByTouchesOnly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// A data folder named relative to where the game starts: the café's coins and day are read
+// from it and still there after the launch has saved.
+TEST_F(Snackcafe, RelativeDataFolderKeepsTheProgress) {
+    const std::string save = R"({"generation": 4, "values": {
+        "SAVE_ID_BOOL_IS_FIRST_INSTALL": {"type": "bool", "value": true},
+        "SAVE_ID_INT_COIN": {"type": "int", "value": 500},
+        "SAVE_ID_INT_GAME_DAYS": {"type": "int", "value": 3}}})";
+    data.write("rel/UserDefault.json", save);
+    data.write("rel/UserDefault.json.bak", save);
+    data.write("check.script",
+               "expect save SAVE_ID_INT_COIN 500\nexpect save SAVE_ID_INT_GAME_DAYS 3\n");
+    const Outcome run = runProgram("--headless --data rel --script check.script", data.path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* copy : {"rel/UserDefault.json", "rel/UserDefault.json.bak"}) {
+        const std::string kept = testing_support::readFile(data.file(copy));
+        EXPECT_NE(kept.find(R"("value": 500)"), std::string::npos) << copy << kept;
+    }
+}
+
 TEST_F(Snackcafe, ShotFlagWritesAPngAtTheEnd) {
     const std::string shot = data.file("end.png");
     const Outcome run = runProgram("--headless --seconds 0.1 --size 320x200 " + dataFlag() +
