@@ -7,8 +7,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/LocalFileSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/detail/SettingsFile.h"
 
 namespace fs = std::filesystem;
 
@@ -17,9 +17,10 @@ namespace {
 
 constexpr const char* kFileName = "UserDefault.json";
 
+// Without following links: a dangling link still takes the name.
 bool exists(const std::string& path) {
     std::error_code error;
-    return fs::exists(path, error);
+    return fs::exists(fs::symlink_status(path, error));
 }
 
 std::string freeAsideName(const std::string& path) {
@@ -48,6 +49,7 @@ void UserDefault::ensureLoaded() {
 // only the backup; comparing generations picks the right one in every case.
 void UserDefault::load() {
     loaded_ = true;
+    savingBlocked_ = false;
     values_.clear();
     generation_ = 0;
     mainIsGood_ = false;
@@ -64,29 +66,31 @@ void UserDefault::load() {
 }
 
 std::optional<detail::SettingsSnapshot> UserDefault::readCopy(const std::string& path) {
-    if (!exists(path)) return std::nullopt;
-    // Straight from the disk: the resource lookup would take a relative name under the
-    // resource root (or the APK) and miss the saved file.
-    auto bytes = LocalFileSource().read(path);
-    if (!bytes) return std::nullopt;
-    const std::string text(bytes->begin(), bytes->end());
-    detail::DecodedSettings decoded = detail::decodeSettings(text);
-    if (!decoded.snapshot) setAside(path, decoded.error);
+    detail::SettingsFileRead file = detail::readSettingsFile(path);
+    if (file.status == detail::SettingsFileRead::Status::Missing) return std::nullopt;
+    if (file.status == detail::SettingsFileRead::Status::Unusable) {
+        setAside(path, "cannot be used, " + file.problem);
+        return std::nullopt;
+    }
+    detail::DecodedSettings decoded = detail::decodeSettings(file.bytes);
+    if (!decoded.snapshot) setAside(path, "is corrupt (" + decoded.error + ")");
     return std::move(decoded.snapshot);
 }
 
-// Renamed, never deleted: whatever was in it may still be worth recovering by hand.
-void UserDefault::setAside(const std::string& path, const std::string& reason) {
+// Renamed, never deleted: whatever was in it may still be worth recovering by hand. A main file
+// that cannot be moved out of the way is never replaced either: saving stops for this run.
+void UserDefault::setAside(const std::string& path, const std::string& fault) {
     const std::string aside = freeAsideName(path);
     std::error_code error;
     fs::rename(path, aside, error);
-    if (error) {
-        log("UserDefault: %s is corrupt (%s) and cannot be moved: %s", path.c_str(), reason.c_str(),
-            error.message().c_str());
+    if (!error) {
+        log("UserDefault: %s %s; set aside as %s", path.c_str(), fault.c_str(), aside.c_str());
         return;
     }
-    log("UserDefault: %s is corrupt (%s); set aside as %s", path.c_str(), reason.c_str(),
-        aside.c_str());
+    const bool isMain = path == filePath();
+    log("UserDefault: %s %s and cannot be moved: %s%s", path.c_str(), fault.c_str(),
+        error.message().c_str(), isMain ? "; not saving to it in this run" : "");
+    if (isMain) savingBlocked_ = true;
 }
 
 // A hard link makes the backup without copying and without the main file ever being absent;
@@ -99,14 +103,15 @@ void UserDefault::keepBackup() {
         if (::rename(staged.c_str(), backupPath().c_str()) == 0) return;
         ::unlink(staged.c_str());
     }
-    if (auto content = LocalFileSource().read(main)) {
-        FileUtils::instance().writeStringToFileAtomically(
-            backupPath(), std::string(content->begin(), content->end()));
+    detail::SettingsFileRead content = detail::readSettingsFile(main);
+    if (content.status == detail::SettingsFileRead::Status::Read) {
+        FileUtils::instance().writeStringToFileAtomically(backupPath(), content.bytes);
     }
 }
 
 bool UserDefault::flush() {
     ensureLoaded();
+    if (savingBlocked_) return false;
     const std::string text = detail::encodeSettings({generation_ + 1, values_});
     const std::string main = filePath();
     if (mainIsGood_ && exists(main)) keepBackup();
@@ -123,6 +128,7 @@ void UserDefault::reload() {
 
 void UserDefault::resetForTests() {
     loaded_ = false;
+    savingBlocked_ = false;
     mainIsGood_ = false;
     generation_ = 0;
     values_.clear();

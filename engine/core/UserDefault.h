@@ -54,7 +54,8 @@ private:
     void load();
     std::optional<detail::SettingsSnapshot> readCopy(const std::string& path);
     void keepBackup();
-    void setAside(const std::string& path, const std::string& reason);
+    // `fault` reads on from the file's name: "is corrupt (...)".
+    void setAside(const std::string& path, const std::string& fault);
     void store(const std::string& key, detail::SettingValue value);
     [[nodiscard]] const detail::SettingValue* find(const std::string& key);
     template <class T>
@@ -63,6 +64,8 @@ private:
     bool loaded_ = false;
     // Only a main file known to be good may replace the backup.
     bool mainIsGood_ = false;
+    // The main file could be neither used nor moved aside; replacing it could lose progress.
+    bool savingBlocked_ = false;
     uint64_t generation_ = 0;
     detail::SettingMap values_;
 };

@@ -2,6 +2,7 @@
 // from real files in the data folder and ends with the coins and the day still there, in memory
 // and in what the next launch reads.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -94,6 +95,57 @@ TEST_F(SaveDamage, RelativeDataFolderReadsTheSaveInTheWorkingFolder) {
         EXPECT_NE(readFile(work.file(std::string(c.onDisk) + "/UserDefault.json.bak"))
                       .find(R"("value": 500)"),
                   std::string::npos);
+    }
+}
+
+// What stands at the main file's name. The backup holds the café; where the main file is a
+// readable file it is the newer copy, with the same progress.
+enum class MainFile { Unreadable, Fifo, DeviceLink, Folder };
+
+void damageMain(MainFile kind, const testing_support::TempDir& dir) {
+    const std::string main = dir.file("UserDefault.json");
+    switch (kind) {
+        case MainFile::Unreadable:
+            dir.write("UserDefault.json", cafeSave(2, 500, 3));
+            fs::permissions(main, fs::perms::none);
+            break;
+        case MainFile::Fifo:
+            ASSERT_EQ(::mkfifo(main.c_str(), 0644), 0);
+            break;
+        case MainFile::DeviceLink:
+            fs::create_symlink("/dev/zero", main);
+            break;
+        case MainFile::Folder:
+            dir.write("UserDefault.json/inside", "x");
+            break;
+    }
+}
+
+// Never read from (a FIFO would hang the start, /dev/zero never ends), never replaced: set
+// aside, the backup's progress used, and the next save goes through.
+TEST_F(SaveDamage, MainFileThatCannotBeReadIsSetAsideAndTheBackupKept) {
+    for (const MainFile kind :
+         {MainFile::Unreadable, MainFile::Fifo, MainFile::DeviceLink, MainFile::Folder}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const testing_support::TempDir fresh;
+        engine::FileUtils::instance().setWritablePath(fresh.path());
+        fresh.write("UserDefault.json.bak", cafeSave(1, 500, 3));
+        damageMain(kind, fresh);
+        // Root reads a file of mode 000 all the same; then it is simply the newer good copy.
+        const bool readable = kind == MainFile::Unreadable && ::geteuid() == 0;
+        testing_support::LogCapture capture;
+        store.resetForTests();
+        EXPECT_EQ(coins(), 500);
+        EXPECT_EQ(day(), 3);
+        const std::string aside = store.filePath() + ".corrupt-1700000000";
+        if (!readable) {
+            EXPECT_TRUE(capture.has({store.filePath(), "cannot be used", aside}));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+        }
+        save().setIntSave(SAVE_ID_INT_COIN, 520);
+        expectProgressOnDisk(520, 3);
+        if (kind == MainFile::Unreadable)
+            fs::permissions(readable ? store.filePath() : aside, fs::perms::owner_all);
     }
 }
 
