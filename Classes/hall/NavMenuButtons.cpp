@@ -12,6 +12,7 @@
 #include "frame/Notifications.h"
 #include "hall/HomeForm.h"
 #include "hall/NavMenuForm.h"
+#include "rewards/RoundCoinForm.h"
 
 using engine::ui::Widget;
 
@@ -95,6 +96,11 @@ void NavMenuForm::bindButtons() {
                 }
             });
         }
+    }
+    if (Widget* round = widget("Panel_RoundCoin")) {
+        onPressThen(getChildWidgetByName(round, "Btn_FreeCoin"), [] {
+            if (RoundCoinForm* wheel = RoundCoinForm::createInst()) wheel->show();
+        });
     }
     if (Widget* block = widget("Panel_AdBlock")) {
         block->addTouchEventListener([this](engine::Ref*, Widget::TouchEventType type) {

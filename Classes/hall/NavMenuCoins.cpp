@@ -167,7 +167,8 @@ void NavMenuForm::onAdIncentiveReward(const std::any& object) {
         addCoins(kVideoCoins);
         delayExecute(this, 0.2f, [this] { showReward(kCoinIcon, 1.0f, kVideoCoins); });
     } else if (ad->id == kRoundVideo) {
-        engine::NotificationCenter::instance().post(ENotify_Round_Reward, ad->name);
+        // The wheel looks the record up again by its placement, so the placement goes on.
+        engine::NotificationCenter::instance().post(ENotify_Round_Reward, ad->posId);
     } else if (ad->id == kUnlockVideo) {
         const Decoration* item = ItemList::getInstance()->getDecorationByKey(preVideoKey_);
         if (!item) return;

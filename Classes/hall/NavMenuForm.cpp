@@ -94,7 +94,7 @@ void NavMenuForm::buildHallMenu() {
     if (Widget* round = widget("Panel_RoundCoin")) {
         GTools::layoutTop(round);
         round->setPositionX(getWindowSize().width - 210);
-        round->setVisible(false);  // the coin round is not in the game yet
+        round->setVisible(true);
     }
 }
 

@@ -110,10 +110,10 @@ TEST_F(NavMenuFormTest, FacesShowTheirButtons) {
     EXPECT_FALSE(visible("Btn_Back"));
     EXPECT_FALSE(visible("Img_Coin_Bg"));
     EXPECT_FALSE(visible("Panel_AdLayout"));
-    // The screens that are not in the game yet keep their entries hidden.
+    // The prize wheel's entry sits with the hall face.
     menu->showHallMenu();
-    EXPECT_FALSE(visible("Img_Rate"));
-    EXPECT_FALSE(visible("Panel_RoundCoin"));
+    EXPECT_TRUE(visible("Panel_RoundCoin"));
+    EXPECT_FALSE(visible("Img_Rate"));  // the recording host does not offer the rating
 }
 
 TEST_F(NavMenuFormTest, RefreshShowsCoinsAndAClampedDay) {
@@ -231,7 +231,8 @@ TEST_F(NavMenuFormTest, VideoRewardsByAdPosition) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getNumber(), 15);
     center.post(ENotify_IncentiveAd_Reward, std::string("coin_round_video"));
-    EXPECT_EQ(roundRewards.size(), 1u);
+    // the wheel finds the record again by the placement it is handed
+    EXPECT_EQ(roundRewards, std::vector<std::string>{"coin_round_video"});
     center.post(ENotify_IncentiveAd_Reward, std::string("no_such_video"));
     center.post(ENotify_IncentiveAd_Reward, 19);  // not a position text
     EXPECT_EQ(coins(), 30);

@@ -1,0 +1,263 @@
+// The prize wheel's screen: its start button and limits, the reward of a watched video, the spin
+// and the coins it brings.
+#include "rewards/RoundCoinForm.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Entity/ItemList.h"
+#include "Entity/MessageList.h"
+#include "app/GameScene.h"
+#include "bridge/QuillSDK.h"
+#include "bridge/SoundManage.h"
+#include "data/SaveManage.h"
+#include "engine/anim/LayoutReader.h"
+#include "engine/core/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/ui/Text.h"
+#include "frame/GTools.h"
+#include "frame/Notifications.h"
+#include "rewards/BuySuccessForm.h"
+
+using engine::ui::Widget;
+using TouchType = engine::ui::Widget::TouchEventType;
+
+namespace {
+constexpr const char* kLayout = "ui/UI_Reward_Round.csb";
+constexpr const char* kUpdateKey = "updateTime";
+constexpr int kSpinTag = 110;
+
+int today() {
+    return GTools::currentDate()[1];
+}
+}  // namespace
+
+RoundCoinForm::RoundCoinForm() : Form(WINDOW_ID_ROUND_COIN) {
+    engine::NotificationCenter::instance().addObserver(
+        this, ENotify_Round_Reward,
+        [this](const std::any& object) { onAdIncentiveReward(object); });
+}
+
+RoundCoinForm::~RoundCoinForm() {
+    engine::NotificationCenter::instance().removeObserver(this, ENotify_Round_Reward);
+    if (pendingPrize_ > 0) addCoins(pendingPrize_);  // a spin cut short still pays
+    QuillSDK::instance()->showAD(kCloseAd);
+}
+
+bool RoundCoinForm::init() {
+    if (!Form::init()) return false;
+    root_ = engine::LayoutReader::createNode(kLayout);
+    if (!root_) return false;
+    addChild(root_);
+    GTools::layoutCenter(getChildWidgetByName(root_, "Panel_Center"));
+    start_ = getChildWidgetByName(root_, "Btn_Start");
+    shade_ = getChildWidgetByName(root_, "Img_Sd");
+    info_ = dynamic_cast<engine::ui::Text*>(getChildWidgetByName(root_, "Txt_Info"));
+    times_ = dynamic_cast<engine::ui::Text*>(getChildWidgetByName(root_, "Txt_Times"));
+    wheel_ = getChildWidgetByName(root_, "Img_Bg");
+    pointer_ = getChildWidgetByName(root_, "Img_Toward");
+    if (!getChildWidgetByName(root_, "Panel_Info") || !start_ || !wheel_) return false;
+    wheel_->setRotation(0);
+    bindButtons();
+    showFormAction(root_, "Panel_Game", "Panel_Center", 1.0f);
+    fresh();
+    return true;
+}
+
+void RoundCoinForm::show() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (auto* game = dynamic_cast<GameScene*>(scene)) {
+        game->addPopLayer(this, kPopZ);
+    } else if (scene) {
+        scene->addChild(this, kPopZ);
+    }
+}
+
+void RoundCoinForm::bindButtons() {
+    if (Widget* close = getChildWidgetByName(root_, "Btn_Close")) {
+        close->addTouchEventListener([this, close](engine::Ref*, TouchType type) {
+            if (type == TouchType::BEGAN) {
+                ButtonAction(close);
+                SoundManage::instance()->playSound(RES_SOUND_BUTTON);
+            } else if (type == TouchType::ENDED) {
+                delayExecute(this, 0.2f, [this] { closeForm({}); });
+            }
+        });
+    }
+    start_->addTouchEventListener(
+        [this](engine::Ref* sender, TouchType type) { onTouchRoundCallback(sender, type); });
+}
+
+void RoundCoinForm::closeForm(const std::any& object) {
+    Form::closeForm(object);
+    if (closing_) return;
+    closing_ = true;
+    // Closed while the wheel turns: the spin is paid for, so its prize comes now.
+    if (pendingPrize_ > 0) grantPrize(pendingPrize_);
+    closeFormAction(root_, true, "Panel_Game", "Panel_Center");
+}
+
+void RoundCoinForm::onTouchRoundCallback(engine::Ref*, TouchType type) {
+    if (type == TouchType::BEGAN) {
+        ButtonAction(start_);
+        SoundManage::instance()->playSound(kSpinSound);
+    } else if (type == TouchType::ENDED || type == TouchType::CANCELED) {
+        start_->setTouchEnabled(false);
+        QuillSDK::instance()->showAD(kVideoPos);
+    }
+}
+
+// ---------------------------------------------------------------- the start button's state
+
+void RoundCoinForm::fresh() {
+    SaveManage* save = SaveManage::instance();
+    if (save->getBoolSave(SAVE_ID_BOOL_IS_FIRST_ROUND, true)) {
+        if (QuillSDK::instance()->getIsShowInspiration(kVideoPos)) {
+            setStartUsable(true);
+        } else {
+            showNoVideo();
+        }
+    } else {
+        updating_ = true;
+        unschedule(kUpdateKey);
+        updateTime(0);
+        if (updating_) schedule([this](float dt) { updateTime(dt); }, 1.0f, kUpdateKey);
+    }
+    showTimes(kDailySpins - save->getIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0));
+}
+
+void RoundCoinForm::updateTime(float) {
+    SaveManage* save = SaveManage::instance();
+    startDayIfNew();
+    if (save->getIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0) >= kDailySpins) {
+        stopUpdating();
+        showTimes(0);
+        setStartUsable(false);
+        return;
+    }
+    const int last = save->getIntSave(SAVE_ID_INT_ROUND_COIN_LAST_TIME, 0);
+    const int wait = std::max(0, last + kCoolDown - GTools::currentMachineTime());
+    if (wait > 0) {
+        setInfo(GTools::intToTime(wait));
+        setStartUsable(false);
+        return;
+    }
+    stopUpdating();
+    if (QuillSDK::instance()->getIsShowInspiration(kVideoPos)) {
+        setInfo("");
+        setStartUsable(true);
+    } else {
+        showNoVideo();
+    }
+}
+
+// The count is per day of the month, not per 24 hours.
+void RoundCoinForm::startDayIfNew() {
+    SaveManage* save = SaveManage::instance();
+    if (save->getIntSave(SAVE_ID_INT_ROUND_VIEW_DAY, 0) == today()) return;
+    save->setIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0);
+    save->setIntSave(SAVE_ID_INT_ROUND_VIEW_DAY, today());
+}
+
+void RoundCoinForm::stopUpdating() {
+    updating_ = false;
+    unschedule(kUpdateKey);
+}
+
+// The shade lies over the button while it cannot be used.
+void RoundCoinForm::setStartUsable(bool usable) {
+    if (shade_) shade_->setVisible(!usable);
+    start_->setTouchEnabled(usable);
+}
+
+void RoundCoinForm::setInfo(const std::string& text) {
+    if (info_) info_->setString(text);
+}
+
+void RoundCoinForm::showTimes(int left) {
+    if (!times_) return;
+    char text[24];
+    std::snprintf(text, sizeof text, "%d/%d", std::max(0, left), kDailySpins);
+    times_->setString(text);
+}
+
+void RoundCoinForm::showNoVideo() {
+    const Message* message = MessageList::getInstance()->getMessageByID(kNoVideoMessage);
+    setInfo(message ? message->getMessageText() : "");
+    setStartUsable(false);
+}
+
+// ---------------------------------------------------------------- the spin
+
+void RoundCoinForm::onAdIncentiveReward(const std::any& object) {
+    const std::string* pos = std::any_cast<std::string>(&object);
+    const AdItem* ad = pos ? ItemList::getInstance()->getAdByPos(*pos) : nullptr;
+    if (!ad || ad->id != kVideoPos) return;
+    // A spin made on a new day counts for that day, not for the day the count was last reset
+    // (else the update right after it would wipe it).
+    startDayIfNew();
+    SaveManage* save = SaveManage::instance();
+    save->setBoolSave(SAVE_ID_BOOL_IS_FIRST_ROUND, false);
+    const int spins = save->getIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0);
+    save->setIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, std::min(kDailySpins, spins + 1));
+    save->setIntSave(SAVE_ID_INT_ROUND_COIN_LAST_TIME, GTools::currentMachineTime());
+    playRoundAnimation(prizeOfDraw(GTools::random(1, 100)));
+}
+
+int RoundCoinForm::prizeOfDraw(int draw) {
+    if (draw <= 59) return 5;
+    if (draw <= 79) return 15;
+    if (draw <= 94) return 30;
+    return 60;
+}
+
+int RoundCoinForm::bandStart(int prize) {
+    switch (prize) {
+        case 5:
+            return 1;
+        case 15:
+            return 181;
+        case 30:
+            return 89;
+        case 60:
+            return 269;
+        default:
+            return -1;
+    }
+}
+
+void RoundCoinForm::playRoundAnimation(int prize) {
+    if (pendingPrize_ > 0) addCoins(pendingPrize_);  // a spin cut short by the next still pays
+    wheel_->stopActionByTag(kSpinTag);
+    wheel_->setRotation(0);
+    const int start = bandStart(prize);
+    const float target =
+        start < 0 ? 0.0f
+                  : static_cast<float>(GTools::random(start, 89) + 360 * GTools::random(10, 5));
+    auto* spin =
+        engine::Sequence::create({engine::EaseElasticOut::create(
+                                      engine::RotateTo::create(kSpinTime, target), kElasticPeriod),
+                                  engine::DelayTime::create(kRestTime),
+                                  engine::CallFunc::create([this, prize] { grantPrize(prize); })});
+    spin->setTag(kSpinTag);
+    pendingPrize_ = prize;
+    wheel_->runAction(spin);
+    fresh();  // the wait shows while the wheel turns
+}
+
+void RoundCoinForm::addCoins(int coins) {
+    pendingPrize_ = 0;
+    SaveManage* save = SaveManage::instance();
+    save->setIntSave(SAVE_ID_INT_COIN, save->getIntSave(SAVE_ID_INT_COIN, 0) + coins);
+}
+
+void RoundCoinForm::grantPrize(int prize) {
+    if (pendingPrize_ != prize) return;  // paid already (closed mid-spin)
+    addCoins(prize);
+    BuySuccessForm* popup = BuySuccessForm::create(
+        kCoinIcon, engine::ui::TextureResType::LOCAL, 1.0f,
+        [](BuySuccessForm*) { engine::NotificationCenter::instance().post(ENotify_Refresh); },
+        prize);
+    if (popup) popup->show();
+}
