@@ -55,13 +55,34 @@ void UserDefault::load() {
     mainIsGood_ = false;
     auto main = readCopy(filePath());
     auto backup = readCopy(backupPath());
-    mainIsGood_ = main.has_value();
-    if (main && (!backup || main->generation >= backup->generation)) {
-        backup = std::move(main);
+    mainIsGood_ = main && main->damagedKeys.empty();
+    const bool mainIsNewer = main && (!backup || main->generation >= backup->generation);
+    if (mainIsNewer) std::swap(main, backup);
+    // Now `backup` holds the newer copy and `main` the older one.
+    if (!backup) return;
+    generation_ = backup->generation;
+    values_ = std::move(backup->values);
+    if (!backup->damagedKeys.empty()) {
+        repairEntries(backup->damagedKeys, main ? &main->values : nullptr);
+        setAside(mainIsNewer ? filePath() : backupPath(), "has damaged entries");
+        flush();
     }
-    if (backup) {
-        generation_ = backup->generation;
-        values_ = std::move(backup->values);
+}
+
+// A damaged entry is treated like a damaged file, one entry at a time: the older copy's value
+// when it has a good one, else the key's default.
+void UserDefault::repairEntries(const std::vector<std::string>& keys,
+                                const detail::SettingMap* older) {
+    for (const std::string& key : keys) {
+        const auto good =
+            older != nullptr ? older->find(key) : detail::SettingMap::const_iterator{};
+        if (older != nullptr && good != older->end()) {
+            values_[key] = good->second;
+            log("UserDefault: entry %s is damaged; the older copy's value is kept", key.c_str());
+        } else {
+            log("UserDefault: entry %s is damaged and has no good copy; it reads as unset",
+                key.c_str());
+        }
     }
 }
 
@@ -112,7 +133,7 @@ void UserDefault::keepBackup() {
 bool UserDefault::flush() {
     ensureLoaded();
     if (savingBlocked_) return false;
-    const std::string text = detail::encodeSettings({generation_ + 1, values_});
+    const std::string text = detail::encodeSettings({generation_ + 1, values_, {}});
     const std::string main = filePath();
     if (mainIsGood_ && exists(main)) keepBackup();
     if (!FileUtils::instance().writeStringToFileAtomically(main, text)) return false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/detail/SettingsCodec.h"
 
@@ -53,6 +54,7 @@ private:
     void ensureLoaded();
     void load();
     std::optional<detail::SettingsSnapshot> readCopy(const std::string& path);
+    void repairEntries(const std::vector<std::string>& keys, const detail::SettingMap* older);
     void keepBackup();
     // `fault` reads on from the file's name: "is corrupt (...)".
     void setAside(const std::string& path, const std::string& fault);

@@ -84,17 +84,16 @@ DecodedSettings failure(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
-SettingMap readValues(const rapidjson::Value& values) {
-    SettingMap map;
+void readValues(const rapidjson::Value& values, SettingsSnapshot& into) {
     for (const auto& member : values.GetObject()) {
         std::string key(member.name.GetString(), member.name.GetStringLength());
         if (auto value = readEntry(member.value)) {
-            map.emplace(std::move(key), std::move(*value));
+            into.values.emplace(std::move(key), std::move(*value));
         } else {
-            log("UserDefault: skipping malformed entry %s", key.c_str());
+            log("UserDefault: malformed entry %s", key.c_str());
+            into.damagedKeys.push_back(std::move(key));
         }
     }
-    return map;
 }
 
 template <class T>
@@ -151,7 +150,9 @@ DecodedSettings decodeSettings(std::string_view json) {
         return failure("no generation number");
     }
     if (values == doc.MemberEnd() || !values->value.IsObject()) return failure("no values");
-    return {SettingsSnapshot{generation->value.GetUint64(), readValues(values->value)}, {}};
+    SettingsSnapshot snapshot{generation->value.GetUint64(), {}, {}};
+    readValues(values->value, snapshot);
+    return {std::move(snapshot), {}};
 }
 
 std::string settingText(const SettingValue& value) {

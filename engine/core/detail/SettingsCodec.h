@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine::detail {
 
@@ -19,6 +20,8 @@ using SettingMap = std::map<std::string, SettingValue>;
 struct SettingsSnapshot {
     uint64_t generation = 0;
     SettingMap values;
+    // Keys whose entries were present but could not be read (decoding only).
+    std::vector<std::string> damagedKeys;
 };
 
 struct DecodedSettings {
@@ -28,7 +31,7 @@ struct DecodedSettings {
 
 [[nodiscard]] std::string encodeSettings(const SettingsSnapshot& snapshot);
 // Never recurses over the document, so any nesting depth is safe. Entries of a readable file
-// that are malformed are skipped with a log line; the rest is kept.
+// that are malformed are left out, with a log line, and listed as damaged; the rest is kept.
 [[nodiscard]] DecodedSettings decodeSettings(std::string_view json);
 
 // "true"/"false", numbers in their shortest exact form, strings as they are.

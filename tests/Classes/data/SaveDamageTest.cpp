@@ -98,6 +98,43 @@ TEST_F(SaveDamage, RelativeDataFolderReadsTheSaveInTheWorkingFolder) {
     }
 }
 
+// A bit flipped in a type tag, a number beyond int and a wrong JSON type, in the coins or the
+// day of the newer copy: the older copy's good value is used, the damaged file set aside, and
+// the next save keeps the value instead of overwriting the backup with the key missing.
+TEST_F(SaveDamage, DamagedEntryIsTakenFromTheBackup) {
+    const struct {
+        const char* key;
+        const char* entry;
+    } cases[] = {
+        {"SAVE_ID_INT_COIN", R"({"type": "inT", "value": 510})"},
+        {"SAVE_ID_INT_COIN", R"({"type": "int", "value": 99999999999})"},
+        {"SAVE_ID_INT_COIN", R"({"type": "int", "value": "500"})"},
+        {"SAVE_ID_INT_GAME_DAYS", R"({"type": "int", "value": 3.5})"},
+        {"SAVE_ID_INT_GAME_DAYS", R"(["int", 3])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const testing_support::TempDir fresh;
+        engine::FileUtils::instance().setWritablePath(fresh.path());
+        std::string damaged = cafeSave(2, 500, 3);
+        const size_t at = damaged.find(c.key) + std::string(c.key).size() + 3;
+        damaged.replace(at, damaged.find('}', at) + 1 - at, c.entry);
+        fresh.write("UserDefault.json", damaged);
+        fresh.write("UserDefault.json.bak", cafeSave(1, 500, 3));
+        testing_support::LogCapture capture;
+        store.resetForTests();
+        EXPECT_EQ(coins(), 500);
+        EXPECT_EQ(day(), 3);
+        EXPECT_TRUE(capture.has({c.key, "damaged"}));
+        EXPECT_EQ(readFile(store.filePath() + ".corrupt-1700000000"), damaged);
+        save().setBoolSave(SAVE_ID_BOOL_IS_RATE_OK, true);
+        expectProgressOnDisk(500, 3);
+        // Even a copy that lost its main file to a crash would hold the progress.
+        fs::remove(store.filePath());
+        expectProgressOnDisk(500, 3);
+    }
+}
+
 // What stands at the main file's name. The backup holds the café; where the main file is a
 // readable file it is the newer copy, with the same progress.
 enum class MainFile { Unreadable, Fifo, DeviceLink, Folder };

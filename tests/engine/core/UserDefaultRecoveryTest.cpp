@@ -164,7 +164,10 @@ TEST_F(UserDefaultRecovery, MalformedEntriesAreSkippedAndTheRestKept) {
         EXPECT_FALSE(store.hasKey(key)) << key;
         EXPECT_TRUE(capture.has({key})) << key;
     }
-    EXPECT_TRUE(filesStartingWith("UserDefault.json.corrupt").empty());
+    // The damaged file is kept aside for recovery by hand and the good rest saved again.
+    EXPECT_EQ(filesStartingWith("UserDefault.json.corrupt").size(), 1u);
+    store.resetForTests();
+    EXPECT_EQ(store.getIntegerForKey("coins"), 8);
 }
 
 }  // namespace
