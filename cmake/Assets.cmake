@@ -112,6 +112,22 @@ foreach(recipe IN LISTS SNACK_SOUND_SOURCES)
   endif()
 endforeach()
 
+# The mini-games keep their sounds apart, where their own table names them:
+#   assets/Minigames/Sound/<stem>.sh -> res/Minigames/Sound/<stem>.ogg; the looping ones
+#   (the three games' music and the reel) join the seam check.
+file(GLOB SNACK_MINI_SOUND_SOURCES CONFIGURE_DEPENDS ${SNACK_ASSETS_DIR}/Minigames/Sound/*.sh)
+foreach(recipe IN LISTS SNACK_MINI_SOUND_SOURCES)
+  get_filename_component(stem ${recipe} NAME_WE)
+  set(out ${SNACK_RES_DIR}/Minigames/Sound/${stem}.ogg)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${SNACK_BASH} ${SNACK_ASSET_TOOLS}/run_recipe.sh ${recipe} ${out}
+    DEPENDS ${recipe} ${SNACK_SOUND_TOOLS} COMMENT "sound Minigames/Sound/${stem}.ogg" VERBATIM)
+  list(APPEND SNACK_SOUND_OUT ${out})
+  if(stem MATCHES "^(catbg|fishbg|mousebg|rope)$")
+    list(APPEND SNACK_MUSIC_OUT ${out})
+  endif()
+endforeach()
+
 # ---------------------------------------------------------------- fonts
 # Fixed names under res/fonts/, whatever the package calls them.
 set(SNACK_FONT_OUT)

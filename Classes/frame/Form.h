@@ -73,6 +73,13 @@ public:
     // A delay that leaves the node's touch alone; removing the node cancels it.
     static void runAfter(engine::Node* node, float delay, std::function<void()> function);
 
+    // --- the mini-games ---
+    // Enters the mini-game package over the café: installs its hooks and its result (a win
+    // pays 50 coins with the reward pop-up), silences the café and pushes the package's
+    // scene. `done` runs 0.1 s after the package is left. Defined beside the reward pop-up it
+    // shows (rewards/FormMiniGame.cpp).
+    void playMiniGame(bool adOnLeave, std::function<void()> done);
+
     // --- dragged widgets go home ---
     static void setHomePosition(engine::Node* node);
     static engine::Vec2 getHomePosition(const engine::Node* node);

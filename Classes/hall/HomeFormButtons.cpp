@@ -15,8 +15,7 @@ using TouchType = engine::ui::Widget::TouchEventType;
 namespace {
 constexpr int kTopRight[] = {1, 4};
 constexpr float kTapLock = 0.5f;
-// The mini-games are not in the game yet: their entry stays hidden.
-constexpr bool kMiniGamesReady = false;
+constexpr float kMiniGameDelay = 0.2f;
 }  // namespace
 
 void HomeForm::onStartTouch(TouchType type) {
@@ -84,19 +83,21 @@ void HomeForm::onClickSoundOffCallback(engine::Ref*, TouchType type) {
     }
 }
 
-// Hidden until the mini-games join the game; the press already answers so the entry only needs
-// its start call then.
+// The mini-game entry; the title's music comes back when the player leaves the mini-games.
 void HomeForm::setUpMiniGame() {
     Widget* entry = widget("Img_MiniGame");
     if (!entry) return;
     entry->setTouchEnabled(true);
-    entry->setVisible(kMiniGamesReady && QuillSDK::instance()->getIsMiniGame());
+    entry->setVisible(QuillSDK::instance()->getIsMiniGame());
     entry->addTouchEventListener([this, entry](engine::Ref*, TouchType type) {
         if (type == TouchType::BEGAN) {
             SoundManage::instance()->playSound(RES_SOUND_BUTTON);
             ButtonAction(entry);
         } else if (type == TouchType::ENDED) {
             delayEnableWidget(entry, kTapLock);
+            runAfter(this, kMiniGameDelay, [this] {
+                playMiniGame(false, [] { SoundManage::instance()->playMusic(RES_MUSIC_TITLE); });
+            });
         }
     });
 }

@@ -1,6 +1,7 @@
 // The ad panel (a gift box that springs up every few minutes when a rewarded video is ready), and
 // the menu bar's answer to a banner refresh: the banner timing it shares with the title.
 #include "bridge/QuillSDK.h"
+#include "bridge/SoundManage.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Actions.h"
 #include "engine/ui/Widget.h"
@@ -14,8 +15,6 @@ constexpr const char* kSkeletonJson = "skeleton/ui/ui.json";
 constexpr const char* kSkeletonAtlas = "skeleton/ui/ui.atlas";
 constexpr int kGiftVideo = 18, kAdPause = 180;
 constexpr float kAdCheckEvery = 2.0f;
-// Mini-games are not in the game yet: their icon takes no turn in the ad block.
-constexpr bool kMiniGamesReady = false;
 }  // namespace
 
 void NavMenuForm::showAdPanelWith(int place) {
@@ -62,11 +61,9 @@ void NavMenuForm::showAdBlock() {
         adMode_ = 1;
         gift = false;
     }
-    const bool shown = gift || kMiniGamesReady;
-    block->setVisible(shown);
+    block->setVisible(true);
     block->setTag(adMode_);
     adMode_ = adMode_ > 0 ? 0 : 1;
-    if (!shown) return;
     auto* skeleton = engine::SkeletonAnimation::createWithFile(kSkeletonJson, kSkeletonAtlas, 1.0f);
     if (!skeleton) return;
     skeleton->setAnimation(0, gift ? "liwuhe_chuxian" : "xiaoyouxi_chuxian", false);
@@ -85,9 +82,24 @@ void NavMenuForm::onAdBlockTouched() {
     delayEnableWidget(block, 0.5f);
     delayExecute(this, 0.2f, [this, block] {
         block->stopAllActions();
-        if (block->getTag() == 0) QuillSDK::instance()->showAD(kGiftVideo);
+        if (block->getTag() == 0) {
+            QuillSDK::instance()->showAD(kGiftVideo);
+        } else {
+            startMiniGame();
+        }
         playAdRewardCheck();
     });
+}
+
+void NavMenuForm::onMiniGameIconTouched() {
+    Widget* icon = widget("Img_MiniGame");
+    delayEnableWidget(icon, 0.5f);
+    delayExecute(this, 0.2f, [this] { startMiniGame(); });
+}
+
+// The café's music of the stations comes back when the player leaves the mini-games.
+void NavMenuForm::startMiniGame() {
+    playMiniGame(false, [] { SoundManage::instance()->playMusic(RES_MUSIC_STATION); });
 }
 
 // ---------------------------------------------------------------- banner

@@ -107,6 +107,11 @@ void NavMenuForm::bindButtons() {
             if (type == Widget::TouchEventType::ENDED) onAdBlockTouched();
         });
     }
+    if (Widget* icon = widget("Img_MiniGame")) {
+        icon->addTouchEventListener([this](engine::Ref*, Widget::TouchEventType type) {
+            if (type == Widget::TouchEventType::ENDED) onMiniGameIconTouched();
+        });
+    }
     if (Widget* next = widget("Btn_Next")) {
         next->addTouchEventListener([this, next](engine::Ref*, Widget::TouchEventType type) {
             if (type != Widget::TouchEventType::ENDED) return;

@@ -139,7 +139,8 @@ void NavMenuForm::buildAdPanel() {
             panel->setBackGroundColorOpacity(0);
         block->setVisible(false);
     }
-    if (Widget* mini = widget("Img_MiniGame")) mini->setVisible(false);  // no mini-games yet
+    // The icon stays as the layout has it (hidden): the ad block's turns show the mini-games.
+    if (Widget* mini = widget("Img_MiniGame")) mini->setTouchEnabled(true);
     GTools::layoutRight(widget("Img_AdPos2"));
 }
 

@@ -86,6 +86,8 @@ private:
     void showReward(const std::string& icon, float iconScale, int number);
     void showAdBlock();
     void onAdBlockTouched();
+    void onMiniGameIconTouched();
+    void startMiniGame();
     void onGameExitHallCallback(int answer);
     void onGameExitAlertCallback(int answer);
     [[nodiscard]] int currentWindow() const;

@@ -19,6 +19,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/Widget.h"
+#include "minigames/MiniGTools.h"
 #include "rewards/LoginRewardForm.h"
 #include "support/CafeFixture.h"
 
@@ -174,12 +175,28 @@ TEST_F(HomeFormTest, TheSoundButtonsShowTheOppositeOfWhatTheyDo) {
     EXPECT_FALSE(off->isVisible());
 }
 
-TEST_F(HomeFormTest, TheMiniGameEntryStaysHidden) {
+TEST_F(HomeFormTest, TheMiniGameEntryOpensTheMiniGamesAndTheTitleMusicComesBack) {
     claimedEverything();
     openTitle();
     Widget* entry = find("Img_MiniGame");
     ASSERT_NE(entry, nullptr);
-    EXPECT_FALSE(entry->isVisible());
+    EXPECT_TRUE(entry->isVisible());
+    engine::Scene* title = engine::Director::instance().getRunningScene();
+    tap(entry);
+    seconds(0.3f);
+    EXPECT_NE(engine::Director::instance().getRunningScene(), title);
+    (void)audio->takeCalls();
+    MiniGTools::getInstance()->returnGameMainScene(MiniGTools::kResultNotPlayed);
+    seconds(0.2f);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), title);
+    EXPECT_NE(std::find(host->calls().begin(), host->calls().end(),
+                        snack::HostCall{"showInterstitial", "minigame_leave"}),
+              host->calls().end());
+    bool titleMusic = false;
+    for (const auto& call : audio->takeCalls()) {
+        titleMusic |= call.op == engine::AudioOp::PlayMusic && call.path == "sound/music/title.ogg";
+    }
+    EXPECT_TRUE(titleMusic);
 }
 
 TEST_F(HomeFormTest, ABannerTouchPausesTheBannerCycleForAMinute) {

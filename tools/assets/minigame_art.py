@@ -1,0 +1,385 @@
+#!/usr/bin/env python3
+"""Writes the mini-games' art sources (SVG under assets/art/Minigames/), their layouts
+(res/Minigames/*.json) and their sheets and armatures (res/Minigames/**.plist, .json, .atlas).
+
+    python3 tools/assets/minigame_art.py REPO
+
+Edit here and run again; the outputs are committed and the build renders the SVGs."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from minigame_chars import (box_picture, boat, creature, g, hammer,  # noqa: E402
+                            mouse_picture)
+from minigame_svg import (INK, PAL, board, clock, icon_cross, icon_pause, icon_play,  # noqa: E402
+                          pill_button, round_button, star, svg, text)
+
+REPO = sys.argv[1] if len(sys.argv) > 1 else "."
+ART = os.path.join(REPO, "assets/art/Minigames")
+RES = os.path.join(REPO, "res/Minigames")
+WRITTEN = []
+
+
+def write(path, content):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(content)
+    WRITTEN.append(path)
+
+
+def art(rel, w, h, body):
+    write(os.path.join(ART, rel + ".svg"), svg(w, h, body))
+
+
+def button_art(rel, w, h, draw):
+    """A button picture and its pressed look (<rel>_press)."""
+    art(rel, w, h, draw(False))
+    art(rel + "_press", w, h, draw(True))
+
+
+def layout(rel, root, comment):
+    write(os.path.join(RES, rel), json.dumps({"comment": comment, "root": root}, indent=1,
+                                             ensure_ascii=False) + "\n")
+
+
+def node(kind, name, **keys):
+    out = {"type": kind, "name": name}
+    children = keys.pop("children", None)
+    out.update(keys)
+    if children:
+        out["children"] = children
+    return out
+
+
+# ---------------------------------------------------------------- common pieces
+
+def common_art():
+    art("Common/ui_minigame_floor_stars", 48, 48, star(24, 25, 20))
+    art("Common/mini_ui_info_time", 56, 56, clock(28, 30, 21))
+    for n in (3, 2, 1):
+        art(f"Common/countdown_0{n}", 160, 160,
+            f'<circle cx="80" cy="84" r="70" fill="{INK}" opacity="0.2"/>'
+            f'<circle cx="80" cy="78" r="70" fill="#FFF6E0" stroke="{INK}" stroke-width="3"/>'
+            + text(80, 122, str(n), 120, fill=PAL["straw"][0], width=14))
+    art("Common/countdown_go", 240, 160, text(120, 122, "GO!", 110, fill=PAL["mint"][0], width=14))
+    art("Common/countdown_go_cn", 240, 160, text(120, 118, "开始!", 90, fill=PAL["mint"][0],
+                                               cn=True, width=14))
+    # The bar: a wooden strip the code stretches to the window width.
+    wood = PAL["wood"]
+    art("Common/ui_minigame_bar", 64, 96,
+        f'<rect width="64" height="96" fill="{wood[1]}"/><rect width="64" height="84" fill="{wood[0]}"/>'
+        f'<rect y="12" width="64" height="4" fill="{wood[3]}"/><rect y="90" width="64" height="6" fill="{INK}" opacity="0.3"/>')
+    for suffix, words, cn in (("", ("SCORE", "TARGET"), False), ("_cn", ("得分", "目标"), True)):
+        plate = (f'<rect x="3" y="3" width="474" height="70" rx="35" fill="{wood[2]}" stroke="{INK}" stroke-width="3"/>'
+                 f'<rect x="10" y="10" width="220" height="56" rx="28" fill="#FFF6E0" stroke="{wood[2]}" stroke-width="2"/>'
+                 f'<rect x="250" y="10" width="220" height="56" rx="28" fill="#FFF6E0" stroke="{wood[2]}" stroke-width="2"/>'
+                 + star(36, 38, 17) + text(92, 45, words[0], 17, fill=INK, stroke=None, cn=cn)
+                 + f'<path d="M268 20 V58" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+                 f'<path d="M270 21 L292 28 L270 36 Z" fill="{PAL["straw"][0]}" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+                 + text(330, 45, words[1], 17, fill=INK, stroke=None, cn=cn))
+        art("Common/ui_minigame_floor_02" + suffix, 480, 76, plate)
+    for suffix, word, cn in (("", "ROUND", False), ("_cn", "回合", True)):
+        art("Common/mini_ui_info_round" + suffix, 120, 40, text(60, 29, word, 22, cn=cn))
+    art("Common/mini_ui_time_icon", 56, 56, clock(28, 30, 21))
+    button_art("Common/ui_minigame_btn_pause", 72, 72,
+               lambda p: round_button(72, "honey", icon_pause, p))
+    button_art("Common/ui_minigame_pause_close", 72, 72,
+               lambda p: round_button(72, "mint", icon_play, p))
+    button_art("Common/ui_minigame_btn_close", 72, 72,
+               lambda p: round_button(72, "straw", icon_cross, p))
+    button_art("Common/ui_minigame_btn_start", 96, 96,
+               lambda p: round_button(96, "mint", icon_play, p))
+    digits(("Common/mini_num", 30, 42, "#FFFFFF"), ("Common/mini_num_ink", 30, 42, PAL["honey"][0]))
+    backgrounds()
+
+
+def digits(*specs):
+    for rel, cw, ch, fill in specs:
+        body = ""
+        for i, c in enumerate("0123456789:"):
+            body += text(cw * i + cw / 2, ch * 0.8, c, ch * 0.8, fill=fill, width=6)
+        art(rel, cw * 11, ch, body)
+
+
+def backgrounds():
+    sky, cream = PAL["sky"], PAL["cream"]
+    # The package's own backdrop: a toy-box room with honey and cream stripes and scattered stars.
+    stripes = "".join(f'<rect x="{x}" y="0" width="40" height="640" fill="#FFEBB0"/>'
+                      for x in range(0, 960, 80))
+    dots = "".join(star(x, y, 10) for x, y in ((90, 120), (300, 80), (620, 140), (860, 90),
+                                                (160, 420), (820, 380), (480, 600), (60, 600),
+                                                (900, 600)))
+    art("Common/mini_ui_bg", 960, 640,
+        f'<rect width="960" height="640" fill="{cream[0]}"/>{stripes}'
+        f'<rect y="500" width="960" height="140" fill="{PAL["wood"][0]}"/>'
+        f'<rect y="500" width="960" height="10" fill="{PAL["wood"][3]}"/>'
+        f'<rect y="600" width="960" height="40" fill="{PAL["wood"][1]}"/>{dots}')
+    art("Loading/mini_ui_loading_bg", 960, 640,
+        f'<rect width="960" height="640" fill="{sky[3]}"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" opacity="0.8"/>'
+                  for x, y, r in ((120, 120, 60), (180, 110, 44), (760, 160, 70), (830, 150, 50),
+                                  (460, 90, 36), (500, 96, 28)))
+        + f'<rect y="470" width="960" height="170" fill="{PAL["mint"][0]}"/>'
+        f'<rect y="470" width="960" height="10" fill="{PAL["mint"][3]}"/>')
+
+
+# ---------------------------------------------------------------- the frame's screens
+
+def frame_art():
+    for suffix, word, cn in (("", "Loading", False), ("_cn", "加载中", True)):
+        art("Loading/mini_ui_loading_title" + suffix, 300, 120,
+            _paw(60, 62) + text(190, 78, word, 44, cn=cn))
+    for suffix in ("", "_cn"):
+        art("Loading/mini_ui_loading_spot" + suffix, 28, 28,
+            f'<circle cx="14" cy="15" r="10" fill="{PAL["honey"][0]}" stroke="{INK}" stroke-width="3"/>')
+    for suffix, word, cn in (("", "Mini Games", False), ("_cn", "小游戏", True)):
+        art("Common/minigame_title" + suffix, 420, 84,
+            f'<path d="M20 18 H400 L380 42 L400 66 H20 L40 42 Z" fill="{PAL["straw"][0]}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+            + text(210, 56, word, 34, cn=cn))
+    for suffix, word, cn in (("", "How to play", False), ("_cn", "玩法", True)):
+        art("Common/mini_ui_preview" + suffix, 640, 440,
+            board(640, 440) + f'<rect x="200" y="-2" width="240" height="52" rx="16" fill="{PAL["straw"][0]}" stroke="{INK}" stroke-width="3"/>'
+            + text(320, 35, word, 28, cn=cn))
+
+
+def _paw(cx, cy):
+    out = f'<ellipse cx="{cx}" cy="{cy + 10}" rx="26" ry="22" fill="{PAL["straw"][3]}" stroke="{INK}" stroke-width="3"/>'
+    for dx, dy in ((-24, -20), (-8, -32), (10, -32), (26, -20)):
+        out += f'<circle cx="{cx + dx}" cy="{cy + dy}" r="9" fill="{PAL["straw"][3]}" stroke="{INK}" stroke-width="3"/>'
+    return out
+
+
+def panel_art():
+    for suffix, word, cn in (("", "Paused", False), ("_cn", "暂停", True)):
+        art("Common/mini_ui_pause_title" + suffix, 300, 70, _ribbon(300, 70, word, cn))
+    for rel, colour, en, zh in (("ui_minigame_pause_restart", "honey", "Restart", "重新开始"),
+                                ("ui_minigame_pause_quit", "straw", "Quit", "退出"),
+                                ("mini_ui_btn_restart", "honey", "Retry", "再来一次"),
+                                ("mini_ui_btn_quit", "mint", "Quit", "退出")):
+        for suffix, word, cn in (("", en, False), ("_cn", zh, True)):
+            button_art(f"Common/{rel}{suffix}", 200, 80,
+                       lambda p, c=colour, w=word, z=cn: pill_button(200, 80, c, w, 30, z, p))
+    art("Common/mini_ui_board", 520, 400, board(520, 400))
+    art("Common/mini_ui_board_bg", 400, 200,
+        f'<rect x="2" y="2" width="396" height="196" rx="24" fill="{PAL["honey"][3]}" stroke="{PAL["wood"][2]}" stroke-width="3"/>')
+    for suffix, en, zh, cn in (("", "You did it!", "挑战成功", False), ("_cn", None, "挑战成功", True)):
+        art("Common/ui_minigame_result_success" + suffix, 360, 80,
+            _ribbon(360, 80, zh if cn else en, cn, "mint"))
+    for suffix, en, zh, cn in (("", "Try again!", "挑战失败", False), ("_cn", None, "挑战失败", True)):
+        art("Common/ui_minigame_result_fail" + suffix, 360, 80,
+            _ribbon(360, 80, zh if cn else en, cn, "straw"))
+    for suffix, word, cn in (("", "Score", False), ("_cn", "得分", True)):
+        art("Common/mini_ui_bonus" + suffix, 160, 56, star(26, 28, 20) + text(100, 38, word, 26, cn=cn))
+    for suffix, word, cn in (("", "Target", False), ("_cn", "目标", True)):
+        art("Common/mini_ui_targetbonus" + suffix, 160, 56,
+            f'<path d="M16 8 V50" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+            f'<path d="M18 9 L44 17 L18 26 Z" fill="{PAL["straw"][0]}" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+            + text(100, 38, word, 26, cn=cn))
+
+
+def _ribbon(w, h, word, cn, colour="straw"):
+    main, shade, dark, _ = PAL[colour]
+    return (f'<path d="M4 {h * 0.25} H{w - 4} L{w - 24} {h * 0.55} L{w - 4} {h * 0.85} H4 L24 {h * 0.55} Z" '
+            f'fill="{dark}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<rect x="30" y="4" width="{w - 60}" height="{h - 12}" rx="14" fill="{main}" stroke="{INK}" stroke-width="3"/>'
+            + text(w / 2, h / 2 + 8, word, h * 0.38, cn=cn))
+
+
+# ---------------------------------------------------------------- layouts of the frame
+
+def top_bar(extra):
+    return node("Panel", "Panel_Top", position=[0, 544], size=[960, 96], children=[
+        node("ImageView", "Img_Bar_Bg", image="Minigames/Common/ui_minigame_bar.png",
+             anchor=[0, 0], size=[960, 96], position=[0, 0])] + extra)
+
+
+def frame_layouts():
+    layout("Mini_UI_Loading.json", node("Panel", "Panel_Loading", size=[960, 640], children=[
+        node("ImageView", "Image_Bg", image="Minigames/Loading/mini_ui_loading_bg.png",
+             anchor=[0, 0]),
+        node("ImageView", "Image_Loading", size=[360, 160], position=[480, 320], children=[
+            node("ImageView", "Image_Loading_Hand",
+                 image="Minigames/Loading/mini_ui_loading_title.png", position=[150, 90]),
+            node("ImageView", "Image_Loading_Dot1",
+                 image="Minigames/Loading/mini_ui_loading_spot.png", position=[130, 20]),
+            node("ImageView", "Image_Loading_Dot2",
+                 image="Minigames/Loading/mini_ui_loading_spot.png", position=[170, 20]),
+            node("ImageView", "Image_Loading_Dot3",
+                 image="Minigames/Loading/mini_ui_loading_spot.png", position=[210, 20])])]),
+        "the mini-games' loading screen: a paw, the word and three dots that fill in turn")
+    row = node("Panel", "Panel_Row", size=[960, 500], children=[
+        node("ImageView", f"Item_{i + 1}", image="Minigames/HitMouse/mini_game_hitmouse.png",
+             position=[x, 260]) for i, x in enumerate((192, 480, 768))])
+    layout("Mini_UI_List.json", node("Panel", "Panel_List", size=[960, 640], children=[
+        node("ImageView", "Image_Bg", image="Minigames/Common/mini_ui_bg.png", anchor=[0, 0]),
+        node("ImageView", "Image_Bar", image="Minigames/Common/ui_minigame_bar.png",
+             anchor=[0, 0.5], size=[64, 96], position=[0, 592]),
+        node("ListView", "ListView_Items", size=[960, 544], direction="vertical",
+             bounce=False, children=[row]),
+        node("Panel", "Panel_Top", position=[0, 544], size=[960, 96], children=[
+            node("ImageView", "Img_Title", image="Minigames/Common/minigame_title.png",
+                 position=[480, 48]),
+            node("Button", "Button_Close", image="Minigames/Common/ui_minigame_btn_close.png",
+                 pressed="Minigames/Common/ui_minigame_btn_close_press.png",
+                 position=[914, 48])])]),
+        "the game list: three cards in one row under the top bar")
+    layout("Mini_UI_Select.json", node("Panel", "Panel_Select", size=[960, 640], children=[
+        node("ImageView", "Image_Bg", image="Minigames/Common/mini_ui_bg.png", anchor=[0, 0]),
+        node("ImageView", "Image_Bar", image="Minigames/Common/ui_minigame_bar.png",
+             anchor=[0, 0.5], size=[64, 96], position=[0, 592]),
+        node("ImageView", "Image_Preview", image="Minigames/Common/mini_ui_preview.png",
+             position=[480, 290], children=[
+                 node("ImageView", "Image_Game",
+                      image="Minigames/HitMouse/mini_preview_hitmouse.png",
+                      position=[320, 210])]),
+        node("Panel", "Panel_Top", position=[0, 544], size=[960, 96], children=[
+            node("ImageView", "Image_Name_Title",
+                 image="Minigames/HitMouse/ui_name_hitmouse.png", position=[480, 48]),
+            node("Button", "Button_Start", image="Minigames/Common/ui_minigame_btn_start.png",
+                 pressed="Minigames/Common/ui_minigame_btn_start_press.png",
+                 position=[902, 48])])]),
+        "a game's preview: the rules on a board, the name on the bar, start on the right")
+
+
+def dim_root(name, children):
+    return node("Panel", name, size=[960, 640], backgroundColor=[91, 58, 36],
+                backgroundOpacity=110, children=children)
+
+
+def panel_layouts():
+    layout("Mini_Game_Pause.json", dim_root("Panel_Pause", [
+        node("ImageView", "Img_Center", size=[520, 400], position=[480, 320], children=[
+            node("Panel", "Panel_Board", size=[520, 400], backgroundImage="Minigames/Common/mini_ui_board.png",
+                 children=[
+                     node("Panel", "Panel_Board_Top", position=[0, 200], size=[520, 200], children=[
+                         node("ImageView", "Img_Title", image="Minigames/Common/mini_ui_pause_title.png",
+                              position=[260, 190])]),
+                     node("Panel", "Panel_Board_Bottom", position=[0, 0], size=[520, 200], children=[
+                         node("Button", "Button_Restart",
+                              image="Minigames/Common/ui_minigame_pause_restart.png",
+                              pressed="Minigames/Common/ui_minigame_pause_restart_press.png",
+                              position=[260, 230]),
+                         node("Button", "Button_Quit",
+                              image="Minigames/Common/ui_minigame_pause_quit.png",
+                              pressed="Minigames/Common/ui_minigame_pause_quit_press.png",
+                              position=[260, 130])]),
+                     node("Button", "Button_Close", image="Minigames/Common/ui_minigame_pause_close.png",
+                          pressed="Minigames/Common/ui_minigame_pause_close_press.png",
+                          position=[480, 360])])])]),
+        "the pause panel; the close button is moved onto the game's pause button")
+    ticket = dict(charMap="Minigames/Common/mini_num.png", itemSize=[30, 42], startChar="0")
+    layout("Mini_Game_GameOver.json", dim_root("Panel_GameOver", [
+        node("ImageView", "Img_Center", size=[520, 400], position=[480, 320], children=[
+            node("Panel", "Panel_Board", size=[520, 400], backgroundImage="Minigames/Common/mini_ui_board.png",
+                 children=[
+                     node("Panel", "Panel_Board_Top", position=[0, 200], size=[520, 200], children=[
+                         node("ImageView", "Img_Success_Title",
+                              image="Minigames/Common/ui_minigame_result_success.png", position=[260, 196]),
+                         node("ImageView", "Img_Fail_Title",
+                              image="Minigames/Common/ui_minigame_result_fail.png", position=[260, 196]),
+                         node("ImageView", "Img_Board_Bg", image="Minigames/Common/mini_ui_board_bg.png",
+                              position=[260, 40], z=-1),
+                         node("ImageView", "Img_Bonus", image="Minigames/Common/mini_ui_bonus.png",
+                              position=[180, 100]),
+                         node("TextAtlas", "Label_Ticket_1", text="0", position=[330, 100], scale=1.2, **ticket),
+                         node("TextAtlas", "Label_Ticket_2", text="0", position=[330, 100], scale=1.2, **ticket),
+                         node("ImageView", "Img_Target", image="Minigames/Common/mini_ui_targetbonus.png",
+                              position=[180, 20]),
+                         node("TextAtlas", "Label_Ticket_3", text="0", position=[330, 20], **ticket)]),
+                     node("Panel", "Panel_Board_Bottom", position=[0, 0], size=[520, 200], children=[
+                         node("Button", "Button_Retry", image="Minigames/Common/mini_ui_btn_restart.png",
+                              pressed="Minigames/Common/mini_ui_btn_restart_press.png", position=[145, 100]),
+                         node("Button", "Button_Quit", image="Minigames/Common/mini_ui_btn_quit.png",
+                              pressed="Minigames/Common/mini_ui_btn_quit_press.png", position=[375, 100])])])])]),
+        "the game-over panel: won or lost, the score against the target, retry and quit")
+
+
+def main():
+    common_art()
+    frame_art()
+    panel_art()
+    frame_layouts()
+    panel_layouts()
+    cards_art()
+    for game in GAMES:
+        game()
+    print(f"{len(WRITTEN)} files written")
+
+
+GAMES = []
+
+
+# ---------------------------------------------------------------- cards, names and previews
+
+def _card(scene, colour):
+    main, shade, dark, light = PAL[colour]
+    return (f'<rect x="4" y="12" width="232" height="304" rx="30" fill="{INK}" opacity="0.2"/>'
+            f'<rect x="4" y="4" width="232" height="304" rx="30" fill="{dark}" stroke="{INK}" stroke-width="3"/>'
+            f'<rect x="16" y="16" width="208" height="276" rx="22" fill="{light}" stroke="{shade}" stroke-width="3"/>'
+            f'<clipPath id="card"><rect x="16" y="16" width="208" height="276" rx="22"/></clipPath>'
+            f'<g clip-path="url(#card)">{scene}</g>'
+            f'<rect x="16" y="16" width="208" height="276" rx="22" fill="none" stroke="{INK}" stroke-width="3"/>')
+
+
+def _sea_scene(w, h, fish=True):
+    sky, sea = PAL["sky"], "#3FA7D6"
+    out = (f'<rect width="{w}" height="{h}" fill="{sky[3]}"/><rect y="{h * 0.32}" width="{w}" height="{h}" fill="{sea}"/>'
+           f'<path d="M0 {h * 0.32} q{w / 8} -10 {w / 4} 0 t{w / 4} 0 t{w / 4} 0 t{w / 4} 0" fill="{sky[0]}" stroke="{INK}" stroke-width="3"/>')
+    out += g(boat(), w * 0.5 - 80, h * 0.32 - 84, 0.72)
+    out += f'<path d="M{w * 0.5} {h * 0.2} L{w * 0.62} {h * 0.72}" stroke="{INK}" stroke-width="2.5"/>'
+    if fish:
+        for fid, x, y, sc in ((0, 0.2, 0.55, 0.7), (8, 0.55, 0.85, 0.6), (3, 0.8, 0.6, 0.6), (6, 0.25, 0.82, 0.6)):
+            cw, ch, body = creature(fid)
+            out += g(body, w * x - cw * sc / 2, h * y - ch * sc / 2, sc)
+    return out
+
+
+def _field_scene(w, h):
+    grass = PAL["mint"]
+    out = f'<rect width="{w}" height="{h}" fill="{grass[3]}"/>'
+    for i in range(4):
+        y = h * 0.2 + i * h * 0.2
+        out += f'<rect y="{y}" width="{w}" height="{h * 0.2}" fill="{grass[0] if i % 2 else "#A6DE82"}"/>'
+    out += f'<rect x="{w * 0.78}" width="{w * 0.22}" height="{h}" fill="{PAL["honey"][0]}" stroke="{INK}" stroke-width="3"/>'
+    out += mouse_picture(0, w * 0.3, h * 0.55, 0.55) + mouse_picture(2, w * 0.5, h * 0.95, 0.55)
+    out += hammer(w * 0.72, h * 0.5, 0.6, rot=-30)
+    return out
+
+
+def _box_scene(w, h):
+    out = f'<rect width="{w}" height="{h}" fill="{PAL["straw"][3]}"/>'
+    out += f'<rect y="{h * 0.7}" width="{w}" height="{h * 0.3}" fill="{PAL["wood"][0]}"/>'
+    out += box_picture(w * 0.28, h * 0.86, 0.5) + box_picture(w * 0.72, h * 0.86, 0.5, cat=True)
+    return out
+
+
+def cards_art():
+    art("HitMouse/mini_game_hitmouse", 240, 320, _card(g(_field_scene(208, 276), 16, 16), "mint"))
+    art("FindCat/mini_game_findcat", 240, 320, _card(g(_box_scene(208, 276), 16, 16), "straw"))
+    art("Fishing/mini_game_fishingt", 240, 320, _card(g(_sea_scene(208, 276), 16, 16), "sky"))
+    names = (("HitMouse/ui_name_hitmouse", "Hit the Mouse", "打地鼠"),
+             ("FindCat/ui_name_findcat", "Find the Cat", "找猫咪"),
+             ("Fishing/ui_name_fishing", "Fishing", "钓鱼"))
+    for rel, en, zh in names:
+        art(rel, 360, 80, _ribbon(360, 80, en, False, "honey"))
+        art(rel + "_cn", 360, 80, _ribbon(360, 80, zh, True, "honey"))
+    rules = {
+        "HitMouse/mini_preview_hitmouse": (_field_scene, ("Tap a row to bonk the mice", "before they reach the house!"),
+                                           ("点一行，敲晕老鼠，", "别让它们跑进小屋！")),
+        "FindCat/mini_preview_findcat": (_box_scene, ("Watch the boxes swap,", "then tap the cat's box!"),
+                                         ("盯住交换的箱子，", "找出猫咪藏在哪！")),
+        "Fishing/mini_preview_fishing": (_sea_scene, ("Tap to cast the swinging line.", "Mind the stingers!"),
+                                         ("点击抛出摆动的鱼线，", "小心会蜇人的家伙！")),
+    }
+    for rel, (scene, en, zh) in rules.items():
+        for suffix, lines, cn in (("", en, False), ("_cn", zh, True)):
+            body = (f'<rect x="2" y="2" width="556" height="216" rx="18" fill="{INK}"/>'
+                    f'<clipPath id="pv"><rect x="5" y="5" width="550" height="210" rx="16"/></clipPath>'
+                    f'<g clip-path="url(#pv)">{scene(550, 210)}</g>'
+                    + text(280, 262, lines[0], 26, fill=INK, stroke=None, cn=cn)
+                    + text(280, 300, lines[1], 26, fill=INK, stroke=None, cn=cn))
+            art(rel + suffix, 560, 320, body)
+
+if __name__ == "__main__":
+    main()
