@@ -10,14 +10,27 @@
 
 class SoundList;
 
-// Ids of the sound table; the music ids are fixed, effect ids are named where they play.
+// Ids of the sound table, named as its "SoundKey"; the effects shared by several screens (the
+// cooking stations and the cleaning tasks) are named here once.
 enum RES_SOUND_ID {
     RES_SOUND_ID_NONE = 0,
     RES_MUSIC_TITLE = 1,
     RES_MUSIC_HALL = 2,
     RES_MUSIC_STATION = 3,
-    RES_SOUND_BUTTON = 50,
+    RES_SOUND_BUTTON = 50,  // also a tool picked up
+    RES_SOUND_STEP_DONE = 64,
+    RES_SOUND_ITEM_DONE = 72,
+    RES_SOUND_WATERING = 74,
+    RES_SOUND_SQUEEGEE = 75,
+    RES_SOUND_SCRUB = 76,
     RES_SOUND_LOADING = 208,
+    RES_SOUND_SWITCH = 210,
+    RES_SOUND_OVEN_DOOR = 212,
+    RES_SOUND_OVEN = 213,
+    RES_SOUND_SHAKER = 214,
+    RES_SOUND_TOPPING = 215,
+    RES_SOUND_FIRST_LAYER = 216,
+    RES_SOUND_SAUCE_SPREAD = 217,
     RES_SOUND_BACK = 513,
 };
 

@@ -14,6 +14,7 @@
 #include "frame/Notifications.h"
 #include "frame/QuillUtils.h"
 #include "frame/UIManager.h"
+#include "stations/StationRecipes.h"
 
 using engine::Node;
 using engine::ui::Widget;
@@ -35,7 +36,7 @@ float showStepTime(int speed) {
 }
 
 bool isContentOrStation(WINDOW_ID id) {
-    return id == WINDOW_ID_HALL || (id >= WINDOW_ID_CLEAN_WINDOW && id <= WINDOW_ID_DONUT_DECORATE);
+    return id == WINDOW_ID_HALL || id == WINDOW_ID_CLEAN_WINDOW || snack::isStationWindow(id);
 }
 
 engine::FiniteTimeAction* squash() {

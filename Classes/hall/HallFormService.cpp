@@ -15,6 +15,7 @@
 #include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"
 #include "stations/FinalSnake.h"
+#include "stations/StationRecipes.h"
 
 using engine::ui::Widget;
 
@@ -26,8 +27,7 @@ constexpr float kLastDishBlock = 3, kCloseDelay = 0.5f;
 }  // namespace
 
 int HallForm::firstStationOf(int snackType) {
-    constexpr int kStations[] = {0, 14, 9, 13, 21, 17, 19};
-    return snackType >= 1 && snackType <= 6 ? kStations[snackType] : 0;
+    return snack::firstStationOf(snackType);
 }
 
 void HallForm::onTouchHeroCallback(engine::Ref* sender, Widget::TouchEventType type) {

@@ -13,6 +13,8 @@
 #include "hall/HomeForm.h"
 #include "hall/NavMenuForm.h"
 #include "rewards/RoundCoinForm.h"
+#include "stations/StationForm.h"
+#include "stations/StationRecipes.h"
 
 using engine::ui::Widget;
 
@@ -20,37 +22,6 @@ namespace {
 constexpr float kActDelay = 0.5f;
 constexpr int kLeaveQuestionAd = 9, kAskLeaveStation = 1, kAskLeaveHall = 10;
 
-// The screen after a station step when the station leaves it to the menu bar; 5 (the hall)
-// serves the snack; 0 goes nowhere.
-int nextWindowAfter(int window) {
-    switch (window) {
-        case WINDOW_ID_COOKIE_ROLL:
-            return WINDOW_ID_COOKIE_BAKE;
-        case WINDOW_ID_CUPCAKE_BAKE:
-            return WINDOW_ID_CUPCAKE_DECORATE;
-        case WINDOW_ID_CUPCAKE_STIR:
-            return WINDOW_ID_CUPCAKE_BAKE;
-        case WINDOW_ID_COFFEE_GRIND:
-            return WINDOW_ID_COFFEE_BOIL;
-        case WINDOW_ID_COFFEE_BOIL:
-            return WINDOW_ID_COFFEE_DECORATE;
-        case WINDOW_ID_PIZZA_SAUCE:
-            return WINDOW_ID_PIZZA_BAKE;
-        case WINDOW_ID_SANDWICH_BAKE:
-            return WINDOW_ID_SANDWICH_DECORATE;
-        case WINDOW_ID_DONUT_FRY:
-            return WINDOW_ID_DONUT_DECORATE;
-        case WINDOW_ID_COOKIE_BAKE:
-        case WINDOW_ID_CUPCAKE_DECORATE:
-        case WINDOW_ID_COFFEE_DECORATE:
-        case WINDOW_ID_PIZZA_BAKE:
-        case WINDOW_ID_SANDWICH_DECORATE:
-        case WINDOW_ID_DONUT_DECORATE:
-            return WINDOW_ID_HALL;
-        default:
-            return 0;
-    }
-}
 }  // namespace
 
 void NavMenuForm::onPressThen(Widget* button, std::function<void()> action) {
@@ -203,9 +174,11 @@ void NavMenuForm::onGameNextCallback() {
         callback();
         return;
     }
-    const int next = nextWindowAfter(currentWindow());
+    // Without a callback the recipe table says what follows: the next station, or after the last
+    // one the hall serving the snack.
+    const int next = snack::nextWindowAfter(currentWindow());
     GameScene* cafe = GameScene::running();
     if (next == 0 || !cafe) return;
+    if (next == WINDOW_ID_HALL) return snack::serveSnackInHall();
     cafe->showWinForm(next);
-    if (next == WINDOW_ID_HALL) engine::NotificationCenter::instance().post(ENotify_Role_ShowSnake);
 }

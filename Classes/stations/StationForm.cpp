@@ -1,0 +1,192 @@
+#include "stations/StationForm.h"
+
+#include "app/GameScene.h"
+#include "bridge/SoundManage.h"
+#include "engine/anim/LayoutReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotificationCenter.h"
+#include "frame/GTools.h"
+#include "frame/Notifications.h"
+#include "frame/UIGuideForm.h"
+#include "frame/UIManager.h"
+#include "hall/NavMenuForm.h"
+#include "hall/WelldoneForm.h"
+
+using engine::ui::Widget;
+
+namespace {
+// The guide's own keys: cancelling the guide never touches the station's other schedules (an
+// oven timer, a busy flag).
+constexpr const char* kGuideKey = "StationForm::guide";
+constexpr const char* kGuideRearmKey = "StationForm::guideRearm";
+const std::string kBusyPrefix = "StationForm::busy:";
+}  // namespace
+
+StationForm::StationForm(WINDOW_ID id) : Form(id) {
+    engine::NotificationCenter::instance().addObserver(
+        this, ENotify_Refresh, [this](const std::any& object) { refresh(object); });
+}
+
+StationForm::~StationForm() {
+    engine::NotificationCenter::instance().removeAllObservers(this);
+}
+
+bool StationForm::init() {
+    if (!Form::init()) return false;
+    return createUI();
+}
+
+// ---------------------------------------------------------------- layout
+
+bool StationForm::loadLayout(const std::string& file) {
+    layoutName_ = file;
+    engine::Node* root = engine::LayoutReader::createNode(file);
+    if (!root) {
+        engine::log("StationForm: the station layout %s could not be loaded", file.c_str());
+        return false;
+    }
+    setUpLayout(root);
+    return true;
+}
+
+void StationForm::setUpLayout(engine::Node* root) {
+    root_ = root;
+    addChild(root_);
+    content_ = need("Panel_Content");
+    if (content_) GTools::autoLayoutNode(content_, {6, 2, 0});
+    if (Widget* desk = need("Img_Desk"); desk && desk->getContentSize().width > 0) {
+        desk->setScaleX(getWindowSize().width / desk->getContentSize().width);
+    }
+    if (Widget* bg = need("Img_Bg")) GTools::layoutScale(bg);
+}
+
+Widget* StationForm::need(const std::string& name) const {
+    return need(root_, name);
+}
+
+Widget* StationForm::need(engine::Node* parent, const std::string& name) const {
+    Widget* found = parent ? getChildWidgetByName(parent, name) : nullptr;
+    if (!found) {
+        engine::log("StationForm: %s has no widget %s", layoutName_.c_str(), name.c_str());
+    }
+    return found;
+}
+
+void StationForm::setUpTool(Widget* tool, bool touchOn,
+                            std::function<void(engine::Ref*, TouchType)> handler) {
+    if (!tool) return;
+    setHomePosition(tool);
+    tool->setTouchEnabled(touchOn);
+    tool->addTouchEventListener(std::move(handler));
+}
+
+void StationForm::setUpButton(Widget* button, bool touchOn, std::function<void()> onTap) {
+    if (!button) return;
+    button->setTouchEnabled(touchOn);
+    button->addTouchEventListener([onTap = std::move(onTap)](engine::Ref*, TouchType type) {
+        if (type == TouchType::ENDED && onTap) onTap();
+    });
+}
+
+// ---------------------------------------------------------------- drag and collision
+
+StationForm::TouchType StationForm::dragTool(Widget* tool, TouchType type) {
+    if (!tool || !tool->getParent()) return type;
+    engine::Node* parent = tool->getParent();
+    switch (type) {
+        case TouchType::BEGAN:
+            cancelGuide();
+            tool->stopAllActions();
+            tool->setPosition(parent->convertToNodeSpace(tool->getTouchBeganPosition()));
+            SoundManage::instance()->playSound(RES_SOUND_BUTTON);
+            break;
+        case TouchType::MOVED:
+            cancelGuide();
+            tool->setPosition(parent->convertToNodeSpace(tool->getTouchMovePosition()));
+            break;
+        case TouchType::ENDED:
+        case TouchType::CANCELED:
+            restoreWidgetPosition(tool, kToolReturn);
+            break;
+    }
+    return type;
+}
+
+bool StationForm::hits(const engine::Node* point, const engine::Node* area) {
+    return point && hits(GTools::toWorldPoint(point), area);
+}
+
+bool StationForm::hits(engine::Vec2 worldPoint, const engine::Node* area) {
+    return area && GTools::toWorldRect(area).containsPoint(worldPoint);
+}
+
+bool StationForm::claimHit(const std::string& flag, float hold) {
+    const std::string key = kBusyPrefix + flag;
+    if (isScheduled(key)) return false;
+    scheduleOnce([](float) {}, hold, key);
+    return true;
+}
+
+bool StationForm::isBusy(const std::string& flag) const {
+    return isScheduled(kBusyPrefix + flag);
+}
+
+// ---------------------------------------------------------------- guide
+
+UIGuideForm* StationForm::guide() {
+    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
+}
+
+NavMenuForm* StationForm::navMenu() {
+    return dynamic_cast<NavMenuForm*>(UIManager::instance()->findForm(WINDOW_ID_NAV_MENU));
+}
+
+void StationForm::showGuide(const std::any&) {
+    cancelGuide();
+    scheduleOnce([this](float dt) { onScheduleGuide(dt); }, kGuideDelay, kGuideKey);
+}
+
+void StationForm::showGuideAfter(float delay) {
+    cancelGuide();
+    scheduleOnce([this](float) { showGuide(); }, delay, kGuideRearmKey);
+}
+
+void StationForm::cancelGuide() {
+    if (UIGuideForm* overlay = guide()) overlay->autoHideGuide();
+    unschedule(kGuideKey);
+    unschedule(kGuideRearmKey);
+}
+
+// ---------------------------------------------------------------- endings
+
+engine::Vec2 StationForm::windowCentre() const {
+    return {getWindowSize().width / 2, getWindowSize().height / 2};
+}
+
+void StationForm::finishMiddleStep(const char* particle, int particleZ) {
+    SoundManage::instance()->playSound(RES_SOUND_STEP_DONE);
+    addParticleOnNode(particle, this, windowCentre(), particleZ);
+    if (NavMenuForm* menu = navMenu()) menu->showNext({}, 0);
+}
+
+void StationForm::offerNextLayer(std::function<void()> toNextLayer) {
+    if (NavMenuForm* menu = navMenu()) menu->showNext(std::move(toNextLayer), 0);
+}
+
+void StationForm::finishLastStep(const char* particle, int particleZ) {
+    SoundManage::instance()->playSound(RES_SOUND_STEP_DONE);
+    addParticleOnNode(particle, this, windowCentre(), particleZ);
+    WelldoneForm* welldone = WelldoneForm::createInst();
+    // Without its pop-up the snack is still served, so the order is never stuck.
+    if (!welldone) return snack::serveSnackInHall();
+    // The hall replaces this station, so the continuation must not reach back into it.
+    welldone->setCallback([] { snack::serveSnackInHall(); });
+    welldone->show();
+}
+
+namespace snack {
+void serveSnackInHall() {
+    if (GameScene* cafe = GameScene::running()) cafe->showWinForm(WINDOW_ID_HALL);
+    engine::NotificationCenter::instance().post(ENotify_Role_ShowSnake);
+}
+}  // namespace snack
