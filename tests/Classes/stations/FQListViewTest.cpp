@@ -341,6 +341,7 @@ TEST_F(FQListViewTest, AWatchedVideoUnlocksTheEntryForThisRun) {
     openStation(kToppings);
     ASSERT_TRUE(waitForListTaps(list()));
     pickListItem(list(), 3);
+    EXPECT_EQ(menu->getPreVedioKey(), "topping1_olives");
     engine::NotificationCenter::instance().post(ENotify_IncentiveAd_Reward,
                                                 std::string("unlock_item_video"));
     seconds(0.3f);
