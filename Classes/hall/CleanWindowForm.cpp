@@ -12,6 +12,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "frame/GTools.h"
 #include "frame/Notifications.h"
+#include "frame/Particles.h"
 #include "frame/UIGuideForm.h"
 #include "frame/UIManager.h"
 #include "hall/CleanWindowSparkles.h"
@@ -22,12 +23,8 @@ using engine::ui::Widget;
 namespace {
 constexpr const char* kLayout = "ui/UI_CleanWindow.csb";
 constexpr const char* kDirtPicture = "imgs/cleanwindow/ani_chuangtai_wuzi.png";
-constexpr const char* kStarParticle = "animation/effect_wancheng_star.plist";
-constexpr const char* kAllDoneParticle = "animation/effect_wancheng_quanbu.plist";
-constexpr const char* kGuideKey = "CleanWindowForm::guide";
 constexpr const char* kToolNames[3] = {"Img_WaterCan", "Img_Rop", "Img_Brush"};
-constexpr int kToolSounds[3] = {74, 75, 76};
-constexpr int kSoundItemDone = 72, kSoundAllDone = 64;
+constexpr int kToolSounds[3] = {RES_SOUND_WATERING, RES_SOUND_SQUEEGEE, RES_SOUND_SCRUB};
 constexpr float kToolArrive = 1.0f;
 constexpr float kShowerFall = 0.25f;
 }  // namespace
@@ -208,9 +205,9 @@ void CleanWindowForm::finishStep(int step, int particleZ) {
         done.widget->setVisible(true);
     }
     if (done.shadow) done.shadow->setVisible(true);
-    addParticleOnNode(kStarParticle, this, windowCentre(), particleZ);
+    addParticleOnNode(kParticleStars, this, windowCentre(), particleZ);
     twinkleOverGlass(particleZ);
-    delayExecute(this, 0.1f, [] { SoundManage::instance()->playSound(kSoundItemDone); });
+    delayExecute(this, 0.1f, [] { SoundManage::instance()->playSound(RES_SOUND_ITEM_DONE); });
 }
 
 void CleanWindowForm::finishWatering() {
@@ -233,17 +230,12 @@ void CleanWindowForm::finishScrubbing() {
 // ---------------------------------------------------------------- hints
 
 void CleanWindowForm::showGuide() {
-    cancelGuide();
-    scheduleOnce([this](float dt) { onScheduleGuide(dt); }, kGuideDelay, kGuideKey);
+    guide_.arm([this] { onScheduleGuide(kGuideDelay); });
 }
 
+// Only the hint: the steps' own delays keep running.
 void CleanWindowForm::cancelGuide() {
-    if (auto* guide =
-            dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE))) {
-        // Hides the sliding hand and the tap marker (and any other gesture) in one go.
-        guide->autoHideGuide();
-    }
-    unscheduleAllCallbacks();
+    guide_.cancel();
 }
 
 void CleanWindowForm::onScheduleGuide(float) {
@@ -262,8 +254,8 @@ void CleanWindowForm::onScheduleGuide(float) {
 // ---------------------------------------------------------------- end
 
 void CleanWindowForm::showGameOver() {
-    SoundManage::instance()->playSound(kSoundAllDone);
-    addParticleOnNode(kAllDoneParticle, this, windowCentre(), 100);
+    SoundManage::instance()->playSound(RES_SOUND_STEP_DONE);
+    addParticleOnNode(kParticleAllDone, this, windowCentre(), 100);
     twinkleOverGlass(100);
     // The hall replaces this form, so the continuation must not reach back into it.
     snack::openCleanWindowWellDone([] {

@@ -8,6 +8,7 @@
 
 #include "engine/ui/Widget.h"
 #include "frame/Form.h"
+#include "frame/ToolDrag.h"
 #include "hall/CleanWindowDirt.h"
 
 class CleanWindowForm : public Form {
@@ -16,9 +17,9 @@ public:
     static constexpr int kWetMoves = 20;
     static constexpr int kWipeMoves = 10;
     static constexpr int kScrubMoves = 10;
-    static constexpr float kGuideDelay = 2.0f;
+    static constexpr float kGuideDelay = snack::GuideSchedule::kDelay;
 
-    CleanWindowForm() : Form(WINDOW_ID_CLEAN_WINDOW) {}
+    CleanWindowForm() : Form(WINDOW_ID_CLEAN_WINDOW), guide_(this, "CleanWindowForm::guide") {}
     ~CleanWindowForm() override;
     static CleanWindowForm* createInst() { return makeForm<CleanWindowForm>(); }
 
@@ -78,6 +79,7 @@ private:
     int heldSound_ = 0;  // the looping sound of the tool in the player's hand, if any
     std::vector<engine::ui::Widget*> spots_;
     snack::CleanWindowDirt dirt_;
+    snack::GuideSchedule guide_;
     std::array<Tool, 3> tools_{};
     engine::Node* root_ = nullptr;
     engine::Node* panelDirty_ = nullptr;

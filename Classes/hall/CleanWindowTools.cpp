@@ -85,8 +85,7 @@ void CleanWindowForm::grabTool(int step) {
     cancelGuide();
     Tool& t = tool(step);
     t.widget->stopAllActions();
-    t.widget->setPosition(
-        t.widget->getParent()->convertToNodeSpace(t.widget->getTouchBeganPosition()));
+    snack::moveUnderFinger(t.widget, t.widget->getTouchBeganPosition());
     if (t.shadow) t.shadow->setVisible(false);
     SoundManage::instance()->playSound(t.sound, true, true);
     heldSound_ = t.sound;
@@ -95,14 +94,13 @@ void CleanWindowForm::grabTool(int step) {
 
 void CleanWindowForm::followFinger(int step) {
     Widget* held = tool(step).widget;
-    held->setPosition(held->getParent()->convertToNodeSpace(held->getTouchMovePosition()));
+    snack::moveUnderFinger(held, held->getTouchMovePosition());
 }
 
 void CleanWindowForm::releaseTool(int step, bool ended) {
     Tool& t = tool(step);
     if (ended) {
-        t.widget->setPosition(
-            t.widget->getParent()->convertToNodeSpace(t.widget->getTouchEndPosition()));
+        snack::moveUnderFinger(t.widget, t.widget->getTouchEndPosition());
     }
     restoreWidgetPosition(t.widget, kToolReturn);
     if (t.shadow) t.shadow->setVisible(true);

@@ -5,6 +5,8 @@
 #include "bridge/SoundManage.h"
 #include "engine/core/Actions.h"
 #include "frame/GTools.h"
+#include "frame/Particles.h"
+#include "frame/ToolDrag.h"
 #include "frame/UIGuideForm.h"
 #include "frame/UIManager.h"
 #include "hall/HallDishWashing.h"
@@ -13,20 +15,15 @@
 using engine::ui::Widget;
 
 namespace {
-constexpr int kSoundTap = 50, kSoundDone = 64, kSoundInPlace = 72, kSoundScrub = 76;
 constexpr float kBrushFly = 1.0f, kReturn = 0.2f, kIntoSink = 0.5f, kSinkSlide = 1.0f;
 constexpr float kHintAgain = 0.5f, kScrubSoundGap = 0.5f, kDoneDelay = 0.5f;
 constexpr float kShrunk = 0.1f;
 constexpr int kDoneParticleZ = 14;
-constexpr const char* kDoneParticle = "animation/effect_wancheng_quanbu.plist";
 
 UIGuideForm* guideForm() {
     return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
 }
 
-void followFinger(Widget* widget, engine::Vec2 world) {
-    if (widget->getParent()) widget->setPosition(widget->getParent()->convertToNodeSpace(world));
-}
 }  // namespace
 
 engine::Node* HallDishWashing::seatDish() const {
@@ -48,13 +45,13 @@ void HallDishWashing::onTouchDirtyDish(TouchType type) {
     if (type == TouchType::BEGAN) {
         hall_->cancelGuide();
         dish_->stopAllActions();
-        followFinger(dish_, dish_->getTouchBeganPosition());
+        snack::moveUnderFinger(dish_, dish_->getTouchBeganPosition());
         dish_->setOpacity(255);
         showTableDish(false);
-        SoundManage::instance()->playSound(kSoundTap);
+        SoundManage::instance()->playSound(RES_SOUND_BUTTON);
     } else if (type == TouchType::MOVED) {
         hall_->cancelGuide();
-        followFinger(dish_, dish_->getTouchMovePosition());
+        snack::moveUnderFinger(dish_, dish_->getTouchMovePosition());
         checkDirtyDish();
     } else {
         releaseDish();
@@ -79,7 +76,7 @@ void HallDishWashing::checkDirtyDish() {
     inSink_ = true;
     dish_->setTouchEnabled(false);
     dish_->stopAllActions();
-    SoundManage::instance()->playSound(kSoundInPlace);
+    SoundManage::instance()->playSound(RES_SOUND_ITEM_DONE);
     const engine::Size size = sink_->getContentSize();
     const engine::Vec2 drain = sink_->convertToWorldSpace(
         {0.5f * size.width * sink_->getScaleX(), 0.2f * size.height * sink_->getScaleY()});
@@ -120,11 +117,11 @@ void HallDishWashing::onTouchBrush(TouchType type) {
     if (type == TouchType::BEGAN) {
         hall_->cancelGuide();
         brush_->stopAllActions();
-        followFinger(brush_, brush_->getTouchBeganPosition());
-        SoundManage::instance()->playSound(kSoundTap);
+        snack::moveUnderFinger(brush_, brush_->getTouchBeganPosition());
+        SoundManage::instance()->playSound(RES_SOUND_BUTTON);
     } else if (type == TouchType::MOVED) {
         hall_->cancelGuide();
-        followFinger(brush_, brush_->getTouchMovePosition());
+        snack::moveUnderFinger(brush_, brush_->getTouchMovePosition());
         checkBrush();
     } else {
         hall_->restoreWidgetPosition(brush_, kReturn);
@@ -141,7 +138,7 @@ void HallDishWashing::checkBrush() {
     stain->setOpacity(static_cast<uint8_t>(opacity < kStainStep + 1 ? 0 : opacity - kStainStep));
     if (!scrubSoundLocked_) {
         scrubSoundLocked_ = true;
-        SoundManage::instance()->playSound(kSoundScrub);
+        SoundManage::instance()->playSound(RES_SOUND_SCRUB);
         hall_->delayExecute(hall_, kScrubSoundGap, [this] { scrubSoundLocked_ = false; });
     }
     if (stain->getOpacity() == 0) finishWashing();
@@ -158,9 +155,9 @@ void HallDishWashing::finishWashing() {
         brush_->setVisible(false);
         hideCleanDish();
         const engine::Size window = hall_->getWindowSize();
-        hall_->addParticleOnNode(kDoneParticle, hall_, {window.width / 2, window.height / 2},
+        hall_->addParticleOnNode(kParticleAllDone, hall_, {window.width / 2, window.height / 2},
                                  kDoneParticleZ);
-        SoundManage::instance()->playSound(kSoundDone);
+        SoundManage::instance()->playSound(RES_SOUND_STEP_DONE);
         if (hall_->getServedCount() >= HallForm::GetMaxTaskPerDay()) hall_->onLastDishWashed();
     });
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
 #include "frame/Form.h"
+#include "frame/ToolDrag.h"
 #include "hall/HallDishWashing.h"
 
 namespace engine::ui {
@@ -193,4 +194,5 @@ private:
     std::vector<int> pendingTasks;
     engine::ui::Widget* cleaner_ = nullptr;
     std::unique_ptr<HallDishWashing> dishWashing_;
+    snack::GuideSchedule guide_{this, "HallForm::guide"};
 };

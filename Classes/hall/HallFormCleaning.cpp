@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleSystemQuad.h"
 #include "engine/core/Actions.h"
 #include "frame/GTools.h"
+#include "frame/ToolDrag.h"
 #include "frame/UIGuideForm.h"
 #include "hall/HallForm.h"
 #include "hall/NavMenuForm.h"
@@ -82,8 +83,7 @@ void HallForm::onTouchCleanerCallback(engine::Ref* sender, TouchType type) {
             break;
         case TouchType::MOVED:
             cancelGuide();
-            cleaner_->setPosition(
-                cleaner_->getParent()->convertToNodeSpace(cleaner_->getTouchMovePosition()));
+            snack::moveUnderFinger(cleaner_, cleaner_->getTouchMovePosition());
             sweepDirt();
             checkFinishClean();
             break;
@@ -93,7 +93,7 @@ void HallForm::onTouchCleanerCallback(engine::Ref* sender, TouchType type) {
             if (!cleaner_->isTouchEnabled()) break;
             const engine::Vec2 end = type == TouchType::ENDED ? cleaner_->getTouchEndPosition()
                                                               : cleaner_->getTouchMovePosition();
-            cleaner_->setPosition(cleaner_->getParent()->convertToNodeSpace(end));
+            snack::moveUnderFinger(cleaner_, end);
             cleaner_->runAction(engine::MoveTo::create(kCleanerReturn, getHomePosition(cleaner_)));
             showSubWidgetByName(cleaner_, "Img_Cleaner_Sd");
             hideSubWidgetByName(cleaner_, "Particle_Cleaner");
@@ -107,7 +107,7 @@ void HallForm::onTouchCleanerCallback(engine::Ref* sender, TouchType type) {
 // The cleaner comes under the finger and starts humming.
 void HallForm::startCleaner(engine::Vec2 at) {
     cleaner_->stopAllActions();
-    cleaner_->setPosition(cleaner_->getParent()->convertToNodeSpace(at));
+    snack::moveUnderFinger(cleaner_, at);
     showSubWidgetByName(cleaner_, "Particle_Cleaner");
     hideSubWidgetByName(cleaner_, "Img_Cleaner_Sd");
     SoundManage::instance()->playSound(kSoundVacuum, true, true);

@@ -15,8 +15,7 @@ using engine::ui::Widget;
 namespace {
 constexpr float kNarrowAspect = 1.65f;
 constexpr float kNarrowLimit = -1370, kWideLimit = -1250;
-constexpr float kGuideDelay = 2.0f;
-constexpr const char* kGuideKey = "HallForm::guide";
+constexpr float kGuideDelay = snack::GuideSchedule::kDelay;
 constexpr int kGuideFloor = 1, kGuideCustomers = 2;
 
 float leftLimit(engine::Size window) {
@@ -76,13 +75,11 @@ void HallForm::jumpScrollTo(float x) {
 
 void HallForm::showGuide(const std::any& object) {
     (void)object;
-    cancelGuide();
-    scheduleOnce([this](float dt) { onScheduleGuide(dt); }, kGuideDelay, kGuideKey);
+    guide_.arm([this] { onScheduleGuide(kGuideDelay); });
 }
 
 void HallForm::cancelGuide() {
-    if (UIGuideForm* guide = guideForm()) guide->autoHideGuide();
-    unschedule(kGuideKey);
+    guide_.cancel();
 }
 
 // Floor cleaning (1) and the dish's washing (3, 4) bring their own hints with them.

@@ -7,6 +7,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "frame/GTools.h"
 #include "frame/Notifications.h"
+#include "frame/ToolDrag.h"
 #include "frame/UIGuideForm.h"
 #include "frame/UIManager.h"
 #include "hall/NavMenuForm.h"
@@ -15,14 +16,13 @@
 using engine::ui::Widget;
 
 namespace {
-// The guide's own keys: cancelling the guide never touches the station's other schedules (an
+// The guide's own key: cancelling the guide never touches the station's other schedules (an
 // oven timer, a busy flag).
 constexpr const char* kGuideKey = "StationForm::guide";
-constexpr const char* kGuideRearmKey = "StationForm::guideRearm";
 const std::string kBusyPrefix = "StationForm::busy:";
 }  // namespace
 
-StationForm::StationForm(WINDOW_ID id) : Form(id) {
+StationForm::StationForm(WINDOW_ID id) : Form(id), guide_(this, kGuideKey) {
     engine::NotificationCenter::instance().addObserver(
         this, ENotify_Refresh, [this](const std::any& object) { refresh(object); });
 }
@@ -91,18 +91,17 @@ void StationForm::setUpButton(Widget* button, bool touchOn, std::function<void()
 // ---------------------------------------------------------------- drag and collision
 
 StationForm::TouchType StationForm::dragTool(Widget* tool, TouchType type) {
-    if (!tool || !tool->getParent()) return type;
-    engine::Node* parent = tool->getParent();
+    if (!tool) return type;
     switch (type) {
         case TouchType::BEGAN:
             cancelGuide();
             tool->stopAllActions();
-            tool->setPosition(parent->convertToNodeSpace(tool->getTouchBeganPosition()));
+            snack::moveUnderFinger(tool, tool->getTouchBeganPosition());
             SoundManage::instance()->playSound(RES_SOUND_BUTTON);
             break;
         case TouchType::MOVED:
             cancelGuide();
-            tool->setPosition(parent->convertToNodeSpace(tool->getTouchMovePosition()));
+            snack::moveUnderFinger(tool, tool->getTouchMovePosition());
             break;
         case TouchType::ENDED:
         case TouchType::CANCELED:
@@ -142,19 +141,15 @@ NavMenuForm* StationForm::navMenu() {
 }
 
 void StationForm::showGuide(const std::any&) {
-    cancelGuide();
-    scheduleOnce([this](float dt) { onScheduleGuide(dt); }, kGuideDelay, kGuideKey);
+    guide_.arm([this] { onScheduleGuide(kGuideDelay); });
 }
 
 void StationForm::showGuideAfter(float delay) {
-    cancelGuide();
-    scheduleOnce([this](float) { showGuide(); }, delay, kGuideRearmKey);
+    guide_.armAfter(delay, [this] { onScheduleGuide(kGuideDelay); });
 }
 
 void StationForm::cancelGuide() {
-    if (UIGuideForm* overlay = guide()) overlay->autoHideGuide();
-    unschedule(kGuideKey);
-    unschedule(kGuideRearmKey);
+    guide_.cancel();
 }
 
 // ---------------------------------------------------------------- endings

@@ -10,6 +10,7 @@
 
 #include "engine/ui/Widget.h"
 #include "frame/Form.h"
+#include "frame/ToolDrag.h"
 
 class NavMenuForm;
 class UIGuideForm;
@@ -17,7 +18,7 @@ class UIGuideForm;
 class StationForm : public Form {
 public:
     using TouchType = engine::ui::Widget::TouchEventType;
-    static constexpr float kGuideDelay = 2.0f;  // a still player is shown the next move
+    static constexpr float kGuideDelay = snack::GuideSchedule::kDelay;
     static constexpr float kGuideRearm = 0.5f;  // after a release, before the guide waits
     static constexpr float kToolReturn = 0.2f;  // a released tool glides home
     static constexpr int kDoneParticleZ = 100;
@@ -97,6 +98,7 @@ protected:
 
 private:
     std::string layoutName_;
+    snack::GuideSchedule guide_;
 };
 
 namespace snack {
