@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/SoftwareShapes.h"
 
 namespace engine {
 namespace {
@@ -17,8 +18,9 @@ std::vector<RenderContext*>& activeContexts() {
 }
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-// Four triangles around the centre (vertex 4).
-constexpr int kFanIndices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+// Upright quads of a mesh smaller than this many pixels stay in the mesh's batch: for them one
+// call more costs more than the triangles' pixels.
+constexpr int kCopyArea = 64 * 64;
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -31,30 +33,19 @@ SDL_Vertex toPixels(const AffineTransform& m, const Vertex& v) {
     return {{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
 }
 
-// The software renderer copies two triangles that make an axis-aligned rectangle as a plain
-// (scaled) blit: that loses a quarter turn of the picture (a sprite rotated by 90 degrees, a
-// rotated sheet frame), and it gets the second triangle's mapping wrong when the picture is
-// scaled (it shows sheared along the diagonal). Such quads go as a fan, left as triangles.
-bool isAxisAlignedRectangle(const SDL_Vertex* q) {
-    constexpr float kEps = 1e-3f;
-    for (int i = 0; i < 4; ++i) {
-        const SDL_FPoint a = q[i].position, b = q[(i + 1) % 4].position;
-        if (std::fabs(a.x - b.x) > kEps && std::fabs(a.y - b.y) > kEps) return false;
-    }
-    return true;
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SDL_Vertex centreOf(const SDL_Vertex* q) {
-    SDL_Vertex c{};
-    int r = 0, g = 0, b = 0, a = 0;
-    for (int i = 0; i < 4; ++i) {
-        c.position.x += q[i].position.x / 4, c.position.y += q[i].position.y / 4;
-        c.tex_coord.x += q[i].tex_coord.x / 4, c.tex_coord.y += q[i].tex_coord.y / 4;
-        r += q[i].color.r, g += q[i].color.g, b += q[i].color.b, a += q[i].color.a;
-    }
-    c.color = {static_cast<Uint8>(r / 4), static_cast<Uint8>(g / 4), static_cast<Uint8>(b / 4),
-               static_cast<Uint8>(a / 4)};
-    return c;
+// Indices i..i+5 as a quad's two triangles (a, b, c) and (a, c, d); the corners in order.
+bool quadAt(const int* indices, size_t count, size_t i, int (&corners)[4]) {
+    if (i + 6 > count) return false;
+    const int* t = indices + i;
+    if (t[3] != t[0] || t[4] != t[2]) return false;
+    corners[0] = t[0], corners[1] = t[1], corners[2] = t[2], corners[3] = t[5];
+    return true;
 }
 
 // Where an upright node-space rectangle (0, 0)..size lands in whole target pixels, and how the
@@ -80,7 +71,7 @@ bool uprightPixels(const AffineTransform& m, Size size, SDL_Rect& pixels, SDL_Re
 
 RenderContext::RenderContext(SDL_Renderer* renderer, SDL_Texture* target,
                              const AffineTransform& worldToPixels)
-    : renderer_(renderer), target_(target) {
+    : renderer_(renderer), target_(target), software_(isSoftware(renderer)) {
     setWorldToPixels(worldToPixels);
     measureTarget();
 }
@@ -185,28 +176,93 @@ void RenderContext::drawTriangles(const Vertex* vertices, size_t vertexCount, co
                                   const Texture2D* texture, BlendFunc blend) {
     if (vertexCount == 0 || indexCount == 0 || !startSubmit(texture, blend)) return;
     const AffineTransform m = worldToPixels_.concat(nodeToWorld);
+    if (software_) {
+        drawSoftwareTriangles(vertices, vertexCount, indices, indexCount, m, texture, blend);
+        return;
+    }
     const int base = batch_.nextIndexBase();
     SDL_Vertex* out = batch_.addVertices(vertexCount);
     for (size_t i = 0; i < vertexCount; ++i) out[i] = toPixels(m, vertices[i]);
     batch_.addIndices(indices, indexCount, base);
 }
 
+// Large upright quads of the mesh (a stretched panel's middle) go as copies, the rest as
+// triangles cut to a safe size.
+void RenderContext::drawSoftwareTriangles(const Vertex* vertices, size_t vertexCount,
+                                          const int* indices, size_t indexCount,
+                                          const AffineTransform& m, const Texture2D* texture,
+                                          BlendFunc blend) {
+    std::vector<SDL_Vertex>& pixels = scratch_;
+    pixels.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) pixels[i] = toPixels(m, vertices[i]);
+    auto valid = [vertexCount](int index) {
+        return index >= 0 && static_cast<size_t>(index) < vertexCount;
+    };
+    for (size_t i = 0; i + 3 <= indexCount;) {
+        int c[4];
+        if (quadAt(indices, indexCount, i, c) && valid(c[0]) && valid(c[1]) && valid(c[2]) &&
+            valid(c[3])) {
+            const SDL_Vertex quad[4] = {pixels[c[0]], pixels[c[1]], pixels[c[2]], pixels[c[3]]};
+            detail::UprightCopy copy;
+            if (uprightCopyOf(quad, texture, copy) &&
+                copy.target.w * copy.target.h >= static_cast<float>(kCopyArea)) {
+                sendCopy(texture, copy, blend);
+                i += 6;
+                continue;
+            }
+        }
+        const int* t = indices + i;
+        if (valid(t[0]) && valid(t[1]) && valid(t[2])) {
+            addSafeTriangle(pixels[t[0]], pixels[t[1]], pixels[t[2]], texture, blend);
+        }
+        i += 3;
+    }
+}
+
+bool RenderContext::uprightCopyOf(const SDL_Vertex (&quad)[4], const Texture2D* texture,
+                                  detail::UprightCopy& copy) const {
+    const int w = texture ? texture->getPixelsWide() : 0;
+    const int h = texture ? texture->getPixelsHigh() : 0;
+    return detail::asUprightCopy(quad, w, h, copy);
+}
+
+void RenderContext::addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                                    const Texture2D* texture, BlendFunc blend) {
+    if (!startSubmit(texture, blend)) return;
+    const int size = texture ? std::max(texture->getPixelsWide(), texture->getPixelsHigh()) : 0;
+    const SDL_FRect bounds{0, 0, static_cast<float>(targetWidth_),
+                           static_cast<float>(targetHeight_)};
+    split_.clear();
+    detail::appendSplitTriangle(a, b, c, detail::safeTriangleEdge(size), bounds, split_);
+    if (split_.empty()) return;
+    const int base = batch_.nextIndexBase();
+    std::copy(split_.begin(), split_.end(), batch_.addVertices(split_.size()));
+    for (size_t i = 0; i < split_.size(); ++i) {
+        const int index = static_cast<int>(i);
+        batch_.addIndices(&index, 1, base);
+    }
+}
+
 void RenderContext::drawQuad(const Vertex (&corners)[4], const AffineTransform& nodeToWorld,
                              const Texture2D* texture, BlendFunc blend) {
     if (clippedAway_ || !renderer_) return;
     const AffineTransform m = worldToPixels_.concat(nodeToWorld);
-    SDL_Vertex quad[5];
+    SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) quad[i] = toPixels(m, corners[i]);
     if (outsideTarget(quad, 4) || !startSubmit(texture, blend)) return;
-    const bool fan = texture && isAxisAlignedRectangle(quad);
-    if (fan) quad[4] = centreOf(quad);
-    const int base = batch_.nextIndexBase();
-    std::copy(quad, quad + (fan ? 5 : 4), batch_.addVertices(fan ? 5 : 4));
-    if (fan) {
-        batch_.addIndices(kFanIndices, 12, base);
-    } else {
-        batch_.addIndices(kQuadIndices, 6, base);
+    if (software_) {
+        detail::UprightCopy copy;
+        if (uprightCopyOf(quad, texture, copy)) {
+            sendCopy(texture, copy, blend);
+        } else {
+            addSafeTriangle(quad[0], quad[1], quad[2], texture, blend);
+            addSafeTriangle(quad[0], quad[2], quad[3], texture, blend);
+        }
+        return;
     }
+    const int base = batch_.nextIndexBase();
+    std::copy(quad, quad + 4, batch_.addVertices(4));
+    batch_.addIndices(kQuadIndices, 6, base);
 }
 
 // The software renderer maps a triangle's texture coordinates 0..1 onto one texel less than the
@@ -234,21 +290,40 @@ void RenderContext::drawTexture(const Texture2D* texture, Size size, Color4B col
         intersect(pixels, target).h <= 0) {
         return;
     }
-    copyTexture(texture, pixels, flip, color, blend);
+    detail::UprightCopy copy;
+    copy.source = {0, 0, texture->getPixelsWide(), texture->getPixelsHigh()};
+    copy.target = {static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                   static_cast<float>(pixels.w), static_cast<float>(pixels.h)};
+    copy.flip = flip;
+    copy.color = {color.r, color.g, color.b, color.a};
+    sendCopy(texture, copy, blend);
 }
 
-void RenderContext::copyTexture(const Texture2D* texture, const SDL_Rect& pixels,
-                                SDL_RendererFlip flip, Color4B color, BlendFunc blend) {
+// A copy of part of the texture, or a filled rectangle without one.
+void RenderContext::sendCopy(const Texture2D* texture, const detail::UprightCopy& copy,
+                             BlendFunc blend) {
+    if (copy.target.w <= 0 || copy.target.h <= 0) return;
     if (!startSubmit(texture, blend)) return;
     flush();  // what is pending goes first, so the order of draws holds
+    const SDL_Color& c = copy.color;
+    const SDL_BlendMode mode = toSdlBlendMode(blend);
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &copy.target);
+        ++copies_;
+        return;
+    }
+    if (copy.source.w <= 0 || copy.source.h <= 0) return;
     SDL_Texture* sdlTexture = texture->getSdlTexture();
-    SDL_SetTextureBlendMode(sdlTexture, toSdlBlendMode(blend));
-    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(sdlTexture, color.a);
-    if (flip == SDL_FLIP_NONE) {
-        SDL_RenderCopy(renderer_, sdlTexture, nullptr, &pixels);
+    SDL_SetTextureBlendMode(sdlTexture, mode);
+    SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(sdlTexture, c.a);
+    if (copy.flip == SDL_FLIP_NONE && copy.angle == 0) {
+        SDL_RenderCopyF(renderer_, sdlTexture, &copy.source, &copy.target);
     } else {
-        SDL_RenderCopyEx(renderer_, sdlTexture, nullptr, &pixels, 0, nullptr, flip);
+        SDL_RenderCopyExF(renderer_, sdlTexture, &copy.source, &copy.target, copy.angle, nullptr,
+                          copy.flip);
     }
     // Triangles tint by their vertices; the texture's own tint goes back for them.
     SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);

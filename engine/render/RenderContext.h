@@ -12,6 +12,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/detail/GeometryBatch.h"
+#include "engine/render/detail/SoftwareShapes.h"
 
 namespace engine {
 
@@ -90,11 +91,20 @@ private:
     void applyClip();
     void measureTarget();
     [[nodiscard]] bool outsideTarget(const SDL_Vertex* v, size_t count) const;
-    void copyTexture(const Texture2D* texture, const SDL_Rect& pixels, SDL_RendererFlip flip,
-                     Color4B color, BlendFunc blend);
+    void sendCopy(const Texture2D* texture, const detail::UprightCopy& copy, BlendFunc blend);
+    [[nodiscard]] bool uprightCopyOf(const SDL_Vertex (&quad)[4], const Texture2D* texture,
+                                     detail::UprightCopy& copy) const;
+    // The software renderer's forms: see detail/SoftwareShapes.h.
+    void drawSoftwareTriangles(const Vertex* vertices, size_t vertexCount, const int* indices,
+                               size_t indexCount, const AffineTransform& m,
+                               const Texture2D* texture, BlendFunc blend);
+    void addSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                         const Texture2D* texture, BlendFunc blend);
 
     SDL_Renderer* renderer_;
     SDL_Texture* target_;
+    // SDL's software renderer: upright quads go as copies and triangles are cut small.
+    bool software_;
     SDL_Texture* previousTarget_ = nullptr;
     AffineTransform worldToPixels_;
     float pixelsPerPoint_ = 1;
@@ -104,6 +114,7 @@ private:
     bool active_ = false;
     detail::GeometryBatch batch_;
     unsigned copies_ = 0;
+    std::vector<SDL_Vertex> scratch_, split_;
     std::function<void()> beforeBlend_;
 };
 

@@ -159,12 +159,14 @@ TEST_F(RenderSceneDrawTest, DrawNodeShapes) {
     EXPECT_EQ(pixelUp(120, 15), kBlack);
 }
 
+// Turned sprites share one call; upright ones are copies of their own on this software frame
+// (the two added last).
 TEST_F(RenderSceneDrawTest, SpritesOfOneTextureGoOutInOneCall) {
     engine::Texture2D* texture = solidTexture(8, 8, kRed);
     for (int i = 0; i < 100; ++i) {
         Sprite* sprite = Sprite::createWithTexture(texture);
         sprite->setPosition(static_cast<float>(i * 2), 50);
-        sprite->setRotation(static_cast<float>(i * 7));
+        sprite->setRotation(static_cast<float>(i * 7) + 0.5f);
         sprite->setOpacity(200);
         scene->addChild(sprite);
     }
