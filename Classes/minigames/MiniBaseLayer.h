@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Widget.h"
 #include "minigames/MiniGTools.h"
 #include "minigames/MiniUi.h"
 

@@ -1,9 +1,12 @@
 // Which layer each game index builds.
 #include "minigames/MiniGamePreview.h"
 #include "minigames/MiniGameTable.h"
+#include "minigames/MiniHitMouseScene.h"
 
 engine::Node* MiniGamePreview::createGameLayer(int index) {
     switch (index) {
+        case kMiniGameHitMouse:
+            return MiniHitMouseScene::create();
         default:
             return nullptr;
     }

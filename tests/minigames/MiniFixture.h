@@ -89,7 +89,10 @@ protected:
         engine::Director::instance().reset();
         if (!renderer_) return;
         frameRenderer_.reset();
+        // Their textures belong to this renderer; the games load them again.
         engine::SkeletonCache::instance().clear();
+        engine::ArmatureDataManager::instance().removeAll();
+        engine::SpriteFrameCache::instance().removeSpriteFrames();
         engine::stopRendering();
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);

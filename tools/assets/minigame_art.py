@@ -310,6 +310,222 @@ def main():
 GAMES = []
 
 
+def top_bar_children(left_label, left_icon):
+    """The bar every game shows: the plate with score and target, the time (or round) on the
+    right of it and the pause button at the right edge."""
+    atlas_label = dict(charMap="Minigames/Common/mini_num.png", itemSize=[30, 42], startChar="0")
+    ink_label = dict(charMap="Minigames/Common/mini_num_ink.png", itemSize=[30, 42], startChar="0")
+    return [
+        node("ImageView", "Img_Bar_Bg", image="Minigames/Common/ui_minigame_bar.png",
+             anchor=[0, 0], size=[960, 96], position=[0, 0]),
+        node("ImageView", "Img_Bar_Mask", image="Minigames/Common/ui_minigame_floor_02.png",
+             position=[300, 50], children=[
+                 node("TextAtlas", "Label_Coin", text="0", position=[180, 38], scale=0.8, **ink_label),
+                 node("TextAtlas", "Label_Target", text="0", position=[420, 38], scale=0.8, **ink_label)]),
+        node("ImageView", left_icon[0], image=left_icon[1], position=[640, 50]),
+        node("TextAtlas", left_label, text="0", position=[740, 50], **atlas_label),
+        node("Button", "Button_Pause", image="Minigames/Common/ui_minigame_btn_pause.png",
+             pressed="Minigames/Common/ui_minigame_btn_pause_press.png", position=[914, 48])]
+
+
+# ---------------------------------------------------------------- hit the mouse
+
+HM = "Minigames/HitMouse/"
+MOUSE_SCALE = 0.8
+HAMMER_SCALE = 0.8
+# Where each part of a mouse sits in mouse_picture (box top-left, y down, ground at 0).
+MOUSE_BOXES = {"tail": (-64, -50), "foot_b": (-30, -20), "foot_f": (10, -20), "body": (-55, -84),
+               "head": (10, -120), "eyes": (48, -85)}
+MOUSE_BONES = {"m_body": ("root", (18, -59)), "m_tail": ("m_body", (2, -40)),
+               "m_foot_b": ("m_body", (-15, -10)), "m_foot_f": ("m_body", (25, -10)),
+               "m_head": ("m_body", (30, -70)), "m_eyes": ("m_head", (63, -75)),
+               "m_stars": ("root", (55, -128))}
+
+
+def _sk(px, py):
+    """A point of mouse_picture to skeleton space: y up, the mouse's middle at the origin."""
+    return round((px - 18) * MOUSE_SCALE, 1), round((-py - 59) * MOUSE_SCALE, 1)
+
+
+def hitmouse_game():
+    from minigame_chars import mouse_parts
+    from minigame_pack import atlas, page_svg, particle, sheet_plist, shelf
+    parts = {}
+    for kind in (0, 1, 2):
+        mp = mouse_parts(kind)
+        for part in ("tail", "foot", "body", "head"):
+            parts[f"{part}{kind}"] = mp[part]
+    mp = mouse_parts(0)
+    parts["eyes"] = mp["eyes"]
+    parts["eyes_hit"] = mp["eyes_hit"]
+    parts["stars"] = (80, 30, "".join(star(x, 15, 10) for x in (14, 40, 66)))
+    parts["hammer"] = (124, 192, g(hammer(0, 0), 62, 72))
+    places, height = shelf(parts, 512)
+    art("HitMouse/HitMouseAni", 512, height, page_svg(parts, places, 512, height))
+    write(os.path.join(RES, "HitMouse/HitMouseAni.atlas"), atlas(places, "HitMouseAni.png", 512, height))
+    write(os.path.join(RES, "HitMouse/HitMouseAni.json"), json.dumps(hitmouse_rig(parts), indent=1) + "\n")
+    # The time tokens of an escape, on the game's sheet.
+    sheet = {}
+    for sec in (2, 5, 10):
+        sheet[f"ani_suzi_{sec}s.png"] = (90, 50, text(45, 38, f"-{sec}s", 34, fill=PAL["straw"][0], width=7))
+    places, height = shelf(sheet, 256)
+    art("HitMouse/hitmouse", 256, height, page_svg(sheet, places, 256, height))
+    write(os.path.join(RES, "HitMouse/hitmouse.plist"), sheet_plist(places, "hitmouse.png", 256, height))
+    # Bursts: a puff of dust where the hammer lands and a ring of little stars.
+    art("HitMouse/effect_puff", 32, 32, '<circle cx="16" cy="16" r="14" fill="#FFFFFF" opacity="0.9"/>')
+    art("HitMouse/effect_star", 32, 32, f'<path d="{__import__("minigame_svg").star_path(16, 17, 15, 7)}" fill="#FFE27A"/>')
+    write(os.path.join(RES, "HitMouse/effect_dalaoshu_bao_add.plist"), particle(
+        "effect_puff.png", maxParticles=16, duration=0.08, speed=120, gravityy=0,
+        particleLifespan=0.45, startParticleSize=34, finishParticleSize=10,
+        startColorRed=1, startColorGreen=0.97, startColorBlue=0.9, finishColorAlpha=0))
+    write(os.path.join(RES, "HitMouse/effect_dalaoshu_star.plist"), particle(
+        "effect_star.png", maxParticles=12, duration=0.08, speed=220, gravityy=-300,
+        particleLifespan=0.6, startParticleSize=26, finishParticleSize=14,
+        startColorRed=1, startColorGreen=0.85, startColorBlue=0.3, finishColorAlpha=0))
+    hitmouse_field()
+    hitmouse_layout()
+
+
+def hitmouse_rig(parts):
+    bones = [{"name": "root"}]
+    world = {"root": (0, 0)}
+    for name, (parent, point) in MOUSE_BONES.items():
+        x, y = _sk(*point)
+        world[name] = (x, y)
+        bones.append({"name": name, "parent": parent, "x": round(x - world[parent][0], 1),
+                      "y": round(y - world[parent][1], 1)})
+    bones.append({"name": "h_arm", "parent": "root"})
+    world["h_arm"] = (0, 0)
+    slot_bones = [("m_tail", "m_tail"), ("m_foot_b", "m_foot_b"), ("m_body", "m_body"),
+                  ("m_foot_f", "m_foot_f"), ("m_head", "m_head"), ("m_eyes", "m_eyes"),
+                  ("m_stars", "m_stars"), ("hammer", "h_arm")]
+    setup = {"m_tail": "tail0", "m_foot_b": "foot0", "m_body": "body0", "m_foot_f": "foot0",
+             "m_head": "head0", "m_eyes": "eyes"}
+    slots = [{"name": s, "bone": b, **({"attachment": setup[s]} if s in setup else {})}
+             for s, b in slot_bones]
+    skin = {s: {} for s, _ in slot_bones}
+
+    def region(slot, name, box_key):
+        w, h, _ = parts[name]
+        bx, by = MOUSE_BOXES[box_key]
+        cx, cy = _sk(bx + w / 2, by + h / 2)
+        bone = dict(slot_bones)[slot]
+        skin[slot][name] = {"x": round(cx - world[bone][0], 1), "y": round(cy - world[bone][1], 1),
+                            "width": round(w * MOUSE_SCALE, 1), "height": round(h * MOUSE_SCALE, 1)}
+
+    for kind in (0, 1, 2):
+        region("m_tail", f"tail{kind}", "tail")
+        region("m_foot_b", f"foot{kind}", "foot_b")
+        region("m_foot_f", f"foot{kind}", "foot_f")
+        region("m_body", f"body{kind}", "body")
+        region("m_head", f"head{kind}", "head")
+    region("m_eyes", "eyes", "eyes")
+    region("m_eyes", "eyes_hit", "eyes")
+    sx, sy = world["m_stars"]
+    skin["m_stars"]["stars"] = {"x": 0, "y": 0, "width": 80, "height": 30}
+    skin["hammer"]["hammer"] = {"x": 0, "y": round(86 * HAMMER_SCALE, 1),
+                                "width": round(124 * HAMMER_SCALE, 1), "height": round(192 * HAMMER_SCALE, 1)}
+
+    def shown(pairs):
+        return {s: {"attachment": [{"time": 0, "name": pairs.get(s)}]} for s, _ in slot_bones}
+
+    hammer_only = shown({"hammer": "hammer"})
+    anims = {}
+    anims["hammer_hit"] = {"loop": False, "slots": hammer_only, "bones": {"h_arm": {"rotate": [
+        {"time": 0, "angle": 0}, {"time": 0.06, "angle": -18}, {"time": 0.15, "angle": 82},
+        {"time": 0.3, "angle": 82}, {"time": 0.45, "angle": 0}]}}}
+    anims["hammer_idle"] = {"loop": True, "slots": hammer_only, "bones": {"h_arm": {"rotate": [
+        {"time": 0, "angle": 0}, {"time": 0.8, "angle": 5}, {"time": 1.6, "angle": 0}]}}}
+    for kind, period in ((1, 0.36), (2, 0.24), (0, 0.5)):
+        look = {"m_tail": f"tail{kind}", "m_foot_b": f"foot{kind}", "m_body": f"body{kind}",
+                "m_foot_f": f"foot{kind}", "m_head": f"head{kind}"}
+        t, h = period, period / 2
+        anims[f"mouse{kind}_run"] = {"loop": True, "slots": shown({**look, "m_eyes": "eyes"}), "bones": {
+            "m_body": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": h / 2, "x": 0, "y": 6},
+                                     {"time": h, "x": 0, "y": 0}, {"time": h * 1.5, "x": 0, "y": 6},
+                                     {"time": t, "x": 0, "y": 0}],
+                       "rotate": [{"time": 0, "angle": 0}, {"time": t, "angle": 0}]},
+            "m_foot_b": {"translate": [{"time": 0, "x": -9, "y": 0}, {"time": h, "x": 9, "y": 4},
+                                       {"time": t, "x": -9, "y": 0}]},
+            "m_foot_f": {"translate": [{"time": 0, "x": 9, "y": 4}, {"time": h, "x": -9, "y": 0},
+                                       {"time": t, "x": 9, "y": 4}]},
+            "m_tail": {"rotate": [{"time": 0, "angle": -12}, {"time": h, "angle": 12},
+                                  {"time": t, "angle": -12}]},
+            "m_head": {"rotate": [{"time": 0, "angle": 0}, {"time": h, "angle": -5},
+                                  {"time": t, "angle": 0}]},
+            "m_stars": {"rotate": [{"time": 0, "angle": 0}, {"time": t, "angle": 0}]}}}
+        fade = [{"time": 0, "color": "ffffffff"}, {"time": 0.6, "color": "ffffffff"},
+                {"time": 0.9, "color": "ffffff00"}]
+        hit_slots = shown({**look, "m_eyes": "eyes_hit", "m_stars": "stars"})
+        for slot in hit_slots:
+            hit_slots[slot]["color"] = fade
+        anims[f"mouse{kind}_hit"] = {"loop": False, "slots": hit_slots, "bones": {
+            "m_body": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.12, "angle": 25},
+                                  {"time": 0.4, "angle": 180}, {"time": 0.9, "angle": 180}],
+                       "translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.2, "x": -6, "y": 34},
+                                     {"time": 0.4, "x": -10, "y": -4}, {"time": 0.9, "x": -10, "y": -4}]},
+            "m_foot_b": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.45, "x": 0, "y": 0},
+                                       {"time": 0.55, "x": 0, "y": 8}, {"time": 0.65, "x": 0, "y": 0}]},
+            "m_foot_f": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.5, "x": 0, "y": 8},
+                                       {"time": 0.6, "x": 0, "y": 0}, {"time": 0.7, "x": 0, "y": 8}]},
+            "m_tail": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.9, "angle": 30}]},
+            "m_head": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.9, "angle": 0}]},
+            "m_stars": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.9, "angle": 360}]}}}
+    # Armatures play by index: 0 strike, 1 idle, 2/3 kind 1, 4/5 kind 2, 6/7 kind 0.
+    order = ["hammer_hit", "hammer_idle", "mouse1_run", "mouse1_hit", "mouse2_run", "mouse2_hit",
+             "mouse0_run", "mouse0_hit"]
+    return {"skeleton": {"spine": "3.7.94", "comment": "written by tools/assets/minigame_art.py"},
+            "bones": bones, "slots": slots, "skins": {"default": skin},
+            "animations": {name: anims[name] for name in order}}
+
+
+def hitmouse_field():
+    grass, gs, gd, gl = PAL["mint"]
+    dirt, ds = "#E9C48F", "#D9AC70"
+    flowers = "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="{c}" stroke="{INK}" stroke-width="2"/>'
+                      f'<circle cx="{x}" cy="{y}" r="2.5" fill="#FFEBB0"/>'
+                      for (x, y), c in zip(((60, 70), (200, 40), (420, 60), (640, 30), (110, 600),
+                                            (330, 620), (560, 605), (720, 625)),
+                                           [PAL["straw"][0], "#FFFFFF", PAL["honey"][0]] * 3))
+    art("HitMouse/hitmouse_bg", 760, 640,
+        f'<rect width="760" height="640" fill="{grass}"/>'
+        + "".join(f'<path d="M{x} {y} q4 -12 8 0" fill="none" stroke="{gd}" stroke-width="2.5" stroke-linecap="round"/>'
+                  for x in range(20, 760, 70) for y in (20, 90, 570, 630))
+        + flowers)
+    lanes = ""
+    for i in range(4):
+        y = i * 110
+        lanes += (f'<rect x="0" y="{y + 8}" width="760" height="94" rx="20" fill="{ds}"/>'
+                  f'<rect x="0" y="{y + 8}" width="760" height="86" rx="20" fill="{dirt}"/>'
+                  + "".join(f'<ellipse cx="{x}" cy="{y + 60}" rx="10" ry="4" fill="{ds}"/>'
+                            for x in range(60 + 37 * i, 760, 150)))
+    art("HitMouse/hitmouse_board", 760, 440, lanes)
+    from minigame_chars import house
+    art("HitMouse/hitmouse_house", 200, 640, house(200, 640))
+    art("HitMouse/hitmouse_line", 12, 640, f'<rect x="2" width="8" height="640" fill="{PAL["wood"][0]}"/>'
+        f'<rect x="0" width="2" height="640" fill="{INK}"/><rect x="10" width="2" height="640" fill="{INK}"/>')
+    art("HitMouse/hitmouse_line_shadow", 24, 640, f'<rect width="24" height="640" fill="{INK}" opacity="0.18"/>')
+
+
+def hitmouse_layout():
+    layout("Mini_Game_HitMouse.json", node("Panel", "Panel_Game", size=[960, 640], children=[
+        node("ImageView", "Image_Bg", image=HM + "hitmouse_bg.png", anchor=[0, 0]),
+        node("ImageView", "Image_Board", image=HM + "hitmouse_board.png", anchor=[0, 0.5],
+             position=[0, 320], z=1),
+        node("ImageView", "Image_House", image=HM + "hitmouse_house.png", anchor=[0, 0],
+             position=[760, 0], z=2),
+        node("ImageView", "Image_Line_Shadown", image=HM + "hitmouse_line_shadow.png",
+             anchor=[0, 0], position=[766, 0], z=2),
+        node("ImageView", "Image_Line", image=HM + "hitmouse_line.png", anchor=[0.5, 0],
+             position=[760, 0], z=2),
+        node("Panel", "Panel_Top", position=[0, 544], size=[960, 96], z=20,
+             children=top_bar_children("Label_Time", ("Img_Time_Icon", "Minigames/Common/mini_ui_time_icon.png")))]),
+        "hit the mouse: the field (its board holds the four rows), the house on the right, the bar")
+
+
+GAMES.append(hitmouse_game)
+
+
 # ---------------------------------------------------------------- cards, names and previews
 
 def _card(scene, colour):

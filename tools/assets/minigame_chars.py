@@ -98,8 +98,10 @@ def house(w, h):
         out += f'<circle cx="{w * 0.75}" cy="{cy}" r="14" fill="{hs}" stroke="{hd}" stroke-width="2"/>'
     out += (f'<path d="M-10 {roof_y + 10} L{w * 0.55} {roof_y - 70} L{w + 20} {roof_y + 10} Z" fill="{straw[0]}" '
             f'stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
-    for row in range(4):
-        cy = h * (0.5 + row * 0.25) - h / 4 * 0.5 - 18
+    # One round door per row: the rows' middles lie 155, 265, 375 and 485 points above the
+    # bottom of the 640-high picture.
+    for middle in (155, 265, 375, 485):
+        cy = h - middle * h / 640 + 6
         out += (f'<path d="M0 {cy + 30} V{cy - 4} a22 22 0 0 1 44 0 V{cy + 30} Z" fill="#6B4429" '
                 f'stroke="{INK}" stroke-width="3"/>')
     return out
