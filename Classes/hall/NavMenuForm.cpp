@@ -170,6 +170,7 @@ void NavMenuForm::showHallMenu() {
     if (Widget* game = widget("Panel_GameMenu")) game->setVisible(false);
     restoreDefualtStatus();
     showCoinBoard();
+    showSubWidgetByName(root_, "Img_Calendar");
 }
 
 void NavMenuForm::showGameMenu() {
@@ -178,6 +179,10 @@ void NavMenuForm::showGameMenu() {
     showSubWidgetByName(root_, "Btn_Back");
     hideSubWidgetByName(root_, "Btn_Hall");
     hideSubWidgetByName(root_, "Btn_Next");
+    // The stations keep the right edge for their ingredient list: the day and the free coins
+    // are the hall's business, the coins stay in sight.
+    hideSubWidgetByName(root_, "Img_Calendar");
+    hideSubWidgetByName(root_, "Panel_FreeCoin");
 }
 
 void NavMenuForm::showNoneMenu() {

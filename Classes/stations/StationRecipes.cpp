@@ -3,6 +3,7 @@
 #include <array>
 
 #include "stations/MakePizzaBakeForm.h"
+#include "stations/MakePizzaSauceForm.h"
 
 namespace snack {
 
@@ -38,7 +39,8 @@ constexpr std::array kDonut{
                 nullptr},
 };
 constexpr std::array kPizza{
-    StationStep{WINDOW_ID_PIZZA_SAUCE, "MakePizzaSauceForm", "ui/UI_MakePizza_Sauce.csb", nullptr},
+    StationStep{WINDOW_ID_PIZZA_SAUCE, "MakePizzaSauceForm", "ui/UI_MakePizza_Sauce.csb",
+                &make<MakePizzaSauceForm>},
     StationStep{WINDOW_ID_PIZZA_BAKE, "MakePizzaBakeForm", "ui/UI_MakePizza_Bake.csb",
                 &make<MakePizzaBakeForm>},
 };

@@ -160,6 +160,9 @@ TEST_F(StationFormTest, TheBackKeyInAStationAsksToLeaveTheKitchen) {
     ASSERT_NE(find("Btn_Back"), nullptr);
     EXPECT_TRUE(find("Btn_Back")->isVisible());  // the menu bar shows its game face
     EXPECT_FALSE(visible("Btn_Next"));
+    EXPECT_TRUE(visible("Img_Coin_Bg"));
+    EXPECT_FALSE(visible("Img_Calendar"));  // the right edge is the ingredient list's
+    EXPECT_FALSE(visible("Panel_FreeCoin"));
     Player::getInstance()->pizza = {1, 2, 3};
     engine::Director::instance().getEventDispatcher().dispatchKey(engine::KeyCode::BACK, false);
     frames(20);
