@@ -54,6 +54,7 @@ engine::PlatformOptions platformOptions(const engine::LaunchOptions& launch,
     options.clockEpoch = launch.clockEpoch;
     options.script = script;
     options.shotPath = launch.shotPath;
+    options.drawEveryFrame = launch.drawEveryFrame;
     return options;
 }
 

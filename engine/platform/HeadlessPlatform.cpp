@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/DispatcherInputSink.h"
 #include "engine/platform/FrameSession.h"
+#include "engine/platform/OnDemandRenderer.h"
 #include "engine/render/SoftwareTarget.h"
 
 namespace engine {
@@ -56,7 +57,8 @@ int HeadlessPlatform::run(Application& app) {
     Director::instance().setFrameSize(options_.frameSize);
     DispatcherInputSink dispatcher;
     FrameSession session(options_, sink_ ? *sink_ : dispatcher,
-                         makePlatformRenderer(offscreen.target));
+                         std::make_unique<detail::OnDemandRenderer>(
+                             makePlatformRenderer(offscreen.target), options_.drawEveryFrame));
     if (!session.launch(app)) {
         Clock::instance().setReal();
         return session.finish();

@@ -73,9 +73,12 @@ std::string parseFlag(const std::vector<std::string>& args, size_t& i, LaunchOpt
         flag.resize(eq);
     }
     const std::pair<const char*, bool LaunchOptions::*> switches[] = {
-        {"--help", &LaunchOptions::help},         {"-h", &LaunchOptions::help},
-        {"--headless", &LaunchOptions::headless}, {"--demo", &LaunchOptions::demo},
+        {"--help", &LaunchOptions::help},
+        {"-h", &LaunchOptions::help},
+        {"--headless", &LaunchOptions::headless},
+        {"--demo", &LaunchOptions::demo},
         {"--demo-ads", &LaunchOptions::demoAds},
+        {"--draw-every-frame", &LaunchOptions::drawEveryFrame},
     };
     for (const auto& [name, member] : switches) {
         if (flag == name) {
@@ -115,6 +118,7 @@ std::string launchUsage(const std::string& program) {
            "                    expectation fails\n"
            "  --seconds S       stop after S seconds of game time\n"
            "  --shot FILE.png   screenshot when the run ends\n"
+           "  --draw-every-frame  headless: draw every frame, not only those a shot looks at\n"
            "  --res DIR         the folder holding res/ (default: the build tree of the\n"
            "                    executable, else $SNACK_RES_ROOT, else the current folder)\n"
            "  --demo-ads        rewarded videos are offered: a 3 s card stands in for the video\n"

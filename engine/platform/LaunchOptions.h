@@ -16,6 +16,7 @@ struct LaunchOptions {
     bool headless = false;
     bool demo = false;     // the render demo scene instead of the game (checking the renderer)
     bool demoAds = false;  // the desktop host offers rewarded videos (playing reward paths)
+    bool drawEveryFrame = false;  // headless: draw frames nobody looks at too (checking)
     Size frameSize{960, 640};
     std::string dataDir;
     std::optional<Language> language;

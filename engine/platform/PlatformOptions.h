@@ -22,6 +22,8 @@ struct PlatformOptions {
     ScriptRunner* script = nullptr;
     // Screenshot written when the run ends; empty for none.
     std::string shotPath;
+    // Headless: draw every frame, not only the ones a screenshot looks at.
+    bool drawEveryFrame = false;
     std::string title = "Snack Café";
 };
 

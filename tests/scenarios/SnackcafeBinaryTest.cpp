@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "support/TempDir.h"
@@ -145,10 +146,39 @@ TEST_F(Snackcafe, DemoAdsLetTheFreeCoinVideoBeWatched) {
 TEST_F(Snackcafe, TheFirstMorningIsPlayedByTouchesOnly) {
     const char* shots = std::getenv("SNACK_SHOTS_DIR");
     const Outcome run =
-        runProgram("--headless --size 480x320 --clock 1767252600 --seed 3 " + dataFlag() +
+        runProgram("--headless --size 960x640 --clock 1767252600 --seed 3 " + dataFlag() +
                        " --script '" + scriptPath("first_morning.script").string() + "'",
                    shots ? shots : data.path());
     EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// Every file of a data folder by name.
+std::map<std::string, std::string> savedFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = testing_support::readFile(entry.path().string());
+    }
+    return files;
+}
+
+// The same script leaves the same saved state at other frame sizes (its places are design
+// points) and with every frame drawn (frames nobody looks at are not drawn otherwise).
+TEST_F(Snackcafe, TheFirstMorningEndsTheSameAtEverySizeAndWithEveryFrameDrawn) {
+    const std::string script = " --script '" + scriptPath("first_morning.script").string() + "'";
+    const std::string common = "--headless --clock 1767252600 --seed 3 ";
+    testing_support::TempDir shots;  // the script's pictures, kept out of the data folders
+    ASSERT_EQ(runProgram(common + "--size 960x640 " + dataFlag() + script, shots.path()).exitCode,
+              0);
+    const auto reference = savedFiles(data.path());
+    ASSERT_FALSE(reference.empty());
+    for (const char* flags :
+         {"--size 2400x1080", "--size 2048x1536", "--size 240x160 --draw-every-frame"}) {
+        testing_support::TempDir other;
+        const Outcome run =
+            runProgram(common + flags + " --data '" + other.path() + "'" + script, shots.path());
+        EXPECT_EQ(run.exitCode, 0) << flags << "\n" << run.output;
+        EXPECT_EQ(savedFiles(other.path()), reference) << flags;
+    }
 }
 
 // A data folder named relative to where the game starts: the café's coins and day are read

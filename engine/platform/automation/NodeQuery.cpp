@@ -50,13 +50,28 @@ Vec2 frameCentreOf(const Node& node) {
     return {r.getMidX(), r.getMidY()};
 }
 
+namespace {
+
+// Design points from the top-left of the design area (y down) in frame pixels; an offset is
+// only scaled.
+Vec2 pointsToFrame(Vec2 points, bool offset) {
+    const Director& director = Director::instance();
+    const float top = director.getWinSize().height;
+    const Vec2 at = director.convertDesignToFrame({points.x, top - points.y});
+    return offset ? at - director.convertDesignToFrame({0, top}) : at;
+}
+
+}  // namespace
+
 PlaceResolution resolvePlace(const Place& place) {
-    if (!place.nodeName) return {place.pixels, {}};
+    const Vec2 pixels =
+        place.designPoints ? pointsToFrame(place.pixels, place.nodeName.has_value()) : place.pixels;
+    if (!place.nodeName) return {pixels, {}};
     Scene* scene = Director::instance().getRunningScene();
     if (!scene) return {std::nullopt, "no running scene"};
     Node* node = findFrontMostVisible(scene, *place.nodeName);
     if (!node) return {std::nullopt, "no visible node named " + *place.nodeName};
-    return {frameCentreOf(*node) + place.pixels, {}};
+    return {frameCentreOf(*node) + pixels, {}};
 }
 
 }  // namespace engine

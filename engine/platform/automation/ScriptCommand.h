@@ -12,10 +12,13 @@
 namespace engine {
 
 // Where a finger goes, in frame pixels (top-left origin, y down): a fixed point, or the centre
-// of the front-most visible node of a name moved by an offset.
+// of the front-most visible node of a name moved by an offset. The point or offset may be
+// given in design points instead (top-left of the design area, y down), so that one script
+// plays the same at every frame size.
 struct Place {
     std::optional<std::string> nodeName;
-    Vec2 pixels;  // the point itself, or the offset from the node's centre
+    Vec2 pixels;                // the point itself, or the offset from the node's centre
+    bool designPoints = false;  // `pixels` holds design points
     bool operator==(const Place&) const = default;
 };
 

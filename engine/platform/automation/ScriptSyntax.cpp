@@ -19,6 +19,15 @@ std::optional<Vec2> parsePair(std::string_view text) {
     return Vec2{static_cast<float>(*x), static_cast<float>(*y)};
 }
 
+// "X,Y" or "X,Ypt": the point and whether it is in design points.
+std::optional<std::pair<Vec2, bool>> parsePoint(std::string_view text) {
+    const bool points = text.ends_with("pt");
+    if (points) text.remove_suffix(2);
+    const auto pair = parsePair(text);
+    if (!pair) return std::nullopt;
+    return std::pair{*pair, points};
+}
+
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text) {
@@ -40,12 +49,12 @@ std::optional<int> parseInteger(std::string_view text) {
 
 std::optional<Place> parsePlace(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    if (auto point = parsePair(text)) return Place{std::nullopt, *point};
+    if (auto point = parsePoint(text)) return Place{std::nullopt, point->first, point->second};
     // Names may hold '+' themselves: only the last '+' followed by a pair is an offset.
     const size_t plus = text.rfind('+');
     if (plus != std::string_view::npos && plus > 0) {
-        if (auto offset = parsePair(text.substr(plus + 1))) {
-            return Place{std::string(text.substr(0, plus)), *offset};
+        if (auto offset = parsePoint(text.substr(plus + 1))) {
+            return Place{std::string(text.substr(0, plus)), offset->first, offset->second};
         }
     }
     if (text.find(',') != std::string_view::npos) return std::nullopt;

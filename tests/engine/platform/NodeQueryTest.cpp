@@ -62,6 +62,12 @@ TEST_F(NodeQuery, PlacesResolveToNamesCentresAndOffsets) {
     // Offsets are frame pixels, y downwards.
     EXPECT_EQ(*engine::resolvePlace(Place{"Cup", {10, -5}}).pixels, (Vec2{235, 545}));
     EXPECT_EQ(*engine::resolvePlace(Place{std::nullopt, {3, 4}}).pixels, (Vec2{3, 4}));
+    // Design points from the design area's top-left, through the viewport: 1.25 px a point
+    // and the 100 px bar on the left.
+    EXPECT_EQ(*engine::resolvePlace(Place{std::nullopt, {0, 0}, true}).pixels, (Vec2{100, 0}));
+    EXPECT_EQ(*engine::resolvePlace(Place{std::nullopt, {960, 640}, true}).pixels,
+              (Vec2{1300, 800}));
+    EXPECT_EQ(*engine::resolvePlace(Place{"Cup", {8, -4}, true}).pixels, (Vec2{235, 545}));
     const auto missing = engine::resolvePlace(Place{"Saucer", {}});
     EXPECT_FALSE(missing.pixels);
     EXPECT_EQ(missing.problem, "no visible node named Saucer");

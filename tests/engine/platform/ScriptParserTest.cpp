@@ -201,6 +201,10 @@ TEST(ScriptSyntax, Places) {
     EXPECT_FALSE(engine::parsePlace(""));
     EXPECT_EQ(engine::parsePlace("Cup+2"), node("Cup+2"));
     EXPECT_FALSE(engine::parsePlace("1,2,3"));
+    // "pt" after the pair: design points.
+    EXPECT_EQ(engine::parsePlace("3,4pt"), (Place{std::nullopt, {3, 4}, true}));
+    EXPECT_EQ(engine::parsePlace("Cup+2,-3pt"), (Place{"Cup", {2, -3}, true}));
+    EXPECT_FALSE(engine::parsePlace("3pt,4"));
 }
 
 }  // namespace
