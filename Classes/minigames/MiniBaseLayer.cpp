@@ -107,7 +107,8 @@ void MiniBaseLayer::removeFromPauseList(engine::Node* node) {
 }
 
 void MiniBaseLayer::flyToLabel(engine::Sprite* token, engine::Vec2 from, float hideFor,
-                               bool sideways, Widget* label, std::function<void()> arrive) {
+                               bool sideways, Widget* label, std::function<void()> arrive,
+                               int showSound) {
     if (!token) return;
     const int dx = sideways ? MiniGTools::random(0, 100) - 50 : 0;
     const int dy = MiniGTools::random(0, 60) - 30 - 100;
@@ -120,6 +121,11 @@ void MiniBaseLayer::flyToLabel(engine::Sprite* token, engine::Vec2 from, float h
         token->setVisible(false);
         steps.push_back(engine::DelayTime::create(hideFor));
         steps.push_back(engine::Show::create());
+        if (showSound >= 0) {
+            steps.push_back(engine::CallFunc::create([showSound] {
+                MiniGTools::getInstance()->playEffect(static_cast<EFFECT_MUSIC>(showSound));
+            }));
+        }
     }
     steps.push_back(engine::JumpBy::create(0.3f, {static_cast<float>(dx), static_cast<float>(dy)},
                                            static_cast<float>(height), 1));

@@ -66,11 +66,12 @@ protected:
     void startCountdown(EFFECT_MUSIC music, std::function<void()> onGo);
     void addToPauseList(engine::Node* node);
     void removeFromPauseList(engine::Node* node);
-    // A picture (a star, a time token) at `from` on this layer: hidden for `hideFor`, then it
-    // hops (a random sideways offset when `sideways`), waits and flies to the label, shrinking;
-    // `arrive` runs there, then it goes. Its arrival is the caller's to ignore in phase 6.
+    // A picture (a star, a time token) at `from` on this layer: hidden for `hideFor` (then
+    // shown with `showSound`, if one is given), then it hops (a random sideways offset when
+    // `sideways`), waits and flies to the label, shrinking; `arrive` runs there, then it goes.
+    // Its arrival is the caller's to ignore in phase 6.
     void flyToLabel(engine::Sprite* token, engine::Vec2 from, float hideFor, bool sideways,
-                    engine::ui::Widget* label, std::function<void()> arrive);
+                    engine::ui::Widget* label, std::function<void()> arrive, int showSound = -1);
     // One point per star flown to the score label; each arrival plays sound 1.
     void flyStars(int count, engine::Vec2 from, float hideFor, engine::ui::Widget* scoreLabel);
     // The top bar every game's layout has: the bar mask, the bar, the pause button at x

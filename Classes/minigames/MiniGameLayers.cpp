@@ -1,4 +1,5 @@
 // Which layer each game index builds.
+#include "minigames/MiniFindCatScene.h"
 #include "minigames/MiniGamePreview.h"
 #include "minigames/MiniGameTable.h"
 #include "minigames/MiniHitMouseScene.h"
@@ -7,6 +8,8 @@ engine::Node* MiniGamePreview::createGameLayer(int index) {
     switch (index) {
         case kMiniGameHitMouse:
             return MiniHitMouseScene::create();
+        case kMiniGameFindCat:
+            return MiniFindCatScene::create();
         default:
             return nullptr;
     }

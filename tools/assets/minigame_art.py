@@ -526,6 +526,154 @@ def hitmouse_layout():
 GAMES.append(hitmouse_game)
 
 
+# ---------------------------------------------------------------- find the cat
+
+FC = "Minigames/FindCat/"
+
+
+def _key(time, **values):
+    return {"time": round(time, 3), **values}
+
+
+def findcat_rig(parts):
+    # Origin in the middle of the closed box (lid included): the touch rectangle is the
+    # content size centred on the box's position.
+    bones = [{"name": "root"},
+             {"name": "b_box", "parent": "root", "y": -87},
+             {"name": "b_lid", "parent": "b_box", "y": 150},
+             {"name": "b_cat", "parent": "b_box", "y": 90},
+             {"name": "b_junk", "parent": "b_box", "y": 110}]
+    slots = [{"name": "cat", "bone": "b_cat", "attachment": "cat"},
+             {"name": "cat_eyes", "bone": "b_cat", "attachment": "cat_eyes"},
+             {"name": "fishbone", "bone": "b_junk"},
+             {"name": "box", "bone": "b_box", "attachment": "box"},
+             {"name": "paw_l", "bone": "b_cat"}, {"name": "paw_r", "bone": "b_cat"},
+             {"name": "lid", "bone": "b_lid", "attachment": "lid"},
+             {"name": "puff", "bone": "b_lid"}]
+
+    def att(name, x, y):
+        w, h, _ = parts[name]
+        return {"x": x, "y": y, "width": w, "height": h}
+    skin = {"cat": {"cat": att("cat", 0, 0)},
+            "cat_eyes": {"cat_eyes": att("cat_eyes", 0, 6), "cat_eyes_happy": att("cat_eyes_happy", 0, 6)},
+            "fishbone": {"fishbone": att("fishbone", 0, 0)},
+            "box": {"box": att("box", 0, 75)},
+            "paw_l": {"paw": att("paw", -38, -34)}, "paw_r": {"paw": att("paw", 38, -34)},
+            "lid": {"lid": att("lid", 0, 22)},
+            "puff": {"puff": att("puff", 0, 40)}}
+
+    def look(cat, eyes="cat_eyes", paws=None, junk=None, puff=None):
+        out = {"cat": {"attachment": [_key(0, name="cat" if cat else None)]},
+               "cat_eyes": {"attachment": [_key(0, name=eyes if cat else None)]},
+               "paw_l": {"attachment": [_key(0, name=None)]}, "paw_r": {"attachment": [_key(0, name=None)]},
+               "fishbone": {"attachment": [_key(0, name=None)]},
+               "puff": {"attachment": [_key(0, name=None)]}}
+        for slot, spans, name in (("paw_l", paws, "paw"), ("paw_r", paws, "paw"),
+                                  ("fishbone", junk, "fishbone"), ("puff", puff, "puff")):
+            if spans:
+                out[slot]["attachment"] = [_key(0, name=None), _key(spans[0], name=name),
+                                           _key(spans[1], name=None)]
+        return out
+
+    def still(end):
+        return {"b_box": {"translate": [_key(0, x=0, y=0), _key(end, x=0, y=0)],
+                          "scale": [_key(0, x=1, y=1), _key(end, x=1, y=1)]},
+                "b_lid": {"translate": [_key(0, x=0, y=0), _key(end, x=0, y=0)],
+                          "rotate": [_key(0, angle=0), _key(end, angle=0)]},
+                "b_cat": {"translate": [_key(0, x=0, y=0), _key(end, x=0, y=0)]},
+                "b_junk": {"translate": [_key(0, x=0, y=0), _key(end, x=0, y=0)]}}
+
+    def drop(bones, end):
+        bones["b_box"]["translate"] = [_key(0, x=0, y=260), _key(0.28, x=0, y=0), _key(0.4, x=0, y=6),
+                                       _key(0.5, x=0, y=0), _key(end, x=0, y=0)]
+        bones["b_box"]["scale"] = [_key(0, x=0.9, y=1.12), _key(0.28, x=1.14, y=0.86),
+                                   _key(0.42, x=0.96, y=1.04), _key(0.55, x=1, y=1), _key(end, x=1, y=1)]
+
+    def lid_up(bones, at, height, angle, down=None, end=1.6):
+        keys = [_key(0, x=0, y=0), _key(at, x=0, y=0), _key(at + 0.15, x=-10, y=height)]
+        rot = [_key(0, angle=0), _key(at, angle=0), _key(at + 0.15, angle=angle)]
+        if down:
+            keys += [_key(down, x=-10, y=height), _key(down + 0.2, x=0, y=0)]
+            rot += [_key(down, angle=angle), _key(down + 0.2, angle=0)]
+        keys.append(_key(end, x=keys[-1]["x"], y=keys[-1]["y"]))
+        rot.append(_key(end, angle=rot[-1]["angle"]))
+        bones["b_lid"]["translate"], bones["b_lid"]["rotate"] = keys, rot
+
+    anims = {}
+    b = still(1.6)
+    drop(b, 1.6)
+    lid_up(b, 0.55, 52, 14, down=1.15)
+    b["b_cat"]["translate"] = [_key(0, x=0, y=0), _key(0.62, x=0, y=0), _key(0.82, x=0, y=82),
+                               _key(1.1, x=0, y=82), _key(1.28, x=0, y=0), _key(1.6, x=0, y=0)]
+    slots_cat = look(True, paws=(0.78, 1.14))
+    slots_cat["cat_eyes"]["attachment"] = [_key(0, name="cat_eyes"), _key(0.9, name="cat_eyes_happy"),
+                                           _key(1.0, name="cat_eyes")]
+    anims["init_cat"] = {"loop": False, "bones": b, "slots": slots_cat}
+    b = still(1.6)
+    drop(b, 1.6)
+    b["b_lid"]["translate"] = [_key(0, x=0, y=0), _key(0.55, x=0, y=0), _key(0.62, x=0, y=9),
+                               _key(0.72, x=0, y=0), _key(1.6, x=0, y=0)]
+    anims["init_empty"] = {"loop": False, "bones": b, "slots": look(False)}
+    anims["idle_cat"] = {"loop": True, "bones": still(1.0), "slots": look(True)}
+    anims["idle_empty"] = {"loop": True, "bones": still(1.0), "slots": look(False)}
+    b = still(1.4)
+    lid_up(b, 0, 96, 28, end=1.4)
+    b["b_cat"]["translate"] = [_key(0, x=0, y=0), _key(0.1, x=0, y=0), _key(0.32, x=0, y=122),
+                               _key(0.45, x=0, y=104), _key(0.7, x=0, y=110), _key(0.95, x=0, y=104),
+                               _key(1.4, x=0, y=108)]
+    b["b_box"]["scale"] = [_key(0, x=1, y=1), _key(0.08, x=1.1, y=0.9), _key(0.25, x=1, y=1), _key(1.4, x=1, y=1)]
+    anims["open_cat"] = {"loop": False, "bones": b,
+                         "slots": look(True, eyes="cat_eyes_happy", paws=(0.25, 1.41), puff=(0.08, 0.4))}
+    b = still(1.0)
+    lid_up(b, 0, 70, 18, end=1.0)
+    anims["open_empty"] = {"loop": False, "bones": b, "slots": look(False, puff=(0.08, 0.4))}
+    b = still(1.2)
+    lid_up(b, 0, 80, 20, end=1.2)
+    b["b_junk"]["translate"] = [_key(0, x=0, y=0), _key(0.12, x=0, y=0), _key(0.38, x=0, y=80),
+                                _key(0.5, x=0, y=70), _key(1.2, x=0, y=72)]
+    anims["open_wrong"] = {"loop": False, "bones": b, "slots": look(False, junk=(0.12, 1.21), puff=(0.08, 0.4))}
+    order = ["init_cat", "init_empty", "idle_cat", "idle_empty", "open_cat", "open_empty", "open_wrong"]
+    return {"skeleton": {"spine": "3.7.94", "comment": "written by tools/assets/minigame_art.py"},
+            "bones": bones, "slots": slots, "skins": {"default": skin},
+            "animations": {name: anims[name] for name in order}}
+
+
+def findcat_game():
+    from minigame_chars import box_parts
+    from minigame_pack import atlas, page_svg, sheet_plist, shelf
+    parts = box_parts()
+    places, height = shelf(parts, 512)
+    art("FindCat/FindCatAni", 512, height, page_svg(parts, places, 512, height))
+    write(os.path.join(RES, "FindCat/FindCatAni.atlas"), atlas(places, "FindCatAni.png", 512, height))
+    write(os.path.join(RES, "FindCat/FindCatAni.json"), json.dumps(findcat_rig(parts), indent=1) + "\n")
+    sheet = {"findcat_paw.png": parts["paw"], "findcat_fishbone.png": parts["fishbone"]}
+    places, height = shelf(sheet, 256)
+    art("FindCat/findcat_sheet", 256, height, page_svg(sheet, places, 256, height))
+    write(os.path.join(RES, "FindCat/FindCatAni.plist"), sheet_plist(places, "findcat_sheet.png", 256, height))
+    straw, wood = PAL["straw"], PAL["wood"]
+    dots = "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="#FFFFFF" opacity="0.6"/>'
+                   for x in range(30, 960, 80) for y in range(40 + (x // 80 % 2) * 40, 330, 80))
+    art("FindCat/findcat_bg", 960, 640,
+        f'<rect width="960" height="640" fill="{straw[3]}"/>{dots}'
+        f'<rect x="90" y="110" width="170" height="150" rx="14" fill="{PAL["sky"][3]}" stroke="{INK}" stroke-width="3"/>'
+        f'<path d="M175 110 V260 M90 185 H260" stroke="{INK}" stroke-width="3"/>'
+        f'<rect x="680" y="150" width="200" height="16" rx="6" fill="{wood[0]}" stroke="{INK}" stroke-width="3"/>'
+        + g(__import__("minigame_chars").creature(1)[2], 720, 100, 0.5)
+        + f'<rect y="330" width="960" height="310" fill="{wood[0]}"/>'
+        f'<rect y="330" width="960" height="12" fill="{wood[3]}"/>'
+        + "".join(f'<path d="M0 {y} H960" stroke="{wood[1]}" stroke-width="3"/>' for y in (400, 470, 540, 610))
+        + f'<ellipse cx="480" cy="520" rx="420" ry="90" fill="{PAL["mint"][3]}" stroke="{PAL["mint"][2]}" stroke-width="3"/>'
+        f'<ellipse cx="480" cy="520" rx="380" ry="70" fill="none" stroke="{PAL["mint"][0]}" stroke-width="6" stroke-dasharray="14 10"/>')
+    layout("Mini_Game_FindCat.json", node("Panel", "Panel_Game", size=[960, 640], children=[
+        node("ImageView", "Image_Bg", image=FC + "findcat_bg.png", anchor=[0, 0]),
+        node("Panel", "Panel_Top", position=[0, 544], size=[960, 96], z=20,
+             children=top_bar_children("Label_Round", ("Image_RoundIcon", "Minigames/Common/mini_ui_info_round.png")))]),
+        "find the cat: a room; the boxes stand in a container the code adds; the bar with the round")
+
+
+GAMES.append(findcat_game)
+
+
 # ---------------------------------------------------------------- cards, names and previews
 
 def _card(scene, colour):
