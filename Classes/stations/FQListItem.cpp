@@ -74,6 +74,7 @@ bool FQListItem::initWithFile(int kind, int type, int id, Callback callback) {
     showIf(selected_, isSelected_);
     showLockMarks(false, false);
     setContentSize(background_->getContentSize());
+    if (const Decoration* record = decoration()) setName(record->key);  // scripts tap it by key
     fresh();
     return true;
 }

@@ -127,6 +127,7 @@ TEST_F(FQListViewTest, PickingMarksExactlyThePickedEntry) {
     SoundManage::instance()->takePlayedSounds();
     pickListItem(list(), 2);
     EXPECT_EQ(station->picks, std::vector<int>{2});
+    EXPECT_EQ(item(2)->getName(), "topping1_pepper");  // scripts tap entries by key
     const std::vector<int> played = SoundManage::instance()->takePlayedSounds();
     EXPECT_NE(std::find(played.begin(), played.end(), RES_SOUND_BUTTON), played.end());
     for (int id = 1; id <= 4; ++id) {
