@@ -242,16 +242,11 @@ TEST_F(FQListViewTest, DraggingPastAnEndTurnsTheArrows) {
 
 // ---------------------------------------------------------------- locks
 
-// The menu bar over the station, as in the café; its right-edge entries are kept out of the
-// list's way as the station face does.
+// The menu bar over the station with its station face, as in the café.
 NavMenuForm* addMenuBar(engine::Scene* scene) {
     NavMenuForm* menu = NavMenuForm::createInst();
     scene->addChild(menu, 3);
-    for (const char* name : {"Panel_FreeCoin", "Img_Calendar"}) {
-        if (engine::ui::Widget* widget = Form::getChildWidgetByName(menu, name)) {
-            widget->setVisible(false);
-        }
-    }
+    menu->showGameMenu();
     return menu;
 }
 
@@ -394,8 +389,8 @@ TEST_F(FQListViewTest, HideAniSlidesTheBarOutAndStopsTaps) {
 
 // Both kinds of list over a kitchen wall, with an entry picked and both lock marks, and the
 // unlock screen over it; the bar's paper must be drawn where the layout puts it.
-TEST_F(FQListViewTest, PicturesAt1920x1080And1024x768) {
-    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}}) {
+TEST_F(FQListViewTest, PicturesAtThreeSizes) {
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{960, 640}}) {
         openFrame(w, h);
         scene = engine::Scene::create();
         engine::Director::instance().runWithScene(scene);
