@@ -1,5 +1,6 @@
 // Which layer each game index builds.
 #include "minigames/MiniFindCatScene.h"
+#include "minigames/MiniFishingScene.h"
 #include "minigames/MiniGamePreview.h"
 #include "minigames/MiniGameTable.h"
 #include "minigames/MiniHitMouseScene.h"
@@ -10,6 +11,8 @@ engine::Node* MiniGamePreview::createGameLayer(int index) {
             return MiniHitMouseScene::create();
         case kMiniGameFindCat:
             return MiniFindCatScene::create();
+        case kMiniGameFishing:
+            return MiniFishingScene::create();
         default:
             return nullptr;
     }

@@ -674,6 +674,94 @@ def findcat_game():
 GAMES.append(findcat_game)
 
 
+# ---------------------------------------------------------------- fishing
+
+FS = "Minigames/Fishing/"
+SEA_HEIGHT = 440
+
+
+def _twinkle(i, n, colour):
+    import math
+    from minigame_svg import star_path
+    r = 12 + 6 * math.sin(math.pi * i / n)
+    return (48, 48, f'<g transform="rotate({i * 360 / n} 24 24)"><path d="{star_path(24, 24, r, r * 0.35, 4)}" '
+            f'fill="{colour}" opacity="0.9"/></g>')
+
+
+def _zap(i, n):
+    shift = (i % 2) * 3
+    return (40, 48, f'<path d="M{22 + shift} 4 L8 26 H20 L14 44 L32 18 H20 Z" fill="#FFE27A" '
+            f'stroke="{PAL["straw"][2]}" stroke-width="2.5" stroke-linejoin="round" opacity="{0.55 + 0.45 * (i % 2)}"/>')
+
+
+def fishing_game():
+    from minigame_pack import page_svg, particle, sheet_plist, shelf
+    sheet = {}
+    for fid in range(9):
+        sheet[f"fishing_ani_fiah_0{fid + 1}.png"] = creature(fid)
+    sheet["fishing_ani_hook.png"] = (28, 40, f'<path d="M14 2 V26 a8 8 0 0 1 -16 0" transform="translate(8 0)" fill="none" '
+                                             f'stroke="{INK}" stroke-width="5" stroke-linecap="round"/>'
+                                             f'<path d="M14 2 V26 a8 8 0 0 1 -16 0" transform="translate(8 0)" fill="none" '
+                                             f'stroke="#D9D4E4" stroke-width="2" stroke-linecap="round"/>')
+    for i in range(6):
+        sheet[f"fish_ani_zengyi_0{i + 1}.png"] = _twinkle(i, 6, "#FFF4C0")
+        sheet[f"fish_ani_jianyi_0{i + 1}.png"] = _zap(i, 6)
+    for sec in (5, 10):
+        sheet[f"fish_add_{sec}s.png"] = (90, 50, text(45, 38, f"+{sec}s", 34, fill=PAL["mint"][0], width=7))
+        sheet[f"fish_sub_{sec}s.png"] = (90, 50, text(45, 38, f"-{sec}s", 34, fill=PAL["straw"][0], width=7))
+    sheet["fish_attack_effect.png"] = (240, 160,
+        '<defs><radialGradient id="hurt" cx="0.5" cy="0.5" r="0.7"><stop offset="0.55" stop-color="#F57A74" stop-opacity="0"/>'
+        '<stop offset="1" stop-color="#E25A5E" stop-opacity="0.75"/></radialGradient></defs>'
+        '<rect width="240" height="160" fill="url(#hurt)"/>')
+    places, height = shelf(sheet, 512)
+    art("Fishing/Fishing", 512, height, page_svg(sheet, places, 512, height))
+    write(os.path.join(RES, "Fishing/Fishing.plist"), sheet_plist(places, "Fishing.png", 512, height))
+    art("Fishing/fishrope", 8, 2, '<rect width="8" height="2" fill="#FFFFFF"/>')
+    art("Fishing/effect_bubble", 32, 32, '<circle cx="16" cy="16" r="12" fill="none" stroke="#FFFFFF" stroke-width="3"/>'
+        '<circle cx="12" cy="12" r="3" fill="#FFFFFF"/>')
+    write(os.path.join(RES, "Fishing/effect_diaoyu_paopao.plist"), particle(
+        "effect_bubble.png", maxParticles=24, duration=-1, angle=90, angleVariance=8, speed=60,
+        speedVariance=20, gravityy=20, particleLifespan=5.0, particleLifespanVariance=1.5,
+        sourcePositionVariancex=480, sourcePositionVariancey=0, startParticleSize=14,
+        startParticleSizeVariance=8, finishParticleSize=22, startColorAlpha=0.7, finishColorAlpha=0))
+    sky, sea = PAL["sky"], "#3FA7D6"
+    art("Fishing/fishing_sky", 960, 240,
+        f'<rect width="960" height="240" fill="{sky[3]}"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" opacity="0.85"/>'
+                  for x, y, r in ((150, 120, 40), (200, 112, 30), (700, 140, 46), (760, 130, 34)))
+        + f'<circle cx="860" cy="110" r="34" fill="{PAL["honey"][0]}" stroke="{PAL["honey"][2]}" stroke-width="3"/>')
+    waves = "".join(f'<path d="M{x} 14 q20 -14 40 0 t40 0" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.8"/>'
+                    for x in range(-20, 960, 80))
+    weeds = "".join(f'<path d="M{x} 440 q-14 -30 0 -60 q14 -30 0 -60" fill="none" stroke="{PAL["mint"][2]}" stroke-width="9" stroke-linecap="round"/>'
+                    f'<path d="M{x} 440 q-14 -30 0 -60 q14 -30 0 -60" fill="none" stroke="{PAL["mint"][0]}" stroke-width="5" stroke-linecap="round"/>'
+                    for x in (60, 250, 540, 820, 900))
+    art("Fishing/fishing_sea", 960, SEA_HEIGHT,
+        f'<rect width="960" height="{SEA_HEIGHT}" fill="{sea}"/>'
+        f'<rect y="0" width="960" height="150" fill="#55B9E3"/>'
+        f'<rect y="360" width="960" height="80" fill="#2F8FC0"/>'
+        f'<path d="M0 400 q120 -30 240 0 t240 0 t240 0 t240 0 V440 H0 Z" fill="#F3D9A4" stroke="{INK}" stroke-width="3"/>'
+        + weeds + waves
+        + f'<path d="M0 2 H960" stroke="{INK}" stroke-width="3"/>')
+    wood = PAL["wood"]
+    rod = (f'<path d="M150 66 L214 10" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'
+           f'<path d="M150 66 L214 10" stroke="{wood[0]}" stroke-width="3" stroke-linecap="round"/>'
+           f'<circle cx="152" cy="62" r="6" fill="{PAL["straw"][0]}" stroke="{INK}" stroke-width="2.5"/>')
+    bucket = (f'<path d="M56 46 h28 l-4 20 h-20 z" fill="{PAL["sky"][0]}" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>')
+    art("Fishing/fishing_boat", 230, 110, boat() + rod + bucket)
+    layout("Mini_Game_Fishing.json", node("Panel", "Panel_Game", size=[960, 640], children=[
+        node("ImageView", "Image_Sky", image=FS + "fishing_sky.png", anchor=[0, 1], position=[0, 640]),
+        node("ImageView", "Image_Sea", image=FS + "fishing_sea.png", anchor=[0, 0], position=[0, 0]),
+        node("ImageView", "Img_Boat", image=FS + "fishing_boat.png", anchor=[0.5, 0], position=[480, 408], z=3,
+             children=[node("Panel", "Img_Boat_Dot1", size=[4, 4], anchor=[0.5, 0.5], position=[214, 100]),
+                       node("Panel", "Img_Boat_Dot2", size=[4, 4], anchor=[0.5, 0.5], position=[70, 56])]),
+        node("Panel", "Panel_Top", position=[0, 544], size=[960, 96], z=20,
+             children=top_bar_children("Label_Time", ("Img_Time_Icon", "Minigames/Common/mini_ui_time_icon.png")))]),
+        "fishing: the sky, the sea, the boat with the rod's tip and the bucket; the line and the hook are the code's")
+
+
+GAMES.append(fishing_game)
+
+
 # ---------------------------------------------------------------- cards, names and previews
 
 def _card(scene, colour):
