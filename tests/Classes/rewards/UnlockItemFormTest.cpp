@@ -10,6 +10,7 @@
 #include "Entity/ItemList.h"
 #include "data/Permission.h"
 #include "data/SaveManage.h"
+#include "engine/core/Language.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -71,6 +72,7 @@ TEST_F(UnlockItemFormTest, ShowsTheDecorationsIconNameAndPrice) {
     const Case cases[] = {
         {kToppings, 4, "imgs/deco/pizza/topping1/corn_icon.png", "Sweetcorn", "120"},
         {1, 6, "imgs/deco/coffee/cup/golden_icon.png", "", "200"},
+        {3, 5, "imgs/deco/cookie/teddy_icon.png", "Teddy Bear Cookie", "120"},  // two lines
     };
     for (const Case& c : cases) {
         SoundManage::instance()->takePlayedSounds();
@@ -89,8 +91,18 @@ TEST_F(UnlockItemFormTest, ShowsTheDecorationsIconNameAndPrice) {
         EXPECT_EQ(text("Txt_Title"), "Unlock");
         EXPECT_FLOAT_EQ(find("Img_Buy")->getScaleX(), 1.0f);
         EXPECT_FLOAT_EQ(find("Btn_Close")->getScaleX(), 1.0f);
+        shot("unlock_item_" + std::to_string(c.type) + "_" + std::to_string(c.id));
         form->removeFromParent();
     }
+}
+
+TEST_F(UnlockItemFormTest, SpeaksChineseOnAChineseDevice) {
+    engine::setDeviceLanguage(engine::Language::Chinese);
+    open(kToppings, 4);
+    EXPECT_EQ(text("Txt_Title"), "解锁");
+    EXPECT_EQ(text("Txt_ItemName"), "玉米粒");
+    shot("unlock_item_zh");
+    engine::setDeviceLanguage(std::nullopt);
 }
 
 TEST_F(UnlockItemFormTest, BuyingPaysThePriceAndSavesThePermission) {
