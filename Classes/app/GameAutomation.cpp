@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "app/GameScene.h"
 #include "bridge/LoggedHost.h"
 #include "bridge/SoundManage.h"
+#include "data/Player.h"
 #include "engine/core/Director.h"
 #include "engine/platform/automation/ScriptRunner.h"
 #include "frame/Form.h"
@@ -57,6 +59,37 @@ CommandResult expectHost(const std::string& arguments) {
     return CommandResult::failure("no call of " + arguments);
 }
 
+// "pizza T1 T2 T3" or "snack N": the current job's pizza toppings or snack type.
+std::string describeJob(const std::string& what) {
+    const Player* job = Player::getInstance();
+    if (what == "snack") return "snack " + std::to_string(job->snackType);
+    const PizzaData& p = job->pizza;
+    return "pizza " + std::to_string(p.topping1) + " " + std::to_string(p.topping2) + " " +
+           std::to_string(p.topping3);
+}
+
+std::string checkJob(const std::string& arguments) {
+    std::istringstream words(arguments);
+    std::string what;
+    int a = 0, b = 0, c = 0;
+    words >> what;
+    const bool fine = what == "snack"   ? static_cast<bool>(words >> a)
+                      : what == "pizza" ? static_cast<bool>(words >> a >> b >> c)
+                                        : false;
+    std::string rest;
+    return fine && !(words >> rest) ? "" : "usage: expect job pizza T1 T2 T3 | expect job snack N";
+}
+
+CommandResult expectJob(const std::string& arguments) {
+    std::istringstream words(arguments);
+    std::string what, wanted;
+    words >> what;
+    std::getline(words >> std::ws, wanted);
+    const std::string found = describeJob(what);
+    if (found == what + " " + wanted) return CommandResult::success();
+    return CommandResult::failure(found);
+}
+
 }  // namespace
 
 int shownWindow() {
@@ -72,6 +105,7 @@ int shownWindow() {
 void registerAutomationCommands() {
     engine::ScriptRunner::registerCommand("expect window", expectWindow, checkNumber);
     engine::ScriptRunner::registerCommand("expect sound", expectSound, checkNumber);
+    engine::ScriptRunner::registerCommand("expect job", expectJob, checkJob);
     engine::ScriptRunner::registerCommand("expect host", expectHost, [](const std::string& a) {
         return a.empty() ? std::string("expected a host method name") : std::string();
     });

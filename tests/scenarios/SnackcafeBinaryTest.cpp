@@ -181,6 +181,18 @@ TEST_F(Snackcafe, TheFirstMorningEndsTheSameAtEverySizeAndWithEveryFrameDrawn) {
     }
 }
 
+// A pizza order from a new data folder by touches only, from the morning through both pizza
+// stations (a topping bought with coins, one unlocked by the demo video) to the pizza served
+// and paid for with its toppings; its pictures go to $SNACK_SHOTS_DIR when that is set.
+TEST_F(Snackcafe, APizzaOrderIsCookedServedAndPaidByTouchesOnly) {
+    const char* shots = std::getenv("SNACK_SHOTS_DIR");
+    const Outcome run =
+        runProgram("--headless --demo-ads --size 480x320 --clock 1767252600 --seed 3 " +
+                       dataFlag() + " --script '" + scriptPath("pizza_order.script").string() + "'",
+                   shots ? shots : data.path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 // A data folder named relative to where the game starts: the café's coins and day are read
 // from it and still there after the launch has saved.
 TEST_F(Snackcafe, RelativeDataFolderKeepsTheProgress) {
