@@ -6,6 +6,7 @@
 #include "bridge/SoundManage.h"
 #include "data/Permission.h"
 #include "engine/anim/LayoutReader.h"
+#include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
 #include "frame/Form.h"
 #include "frame/UIManager.h"
@@ -56,7 +57,11 @@ bool FQListItem::initWithFile(int kind, int type, int id, Callback callback) {
         Form::getChildWidgetByName(node_, horizontal ? "Panel_Itembg_2" : "Panel_Itembg_1");
     showIf(Form::getChildWidgetByName(node_, horizontal ? "Panel_Itembg_1" : "Panel_Itembg_2"),
            false);
-    if (!background_) return false;
+    if (!background_) {
+        engine::log("FQListItem: %s has no widget %s", kLayout,
+                    horizontal ? "Panel_Itembg_2" : "Panel_Itembg_1");
+        return false;
+    }
     background_->setVisible(true);
     background_->setTouchEnabled(true);
     background_->setSwallowTouches(false);  // the list scrolls under a finger that starts here

@@ -5,6 +5,7 @@
 #include "Entity/ItemList.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/core/Actions.h"
+#include "engine/core/Log.h"
 #include "frame/Form.h"
 
 using engine::ui::ListView;
@@ -50,12 +51,19 @@ bool FQListView::initWithItems(const std::vector<FQListItem*>& items, int kind) 
     Widget* other =
         Form::getChildWidgetByName(node_, isHorizontal() ? "Panel_Barbg" : "Panel_Barbg_0");
     if (other) other->setVisible(false);
-    if (!bar_) return false;
+    if (!bar_) {
+        engine::log("FQListView: %s has no widget %s", kLayout,
+                    isHorizontal() ? "Panel_Barbg_0" : "Panel_Barbg");
+        return false;
+    }
     if (!isHorizontal()) bar_->setPositionX(bar_->getContentSize().width * bar_->getScaleX());
     bar_->setVisible(true);
     bar_->setOpacity(0);
     list_ = dynamic_cast<ListView*>(Form::getChildWidgetByName(bar_, "ListView_1"));
-    if (!list_) return false;
+    if (!list_) {
+        engine::log("FQListView: %s has no list view ListView_1 in its bar", kLayout);
+        return false;
+    }
     list_->setScrollBarEnabled(false);
     list_->addEventListener([this](engine::Ref* sender, ScrollView::EventType type) {
         onTouchScrollCallback(sender, type);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Entity/ItemList.h"
 #include "data/Permission.h"
@@ -17,6 +18,8 @@
 #include "rewards/UnlockItemForm.h"
 #include "support/CafeFixture.h"
 #include "support/ListTouches.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -418,6 +421,73 @@ TEST_F(FQListViewTest, PicturesAtThreeSizes) {
         seconds(1.0f);
         ASSERT_NE(UIManager::instance()->findForm(WINDOW_ID_UNLOCK_ITEM), nullptr);
         shot("unlock_" + name);
+    }
+}
+
+// ---------------------------------------------------------------- broken layouts
+
+class FQListBrokenLayouts : public testing_support::RunningSceneTest {
+protected:
+    void SetUp() override {
+        engine::FileUtils::instance().setResourceRoot(dir.path());
+        engine::FileUtils::instance().setSearchPaths({"res"});
+        RunningSceneTest::SetUp();
+    }
+    void TearDown() override {
+        RunningSceneTest::TearDown();
+        engine::LayoutReader::purgeCache();
+        engine::FileUtils::instance().resetForTests();
+    }
+    testing_support::TempDir dir;
+};
+
+// A layout that is missing, broken or lacks a widget the list needs gives no list and no
+// entry (the station carries on without them) and names the file and the fault in the log.
+TEST_F(FQListBrokenLayouts, GiveNothingAndSayWhy) {
+    const std::string item = R"({"root": {"type": "Node", "children": [
+        {"type": "Panel", "name": "Panel_Itembg_1", "size": [116, 112]}]}})";
+    const std::string bar = R"({"root": {"type": "Node", "children": [
+        {"type": "Panel", "name": "Panel_Barbg", "size": [156, 360], "children": [
+            {"type": "ListView", "name": "ListView_1", "size": [126, 312]}]}]}})";
+    struct Case {
+        std::string itemFile, barFile;
+        bool itemMade, listMade;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"", bar, false, true, {"ui/Node_Item.csb", "not found"}},
+        {R"({"root": {"type": "Node"}})", bar, false, true, {"ui/Node_Item.csb", "Panel_Itembg_1"}},
+        {item, "{\"root\": ", true, false, {"ui/Node_ItemListBar.csb"}},
+        {item,
+         R"({"root": {"type": "Node"}})",
+         true,
+         false,
+         {"ui/Node_ItemListBar.csb", "Panel_Barbg"}},
+        {item,
+         R"({"root": {"type": "Node", "children": [{"type": "Panel", "name": "Panel_Barbg"}]}})",
+         true,
+         false,
+         {"ui/Node_ItemListBar.csb", "ListView_1"}},
+    };
+    for (const Case& c : cases) {
+        engine::LayoutReader::purgeCache();
+        std::remove((dir.path() + "/res/ui/Node_Item.csb").c_str());
+        if (!c.itemFile.empty()) dir.write("res/ui/Node_Item.csb", c.itemFile);
+        dir.write("res/ui/Node_ItemListBar.csb", c.barFile);
+        testing_support::LogCapture log;
+        FQListItem* made = FQListItem::create(EItemType_Vertical, 11, 1, {});
+        EXPECT_EQ(made != nullptr, c.itemMade) << c.itemFile;
+        std::vector<FQListItem*> items;
+        if (made) items.push_back(made);
+        EXPECT_EQ(FQListView::create(items, EItemType_Vertical) != nullptr, c.listMade)
+            << c.barFile;
+        bool named = false;
+        for (const std::string& line : log.lines()) {
+            bool all = true;
+            for (const std::string& piece : c.logged) all = all && line.find(piece) != line.npos;
+            named = named || all;
+        }
+        EXPECT_TRUE(named) << c.logged.front();
     }
 }
 
