@@ -152,6 +152,17 @@ TEST_F(Snackcafe, TheFirstMorningIsPlayedByTouchesOnly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// The mini-games from the title by touches only, seeded: out at once, then a game quit below
+// its target; pictures go to $SNACK_SHOTS_DIR when that is set.
+TEST_F(Snackcafe, TheMiniGamesAreEnteredAndLeftFromTheTitleByTouches) {
+    const char* shots = std::getenv("SNACK_SHOTS_DIR");
+    const Outcome run =
+        runProgram("--headless --size 960x640 --clock 1767252600 --seed 5 " + dataFlag() +
+                       " --script '" + scriptPath("minigame_title.script").string() + "'",
+                   shots ? shots : data.path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 // Every file of a data folder by name.
 std::map<std::string, std::string> savedFiles(const fs::path& folder) {
     std::map<std::string, std::string> files;
