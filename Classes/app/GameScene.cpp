@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/LayerColor.h"
 #include "frame/UIGuideForm.h"
+#include "stations/StationRecipes.h"
 
 namespace {
 constexpr int kZBackground = -1, kZContent = 1, kZGuide = 2, kZMenu = 3;
@@ -85,9 +86,10 @@ void GameScene::showContent(Form* form) {
             menuForm_->showGameMenu();
         }
     }
-    const bool hallMusic =
-        currentWindow_ == WINDOW_ID_HALL || currentWindow_ == WINDOW_ID_CLEAN_WINDOW;
-    SoundManage::instance()->playMusic(hallMusic ? RES_MUSIC_HALL : RES_MUSIC_STATION);
+    // The cooking stations of the recipe table have their own music; the hall and its tasks
+    // share the hall's.
+    const bool stationMusic = snack::isStationWindow(currentWindow_);
+    SoundManage::instance()->playMusic(stationMusic ? RES_MUSIC_STATION : RES_MUSIC_HALL);
     QuillSDK::instance()->showAD(kBannerAd);
 }
 

@@ -218,6 +218,7 @@ TEST_F(MakePizzaBakeFormTest, LooksFinishedAtOtherSizes) {
         shot("pizza_bake_2_cheese_" + size);
         seconds(4.2f);
         putInOven();
+        shot("pizza_bake_3_in_oven_" + size);
         tap(part("Img_Part8_0"));
         seconds(6.2f);
         shot("pizza_bake_4_baking_" + size);
@@ -228,6 +229,8 @@ TEST_F(MakePizzaBakeFormTest, LooksFinishedAtOtherSizes) {
             EXPECT_LE(r.getMaxX(), form->getWindowSize().width) << name << " " << size;
             EXPECT_LE(r.getMaxY(), form->getWindowSize().height) << name << " " << size;
         }
+        seconds(9);  // the longest bake wait
+        shot("pizza_bake_5_welldone_" + size);
     }
 }
 

@@ -212,6 +212,7 @@ TEST_F(MakePizzaSauceFormTest, LooksFinishedAtOtherSizes) {
         openFrame(w, h);
         ASSERT_NE(open(), nullptr);
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        shot("pizza_sauce_1_start_" + size);
         grabBrush();
         dip(120);
         paintUntil(0.45f, 30);
@@ -219,11 +220,20 @@ TEST_F(MakePizzaSauceFormTest, LooksFinishedAtOtherSizes) {
         paintUntil(0.02f, 30);
         letGo();
         ASSERT_TRUE(testing_support::waitForListTaps(form->getList()));
+        shot("pizza_sauce_3_list_" + size);
         testing_support::pickListItem(form->getList(), 1);
         shot("pizza_sauce_4_topping1_" + size);
         const engine::Rect bar = GTools::toWorldRect(form->getList()->getBar());
         EXPECT_LE(bar.getMaxX(), form->getWindowSize().width + 1) << size;
         EXPECT_LE(bar.getMaxY(), form->getWindowSize().height) << size;
+        for (int layer = 12; layer <= 13; ++layer) {
+            tap(find("Btn_Next"));
+            seconds(1);
+            ASSERT_TRUE(testing_support::waitForListTaps(form->getList()));
+            testing_support::pickListItem(form->getList(), 2);
+        }
+        seconds(0.5f);
+        shot("pizza_sauce_5_done_" + size);
     }
 }
 
