@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/anim/Armature.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "minigames/MiniGamePreview.h"
 #include "minigames/MiniHitMouseScene.h"
@@ -224,6 +226,42 @@ TEST_F(MiniHitMouseTest, TheGameInPlayOnEveryScreenAndInChinese) {
         tapRow(1);
         seconds(0.1f);
         shot("mini_hitmouse_" + std::to_string(w) + "x" + std::to_string(h) + (zh ? "_zh" : ""));
+    }
+}
+
+TEST_F(MiniHitMouseTest, AChineseDeviceShowsTheChinesePicturesOfTheBarAndBothPanels) {
+    engine::setDeviceLanguage(engine::Language::Chinese);
+    const auto picture = [](const char* name) -> std::string {
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(find(name)))
+            return image->getTextureFile();
+        if (auto* button = dynamic_cast<engine::ui::Button*>(find(name)))
+            return button->getNormalFile();
+        return "";
+    };
+    openPlaying();
+    EXPECT_EQ(picture("Img_Bar_Mask"), "Minigames/Common/ui_minigame_floor_02_cn.png");
+    game->showPausePanel();
+    seconds(1.2f);
+    EXPECT_EQ(picture("Img_Title"), "Minigames/Common/mini_ui_pause_title_cn.png");
+    EXPECT_EQ(picture("Button_Restart"), "Minigames/Common/ui_minigame_pause_restart_cn.png");
+    EXPECT_EQ(picture("Button_Quit"), "Minigames/Common/ui_minigame_pause_quit_cn.png");
+    shot("mini_pause_panel_zh");
+    game->resumeGame();
+    for (int score : {12, 40}) {
+        if (score == 40) openPlaying();
+        game->setScore(score);
+        game->setTime(1);  // the clock runs out at the next tick
+        seconds(1.0f);
+        ASSERT_EQ(game->getState(), MiniBaseLayer::kStateOver);
+        seconds(1.5f);
+        EXPECT_EQ(picture("Img_Bonus"), "Minigames/Common/mini_ui_bonus_cn.png");
+        EXPECT_EQ(picture("Img_Fail_Title"), "Minigames/Common/ui_minigame_result_fail_cn.png");
+        EXPECT_EQ(picture("Img_Success_Title"),
+                  "Minigames/Common/ui_minigame_result_success_cn.png");
+        EXPECT_EQ(picture("Img_Target"), "Minigames/Common/mini_ui_targetbonus_cn.png");
+        EXPECT_EQ(picture("Button_Retry"), "Minigames/Common/mini_ui_btn_restart_cn.png");
+        EXPECT_EQ(picture("Button_Quit"), "Minigames/Common/mini_ui_btn_quit_cn.png");
+        shot(score >= 40 ? "mini_gameover_won_zh" : "mini_gameover_lost_zh");
     }
 }
 
