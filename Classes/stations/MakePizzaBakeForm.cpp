@@ -107,7 +107,8 @@ void MakePizzaBakeForm::shakeCheese() {
              SoundManage::instance()->stopSound();
          }),
          engine::RotateTo::create(kTurn, kShakerRest), engine::MoveTo::create(kLeave, away),
-         engine::CallFunc::create([this] {
+         // Out of the window it is hidden too, so that its parts are not found by name.
+         engine::Hide::create(), engine::CallFunc::create([this] {
              if (plate_) plate_->setTouchEnabled(true);
              guideState_ = kGuidePizza;
              showGuide();

@@ -132,17 +132,19 @@ void MakePizzaSauceForm::releaseBrush() {
     }
 }
 
+// The pot and the brush leave the window and hide (so their parts are not found by name), the
+// dish comes to the middle, then the list slides in.
 void MakePizzaSauceForm::clearAway() {
     const float away = getWindowSize().width * 1.5f;
     bottle_->runAction(
         engine::Sequence::create({engine::DelayTime::create(kLeaveWait),
                                   engine::MoveTo::create(kMove, {away, bottle_->getPositionY()}),
-                                  engine::CallFunc::create([this] {
+                                  engine::Hide::create(), engine::CallFunc::create([this] {
                                       if (list_) list_->showAni();
                                   })}));
-    brush_->runAction(
-        engine::Sequence::create({engine::DelayTime::create(kLeaveWait),
-                                  engine::MoveTo::create(kMove, {away, brush_->getPositionY()})}));
+    brush_->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kLeaveWait),
+         engine::MoveTo::create(kMove, {away, brush_->getPositionY()}), engine::Hide::create()}));
     if (dish_ && content_) {
         const engine::Size c = content_->getContentSize();
         const engine::Vec2 middle{0.5f * c.width * content_->getScaleX(),
