@@ -104,6 +104,26 @@ TEST_F(UnlockInStationTest, AVideoLockedToppingIsWatchedThenPicked) {
     EXPECT_EQ(Player::getInstance()->pizza.topping1, 3);
 }
 
+// The back key closes the unlock screen only: the station stays and asks nothing.
+TEST_F(UnlockInStationTest, TheBackKeyClosesTheUnlockScreenOnly) {
+    FQListView* list = openList(0);
+    ASSERT_NE(list, nullptr);
+    pickListItem(list, 4);
+    seconds(1.0f);
+    ASSERT_NE(shown(WINDOW_ID_UNLOCK_ITEM), nullptr);
+    SoundManage::instance()->takePlayedSounds();
+    testing_support::dayEvents().dispatchKey(engine::KeyCode::BACK, true);
+    testing_support::dayEvents().dispatchKey(engine::KeyCode::BACK, false);
+    seconds(1.0f);
+    EXPECT_EQ(shown(WINDOW_ID_UNLOCK_ITEM), nullptr);
+    EXPECT_EQ(shown(WINDOW_ID_ALERT), nullptr);
+    EXPECT_EQ(cafe->getCurrentForm(), WINDOW_ID_PIZZA_SAUCE);
+    const std::vector<int> sounds = SoundManage::instance()->takePlayedSounds();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), UnlockItemForm::kSoundClose), sounds.end());
+    pickListItem(list, 1);  // the list is still there for the next tap
+    EXPECT_EQ(Player::getInstance()->pizza.topping1, 1);
+}
+
 TEST_F(UnlockInStationTest, PicturesOfTheLocksAndTheUnlockScreen) {
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}}) {
         openFrame(w, h);
