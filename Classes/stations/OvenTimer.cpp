@@ -16,8 +16,9 @@ engine::FiniteTimeAction* leg(engine::Vec2 from, engine::Vec2 to) {
 }
 }  // namespace
 
-bool OvenTimer::attach(engine::Node* owner, engine::Node* root, Faces faces) {
+bool OvenTimer::attach(engine::Node* owner, engine::Node* root, Faces faces, float markerHeight) {
     owner_ = owner;
+    markerHeight_ = markerHeight;
     faces_ = std::move(faces);
     bar_ = Form::getChildWidgetByName(root, "Panel_Time");
     marker_ = dynamic_cast<engine::ui::ImageView*>(Form::getChildWidgetByName(bar_, "Img_Part7"));
@@ -54,7 +55,7 @@ void OvenTimer::start(int waitFrom, int waitSpan, std::function<void()> onBaked,
     baking_ = true;
     SoundManage::instance()->playSound(RES_SOUND_OVEN, true, true);
     const engine::Size bar = bar_->getContentSize();
-    const float midY = bar.height * 0.5f * bar_->getScaleY();
+    const float midY = bar.height * markerHeight_ * bar_->getScaleY();
     const engine::Vec2 start{0, midY}, end{bar.width * bar_->getScaleX(), midY};
     const engine::Vec2 first = mark1_->getPosition(), second = mark2_->getPosition();
     marker_->stopActionByTag(kMarkerTag);

@@ -20,8 +20,9 @@ public:
     using Faces = std::array<std::string, 3>;
 
     // Finds the bar and its parts under `root`; `owner` carries the bake wait. False when the
-    // bar or its marker is missing.
-    bool attach(engine::Node* owner, engine::Node* root, Faces faces);
+    // bar or its marker is missing. The marker walks at `markerHeight` x the bar's height: in
+    // the middle of the bar by default, above it where the face rides on the bar (the toaster).
+    bool attach(engine::Node* owner, engine::Node* root, Faces faces, float markerHeight = 0.5f);
     // The marker back at the start, showing face 0.
     void reset();
     // The oven is on: its loop plays and the marker walks. At the first mark: face 1, `onBaked`,
@@ -47,6 +48,7 @@ private:
     engine::Node* mark2_ = nullptr;
     engine::ui::ImageView* marker_ = nullptr;
     Faces faces_;
+    float markerHeight_ = 0.5f;
     int face_ = 0;
     bool baking_ = false;
     std::function<void()> onBaked_;

@@ -12,6 +12,8 @@
 #include "frame/UIManager.h"
 #include "hall/NavMenuForm.h"
 #include "hall/WelldoneForm.h"
+#include "stations/FQListItem.h"
+#include "stations/FQListView.h"
 
 using engine::ui::Widget;
 
@@ -20,6 +22,7 @@ namespace {
 // oven timer, a busy flag).
 constexpr const char* kGuideKey = "StationForm::guide";
 const std::string kBusyPrefix = "StationForm::busy:";
+constexpr float kListHeight = 0.6f;  // the list's place up the window
 }  // namespace
 
 StationForm::StationForm(WINDOW_ID id) : Form(id), guide_(this, kGuideKey) {
@@ -150,6 +153,33 @@ void StationForm::showGuideAfter(float delay) {
 
 void StationForm::cancelGuide() {
     guide_.cancel();
+}
+
+// ---------------------------------------------------------------- the ingredient list
+
+std::vector<FQListItem*> StationForm::ingredientItems(int decorateType) {
+    return FQListView::createItems(decorateType, EItemType_Vertical, this,
+                                   [this](FQListItem* item) {
+                                       onSelectedItem(item);
+                                       showSelected(item);
+                                   });
+}
+
+FQListView* StationForm::addIngredientList(int decorateType) {
+    list_ = FQListView::create(ingredientItems(decorateType), EItemType_Vertical);
+    if (!list_) return nullptr;
+    const engine::Size window = getWindowSize();
+    list_->setPosition({window.width, window.height * kListHeight});
+    addChild(list_);
+    return list_;
+}
+
+void StationForm::showSelected(FQListItem* item) {
+    if (list_ && item) list_->selectItemsWithId(item->getFId());
+}
+
+void StationForm::refresh(const std::any&) {
+    if (list_) list_->freshItems();
 }
 
 // ---------------------------------------------------------------- endings

@@ -7,11 +7,14 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 #include "frame/Form.h"
 #include "frame/ToolDrag.h"
 
+class FQListItem;
+class FQListView;
 class NavMenuForm;
 class UIGuideForm;
 
@@ -41,7 +44,16 @@ public:
     void setGuideState(int state) { guideState_ = state; }
 
     [[nodiscard]] engine::Node* getRoot() const { return root_; }
+    [[nodiscard]] FQListView* getList() const { return list_; }
     [[nodiscard]] const char* typeName() const override { return "StationForm"; }
+
+    // --- the ingredient list of a decorating station ---
+    // A tap on an unlocked item of the list: the station's choice, then showSelected.
+    virtual void onSelectedItem(FQListItem* item) { (void)item; }
+    // Marks the items of the tapped item's decoration in the list.
+    virtual void showSelected(FQListItem* item);
+    // An item unlocked elsewhere loses its lock mark.
+    void refresh(const std::any& object) override;
 
     // --- collision ---
     // The world position of `point` lies in the world rectangle of `area`.
@@ -88,6 +100,12 @@ protected:
     // hall and serves the snack.
     void finishLastStep(const char* particle, int particleZ);
 
+    // The station's list of the decorations of `decorateType`, at (window width, 0.6 x window
+    // height), its bar out of view until `showAni`. Null (logged by the list) if it cannot load.
+    FQListView* addIngredientList(int decorateType);
+    // The items of another layer for `FQListView::resetItems`, calling back as above.
+    std::vector<FQListItem*> ingredientItems(int decorateType);
+
     [[nodiscard]] engine::Vec2 windowCentre() const;
     [[nodiscard]] static UIGuideForm* guide();
     [[nodiscard]] static NavMenuForm* navMenu();
@@ -95,6 +113,7 @@ protected:
     engine::Node* root_ = nullptr;
     engine::ui::Widget* content_ = nullptr;  // "Panel_Content"
     int guideState_ = 0;
+    FQListView* list_ = nullptr;  // the ingredient list, on decorating stations
 
 private:
     std::string layoutName_;
