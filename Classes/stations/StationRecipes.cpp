@@ -2,8 +2,13 @@
 
 #include <array>
 
+#include "stations/MakeCoffeeBoilForm.h"
+#include "stations/MakeCoffeeDecorateForm.h"
+#include "stations/MakeCoffeeGrindForm.h"
 #include "stations/MakePizzaBakeForm.h"
 #include "stations/MakePizzaSauceForm.h"
+#include "stations/MakeSandwichBakeForm.h"
+#include "stations/MakeSandwichDecorateForm.h"
 
 namespace snack {
 
@@ -16,10 +21,11 @@ Form* make() {
 // Each row is one station; a station joins by naming its maker.
 constexpr std::array kCoffee{
     StationStep{WINDOW_ID_COFFEE_GRIND, "MakeCoffeeGrindForm", "ui/UI_MakeCoffee_Grind.csb",
-                nullptr},
-    StationStep{WINDOW_ID_COFFEE_BOIL, "MakeCoffeeBoilForm", "ui/UI_MakeCoffee_Boil.csb", nullptr},
+                &make<MakeCoffeeGrindForm>},
+    StationStep{WINDOW_ID_COFFEE_BOIL, "MakeCoffeeBoilForm", "ui/UI_MakeCoffee_Boil.csb",
+                &make<MakeCoffeeBoilForm>},
     StationStep{WINDOW_ID_COFFEE_DECORATE, "MakeCoffeeDecorateForm",
-                "ui/UI_MakeCoffee_Decorate.csb", nullptr},
+                "ui/UI_MakeCoffee_Decorate.csb", &make<MakeCoffeeDecorateForm>},
 };
 constexpr std::array kCookie{
     StationStep{WINDOW_ID_COOKIE_ROLL, "MakeCookieRollForm", "ui/UI_MakeCookie_Roll.csb", nullptr},
@@ -46,9 +52,9 @@ constexpr std::array kPizza{
 };
 constexpr std::array kSandwich{
     StationStep{WINDOW_ID_SANDWICH_BAKE, "MakeSandwichBakeForm", "ui/UI_MakeSandwich_Bake.csb",
-                nullptr},
+                &make<MakeSandwichBakeForm>},
     StationStep{WINDOW_ID_SANDWICH_DECORATE, "MakeSandwichDecorateForm",
-                "ui/UI_MakeSandwich_Decorate.csb", nullptr},
+                "ui/UI_MakeSandwich_Decorate.csb", &make<MakeSandwichDecorateForm>},
 };
 
 const std::array<Recipe, 6> kRecipes{{

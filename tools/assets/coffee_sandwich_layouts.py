@@ -84,7 +84,7 @@ def boil():
     ], anchor=[0.5, 0.5])
     machine = panel("Panel_Mashine", (330, 136), (300, 420), [
         img("Img_Body", C + "kafeiji.png", (150, 0), anchor=[0.5, 0]),
-        panel("Panel_Mashine_Collision", (40, 330), (180, 110)),
+        panel("Panel_Mashine_Collision", (40, 330), (180, 70)),
         panel("Panel_Pot1", (130, 372), (10, 10)),
         img("Img_Part6", C + "kafeiji_gai.png", (130, 372), z=2),
         img("Img_Part7", C + "kafeiji_kaiguan.png", (236, 31), z=2),
