@@ -82,10 +82,12 @@ TEST(StationRecipesTest, OneTableGivesFirstStationsNextStepsAndTheRange) {
 }
 
 TEST_F(StationFormTest, SetsTheDeskAcrossAnyWindow) {
-    for (auto [w, h] : {std::pair{960, 640}, std::pair{1920, 1080}, std::pair{1024, 768}}) {
+    for (auto [w, h] : {std::pair{960, 640}, std::pair{1920, 1080}, std::pair{1024, 768},
+                        std::pair{2400, 1080}}) {
         openFrame(w, h);
         ProbeStation* station = open();
         ASSERT_NE(station, nullptr);
+        shot("station_kitchen_" + std::to_string(w) + "x" + std::to_string(h));
         const engine::Rect desk =
             GTools::toWorldRect(station->getRoot()->findDescendantByName("Img_Desk"));
         EXPECT_NEAR(desk.getMinX(), 0, 0.5f) << w;
