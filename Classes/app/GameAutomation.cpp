@@ -59,25 +59,37 @@ CommandResult expectHost(const std::string& arguments) {
     return CommandResult::failure("no call of " + arguments);
 }
 
-// "pizza T1 T2 T3" or "snack N": the current job's pizza toppings or snack type.
+// "snack N", "coffee CUP FOAM", "pizza T1 T2 T3" or "sandwich F1 F2 F3": the current job's
+// snack type or the choices a snack's stations wrote.
 std::string describeJob(const std::string& what) {
     const Player* job = Player::getInstance();
-    if (what == "snack") return "snack " + std::to_string(job->snackType);
-    const PizzaData& p = job->pizza;
-    return "pizza " + std::to_string(p.topping1) + " " + std::to_string(p.topping2) + " " +
-           std::to_string(p.topping3);
+    const auto numbers = [&what](std::initializer_list<int> values) {
+        std::string text = what;
+        for (int v : values) text += " " + std::to_string(v);
+        return text;
+    };
+    if (what == "snack") return numbers({job->snackType});
+    if (what == "coffee") return numbers({job->coffee.cup, job->coffee.flower});
+    if (what == "sandwich") {
+        return numbers({job->sandwich.item1, job->sandwich.item2, job->sandwich.item3});
+    }
+    return numbers({job->pizza.topping1, job->pizza.topping2, job->pizza.topping3});
 }
 
 std::string checkJob(const std::string& arguments) {
     std::istringstream words(arguments);
     std::string what;
-    int a = 0, b = 0, c = 0;
     words >> what;
-    const bool fine = what == "snack"   ? static_cast<bool>(words >> a)
-                      : what == "pizza" ? static_cast<bool>(words >> a >> b >> c)
-                                        : false;
-    std::string rest;
-    return fine && !(words >> rest) ? "" : "usage: expect job pizza T1 T2 T3 | expect job snack N";
+    const int count = what == "snack"                         ? 1
+                      : what == "coffee"                      ? 2
+                      : what == "pizza" || what == "sandwich" ? 3
+                                                              : 0;
+    int value = 0, read = 0;
+    while (words >> value) ++read;
+    const bool fine = count > 0 && read == count && words.eof();
+    return fine
+               ? ""
+               : "usage: expect job snack N | coffee CUP FOAM | pizza T1 T2 T3 | sandwich F1 F2 F3";
 }
 
 CommandResult expectJob(const std::string& arguments) {

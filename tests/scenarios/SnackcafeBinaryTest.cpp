@@ -204,6 +204,23 @@ TEST_F(Snackcafe, APizzaOrderIsCookedServedAndPaidByTouchesOnly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// A coffee and a sandwich order, each from a new data folder by touches only, from the morning
+// through every station of the snack to the snack served and paid for with its decoration total
+// (seeds 51 and 6 seat a first customer who wants that snack); pictures go to $SNACK_SHOTS_DIR.
+TEST_F(Snackcafe, CoffeeAndSandwichOrdersAreCookedServedAndPaidByTouchesOnly) {
+    const char* shots = std::getenv("SNACK_SHOTS_DIR");
+    for (const auto& [script, seed] :
+         {std::pair{"coffee_order.script", 51}, {"sandwich_order.script", 6}}) {
+        SCOPED_TRACE(script);
+        testing_support::TempDir folder;
+        const Outcome run = runProgram("--headless --size 480x320 --clock 1767252600 --seed " +
+                                           std::to_string(seed) + " --data '" + folder.path() +
+                                           "' --script '" + scriptPath(script).string() + "'",
+                                       shots ? shots : folder.path());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    }
+}
+
 // A data folder named relative to where the game starts: the café's coins and day are read
 // from it and still there after the launch has saved.
 TEST_F(Snackcafe, RelativeDataFolderKeepsTheProgress) {

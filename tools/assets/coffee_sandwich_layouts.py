@@ -50,7 +50,7 @@ def grind():
     scoop = panel("Panel_Shovel", (100, 266), (170, 70), [
         img("Img_Scoop", C + "shaozi.png", (85, 35)),
         img("Img_Coffee", C + "shaozi_kafeidou.png", (42, 52), visible=False),
-        panel("Panel_Collision_Shovel", (2, 30), (20, 20)),
+        panel("Panel_Collision_Shovel", (12, 40), (20, 20), anchor=[0.5, 0.5]),
     ], anchor=[0.3, 0.5], z=2)
     beans = img("Img_Part3", C + "modouji_wan_kafeidou_1.png", (230, 262), anchor=[0.5, 0], visible=False, z=1,
                 children=[particle("Particle_1", "particle/coffee_grind.plist", (80, 4))])
@@ -112,7 +112,7 @@ def decorate_coffee():
         return panel(name, (170, 225), size, [
             img("Img_Part1", SHADOW, (w / 2, 6), z=-1),
             img("Img_" + name[6:], C + pic, (w / 2, h / 2)),
-            panel("Panel_Collision_" + name[6:], (spout[0] - 10, spout[1] - 10), (20, 20)),
+            panel("Panel_Collision_" + name[6:], spout, (20, 20), anchor=[0.5, 0.5]),
             particle(part[0], part[1], spout, z=1),
         ], anchor=[0.5, 0.5])
 
