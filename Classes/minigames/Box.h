@@ -11,6 +11,7 @@ enum BOXSTATE { BOXSTATE_CAT = 0, BOXSTATE_EMPTY = 1 };
 class Box : public engine::Armature {
 public:
     static Box* create(const std::string& armature, BOXSTATE state);
+    using engine::Armature::init;
     bool init(const std::string& armature, BOXSTATE state);
 
     [[nodiscard]] virtual BOXSTATE getState() const { return state_; }

@@ -41,6 +41,7 @@ struct _FishData {
 class Fish : public engine::Sprite {
 public:
     static Fish* create(const std::string& frame, FISH_ID id);
+    using engine::Sprite::init;
     bool init(const std::string& frame, FISH_ID id);
 
     [[nodiscard]] virtual FISH_ID getFishID() const { return id_; }

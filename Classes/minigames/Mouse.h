@@ -14,6 +14,7 @@ public:
     static constexpr float kWidth = 160, kHeight = 100;
 
     static Mouse* create(const std::string& armature, MOUSE kind);
+    using engine::Armature::init;
     bool init(const std::string& armature, MOUSE kind);
 
     [[nodiscard]] virtual MOUSE getMouse() const { return kind_; }
