@@ -729,7 +729,8 @@ def fishing_game():
         f'<rect width="960" height="240" fill="{sky[3]}"/>'
         + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" opacity="0.85"/>'
                   for x, y, r in ((150, 120, 40), (200, 112, 30), (700, 140, 46), (760, 130, 34)))
-        + f'<circle cx="860" cy="110" r="34" fill="{PAL["honey"][0]}" stroke="{PAL["honey"][2]}" stroke-width="3"/>')
+        # No sun: the sky is stretched to the window's shape, and a circle would not stay round.
+        )
     waves = "".join(f'<path d="M{x} 14 q20 -14 40 0 t40 0" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.8"/>'
                     for x in range(-20, 960, 80))
     weeds = "".join(f'<path d="M{x} 440 q-14 -30 0 -60 q14 -30 0 -60" fill="none" stroke="{PAL["mint"][2]}" stroke-width="9" stroke-linecap="round"/>'

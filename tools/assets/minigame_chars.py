@@ -152,10 +152,13 @@ def box_picture(x, y, scale=1.0, cat=False):
     p = box_parts()
     out = ""
     if cat:
-        out += g(p["cat"][2], -70, -200) + g(p["cat_eyes"][2], -40, -158)
-    out += g(p["box"][2], -90, -150) + g(p["lid"][2], -98, -172 if not cat else -196, rot=0)
+        out += g(p["cat"][2], -70, -232) + g(p["cat_eyes"][2], -40, -190)
+    out += g(p["box"][2], -90, -150)
     if cat:
+        out += g(p["lid"][2], -190, -150, rot=-28)
         out += g(p["paw"][2], -60, -170) + g(p["paw"][2], 20, -170)
+    else:
+        out += g(p["lid"][2], -98, -172)
     return g(out, x, y, scale)
 
 
