@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -206,18 +207,26 @@ TEST_F(Snackcafe, APizzaOrderIsCookedServedAndPaidByTouchesOnly) {
 
 // A coffee and a sandwich order, each from a new data folder by touches only, from the morning
 // through every station of the snack to the snack served and paid for with its decoration total
-// (seeds 51 and 6 seat a first customer who wants that snack); pictures go to $SNACK_SHOTS_DIR.
+// (seeds 51 and 6 seat a first customer who wants that snack). With $SNACK_SHOTS_DIR set they are
+// played again at 1920x1080 and 1024x768, each size's pictures in its own folder there.
 TEST_F(Snackcafe, CoffeeAndSandwichOrdersAreCookedServedAndPaidByTouchesOnly) {
     const char* shots = std::getenv("SNACK_SHOTS_DIR");
+    std::vector<std::string> sizes{"480x320"};
+    if (shots) sizes.insert(sizes.end(), {"1920x1080", "1024x768"});
     for (const auto& [script, seed] :
          {std::pair{"coffee_order.script", 51}, {"sandwich_order.script", 6}}) {
-        SCOPED_TRACE(script);
-        testing_support::TempDir folder;
-        const Outcome run = runProgram("--headless --size 480x320 --clock 1767252600 --seed " +
-                                           std::to_string(seed) + " --data '" + folder.path() +
-                                           "' --script '" + scriptPath(script).string() + "'",
-                                       shots ? shots : folder.path());
-        EXPECT_EQ(run.exitCode, 0) << run.output;
+        for (const std::string& size : sizes) {
+            SCOPED_TRACE(std::string(script) + " at " + size);
+            testing_support::TempDir folder;
+            const std::string pictures = shots ? std::string(shots) + "/" + size : folder.path();
+            std::filesystem::create_directories(pictures);
+            const Outcome run =
+                runProgram("--headless --size " + size + " --clock 1767252600 --seed " +
+                               std::to_string(seed) + " --data '" + folder.path() + "' --script '" +
+                               scriptPath(script).string() + "'",
+                           pictures);
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+        }
     }
 }
 
