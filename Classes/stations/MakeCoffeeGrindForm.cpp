@@ -25,6 +25,7 @@ const std::array<const char*, 3> MakeCoffeeGrindForm::imgmashinecoffee{
 
 namespace {
 constexpr int kDoneZ = 14;
+constexpr const char* kFullDrawer = "imgs/snacks/coffee/modouji_chouti.png";
 constexpr float kStart = 0.5f, kTip = 0.5f, kPourGlide = 0.6f, kBusy = 0.2f, kRearm = 0.5f;
 constexpr float kLoadedAngle = 30, kGrinderMove = 0.5f, kGrindSound = 1.0f;
 constexpr float kCrankPivotX = 0.13f, kCrankPivotY = 0.72f, kRadToCrank = -57.29578f;
@@ -220,6 +221,10 @@ void MakeCoffeeGrindForm::turnCrank() {
     if (millBeans_->getScale() > 0 || !crank_->isTouchEnabled()) return;
     crank_->setTouchEnabled(false);
     if (crumbs_) crumbs_->setVisible(false);
+    // The grounds have fallen into the drawer.
+    if (auto* inside = dynamic_cast<ImageView*>(box_->getChildByName("Img_Box"))) {
+        inside->loadTexture(kFullDrawer);
+    }
     box_->setTouchEnabled(true);
     guideState_ = kGuideBox;
     showGuide();

@@ -143,8 +143,8 @@ def crank():
     return f'<g transform="scale(0.8)">{arm + knob + hub}</g>'
 
 
-def drawer():
-    """The drawer (180 x 70): grounds heaped inside, the front board with a brass knob."""
+def drawer(full=True):
+    """The drawer (180 x 70): grounds heaped inside (or none yet), the front board with a brass knob."""
     grounds = ("".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/>' for x, y, r, c in
                        [(40, 22, 14, CHOC[1]), (70, 16, 18, CHOC[0]), (104, 14, 20, CHOC[1]), (136, 18, 16, CHOC[0]),
                         (156, 24, 10, CHOC[1]), (88, 22, 14, CHOC[3])]) +
@@ -153,7 +153,7 @@ def drawer():
     front = shape("M6 26 H174 Q178 26 178 30 V62 Q178 68 172 68 H8 Q2 68 2 62 V30 Q2 26 6 26 Z", WOOD, shade=(-4, -5),
                   hi="M14 34 H80", hi_w=3)
     knob = circle(90, 47, 9, GOLD, shade=(-2, -2))
-    return back + grounds + front + knob
+    return back + (grounds if full else "") + front + knob
 
 
 def scoop(loaded):
@@ -271,6 +271,7 @@ def coffee_art(out):
     out.put(COFFEE + "modouji.svg", 300, 330, grinder_body(), "The coffee mill: box with the drawer's opening, brass bowl, crank post at (150, 6).")
     out.put(COFFEE + "modouji_yaobing.svg", 160, 80, crank(), "The mill's crank; it turns about (20.8, 22.4) (anchor 0.13, 0.72).")
     out.put(COFFEE + "modouji_chouti.svg", 180, 70, drawer(), "The mill's drawer full of ground coffee.")
+    out.put(COFFEE + "modouji_chouti_kong.svg", 180, 70, drawer(False), "The mill's drawer before the beans are ground.")
     out.put(COFFEE + "shaozi.svg", 170, 70, scoop(False), "The bean scoop: bowl on the left (tip at 8, 30), handle to the right.")
     out.put(COFFEE + "shaozi_kafeidou.svg", 70, 34, scoop_beans(), "Beans lying in the scoop's bowl.")
     out.put(COFFEE + "kafeiji.svg", 280, 400, machine(), "The drip coffee machine; the tank's opening is the ellipse at (120, 44).")

@@ -59,7 +59,7 @@ def grind():
         panel("Panel_Collision_Mashine", (110, 250), (240, 120)),
         beans,
         img("Img_Part4", C + "modouji_yaobing.png", (230, 322), anchor=[0.13, 0.72], z=2),
-        panel("Panel_CoffeeBox", (232, 70), (180, 70), [img("Img_Box", C + "modouji_chouti.png", (90, 35))],
+        panel("Panel_CoffeeBox", (232, 70), (180, 70), [img("Img_Box", C + "modouji_chouti_kong.png", (90, 35))],
               anchor=[0.5, 0.5], z=3),
     ], anchor=[0.5, 0])
     return station("Coffee, grinding: the sack of beans (Panel_CoffeeBag, its mouth Panel_Collision_Bag), the scoop "

@@ -152,6 +152,10 @@ TEST_F(CoffeeStationsTest, OnlyForwardTurnsOfMoreThanADegreeGrind) {
     EXPECT_FALSE(form->getCrank()->isTouchEnabled());
     EXPECT_TRUE(form->getBox()->isTouchEnabled());
     EXPECT_TRUE(played(soundsPlayed(), 204));
+    // The grounds are in the drawer now.
+    auto* inside = dynamic_cast<ImageView*>(form->getBox()->getChildByName("Img_Box"));
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->getTextureFile(), "imgs/snacks/coffee/modouji_chouti.png");
 }
 
 TEST_F(CoffeeStationsTest, TheDrawerSlidesBetweenItsStopsAndEndsTheStepFarEnoughOut) {
