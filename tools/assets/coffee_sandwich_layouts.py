@@ -104,7 +104,7 @@ def decorate_coffee():
         img("Img_Part2", "imgs/deco/coffee/cup/cream.png", (100, 95)),
         img("Img_Part3", C + "kafeibei_kafei_1.png", (96, 134), opacity=0, z=1),
         img("Img_Part4", "imgs/deco/coffee/foam/heart.png", (96, 134), opacity=0, z=2),
-        panel("Panel_Collision_Cup", (20, 100), (160, 90)),
+        panel("Panel_Collision_Cup", (40, 130), (200, 120)),
     ], anchor=[0.5, 0])
 
     def pourer(name, pic, size, spout, part):
