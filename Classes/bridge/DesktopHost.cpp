@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 #include "engine/core/Clock.h"
@@ -18,13 +19,30 @@ DesktopHost::DesktopHost(Options options) : options_(std::move(options)) {
                 options_.picturesDir.c_str());
 }
 
-fs::path DesktopHost::defaultPicturesDir() {
-    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) {
-        return fs::path(xdg) / "SnackCafe";
+// The XDG way: an exported $XDG_PICTURES_DIR, else the XDG_PICTURES_DIR line of
+// user-dirs.dirs in $XDG_CONFIG_HOME (or ~/.config), with $HOME expanded, else ~/Pictures.
+fs::path xdgPicturesDir() {
+    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) return fs::path(xdg);
+    const char* homeText = std::getenv("HOME");
+    const fs::path home = homeText && *homeText ? fs::path(homeText) : fs::temp_directory_path();
+    const char* configText = std::getenv("XDG_CONFIG_HOME");
+    const fs::path config = configText && *configText ? fs::path(configText) : home / ".config";
+    std::ifstream dirs(config / "user-dirs.dirs");
+    for (std::string line; std::getline(dirs, line);) {
+        const std::string key = "XDG_PICTURES_DIR=";
+        if (line.rfind(key, 0) != 0) continue;
+        std::string value = line.substr(key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+            value = value.substr(1, value.size() - 2);
+        }
+        if (value.rfind("$HOME", 0) == 0) return home / fs::path(value.substr(5)).relative_path();
+        if (!value.empty() && value.front() == '/') return fs::path(value);
     }
-    const char* home = std::getenv("HOME");
-    fs::path base = home && *home ? fs::path(home) : fs::temp_directory_path();
-    return base / "Pictures" / "SnackCafe";
+    return home / "Pictures";
+}
+
+fs::path DesktopHost::defaultPicturesDir() {
+    return xdgPicturesDir() / "Snack Café";
 }
 
 void DesktopHost::tick(double now) {
@@ -123,16 +141,16 @@ void DesktopHost::showPrivacyPolicy() {
     engine::log("DesktopHost: showPrivacyPolicy");
 }
 
-// "SnackCafe-20240131-184502.png", then "-2", "-3"... when taken or already handed out.
+// "SnackCafe-20240131-184502.jpg", then "-2", "-3"... when taken or already handed out.
 fs::path DesktopHost::freshPhotoPath() const {
     std::tm local = engine::Clock::instance().localTime();
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::string base = std::string("SnackCafe-") + stamp;
-    fs::path path = options_.picturesDir / (base + ".png");
+    fs::path path = options_.picturesDir / (base + ".jpg");
     std::error_code error;
     for (int n = 2; handedOut_.count(path) != 0 || fs::exists(path, error); ++n) {
-        path = options_.picturesDir / (base + "-" + std::to_string(n) + ".png");
+        path = options_.picturesDir / (base + "-" + std::to_string(n) + ".jpg");
     }
     return path;
 }

@@ -18,6 +18,9 @@
 
 namespace snack {
 
+// An exported $XDG_PICTURES_DIR, else the one user-dirs.dirs names, else ~/Pictures.
+[[nodiscard]] std::filesystem::path xdgPicturesDir();
+
 class DesktopHost final : public HostActivity {
 public:
     static constexpr double kVideoSeconds = 3.0;
@@ -32,7 +35,8 @@ public:
 
     explicit DesktopHost(Options options);
 
-    // $XDG_PICTURES_DIR, else ~/Pictures, with a "SnackCafe" folder inside.
+    // The user's pictures folder found the XDG way (xdgPicturesDir), with a "Snack Café"
+    // folder inside.
     [[nodiscard]] static std::filesystem::path defaultPicturesDir();
 
     void setExitCallback(std::function<void()> onExit) { options_.onExit = std::move(onExit); }

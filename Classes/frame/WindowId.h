@@ -32,6 +32,7 @@ enum WINDOW_ID {
     WINDOW_ID_WELLDONE = 34,
     WINDOW_ID_COOK_LIST = 38,  // the order list and the login reward share it
     WINDOW_ID_RATE_REWARD = 41,
+    WINDOW_ID_PHOTO_ALBUM = 42,  // the café's own album of kept photos
     WINDOW_ID_SETTING = 43,
     WINDOW_ID_ABOUT = 44,
     WINDOW_ID_ROUND_COIN = 45,

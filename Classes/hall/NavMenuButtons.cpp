@@ -13,6 +13,9 @@
 #include "hall/HomeForm.h"
 #include "hall/NavMenuForm.h"
 #include "rewards/RoundCoinForm.h"
+#include "side/PhotoForm.h"
+#include "side/RateRewardForm.h"
+#include "side/SettingForm.h"
 #include "stations/StationForm.h"
 #include "stations/StationRecipes.h"
 
@@ -68,6 +71,15 @@ void NavMenuForm::bindButtons() {
             });
         }
     }
+    onPressThen(widget("Btn_Set"), [] {
+        if (SettingForm* form = SettingForm::createInst()) form->show();
+    });
+    onPressThen(widget("Btn_Capture"), [this] {
+        if (PhotoForm* form = PhotoForm::createInst(currentWindow())) form->show();
+    });
+    onPressThen(widget("Img_Rate"), [] {
+        if (RateRewardForm* form = RateRewardForm::createInst()) form->show();
+    });
     if (Widget* round = widget("Panel_RoundCoin")) {
         onPressThen(getChildWidgetByName(round, "Btn_FreeCoin"), [] {
             if (RoundCoinForm* wheel = RoundCoinForm::createInst()) wheel->show();

@@ -55,6 +55,10 @@ void NavMenuForm::showMenu() {
     menuItemMoveTo(widget("Btn_Home"), p + engine::Vec2{kStep, 0}, false, true, true);
     menuItemMoveTo(widget("Btn_SoundOn"), p + engine::Vec2{0, -kStep}, false, soundOn, true);
     menuItemMoveTo(widget("Btn_SoundOff"), p + engine::Vec2{0, -kStep}, false, !soundOn, true);
+    if (Widget* set = widget("Btn_Set")) {
+        menuItemMoveTo(set, getHomePosition(set) + engine::Vec2{3 * kStep, 0}, false, true, true);
+    }
+    menuItemMoveTo(widget("Btn_Capture"), p + engine::Vec2{0, -2 * kStep}, true, true, true);
     SaveManage* save = SaveManage::instance();
     save->setBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false);
     save->setIntSave(SAVE_ID_INT_SHOW_MENU_LAST_TIME, GTools::currentMachineTime());
@@ -70,6 +74,12 @@ void NavMenuForm::hideMenu() {
     menuBusy_ = true;
     delayExecute(this, kBusyTime, [this] { menuBusy_ = false; });
     const engine::Vec2 p = open->getPosition();
+    if (Widget* set = widget("Btn_Set"); set && set->isVisible()) {
+        menuItemMoveTo(set, getHomePosition(set), true, false, false);
+    }
+    if (Widget* capture = widget("Btn_Capture"); capture && capture->isVisible()) {
+        menuItemMoveTo(capture, capture->getPosition(), true, false, false);  // fades in place
+    }
     for (const char* name : {"Btn_Home", "Btn_SoundOn", "Btn_SoundOff"}) {
         Widget* item = widget(name);
         if (item && item->isVisible()) menuItemMoveTo(item, p, true, false, false);

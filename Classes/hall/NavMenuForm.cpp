@@ -89,7 +89,8 @@ void NavMenuForm::buildHallMenu() {
     if (Widget* rate = widget("Img_Rate")) {
         rate->setTouchEnabled(true);
         GTools::autoLayoutNode(rate, {4});
-        rate->setVisible(false);  // the rate invitation is not in the game yet
+        rate->setVisible(!SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_RATE_OK, false) &&
+                         QuillSDK::instance()->getIsShowRateEntery());
     }
     if (Widget* round = widget("Panel_RoundCoin")) {
         GTools::layoutTop(round);

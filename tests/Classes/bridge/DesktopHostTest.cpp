@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,25 +113,44 @@ TEST_F(BridgeDesktopHost, AVideoStartedBeforeTheFirstTickStartsWithIt) {
     EXPECT_EQ(rewards_, std::vector<std::string>{"video_menu"});
 }
 
-TEST_F(BridgeDesktopHost, PhotosGoToAFreshPngInTheCreatedFolder) {
+TEST_F(BridgeDesktopHost, PhotosGoToAFreshJpegInTheCreatedFolder) {
     DesktopHost host(options());
     fs::path first = host.getCaptureImgPath();
     fs::path second = host.getCaptureImgPath();
     EXPECT_TRUE(fs::is_directory(dir_));
     EXPECT_EQ(first.parent_path(), dir_);
-    EXPECT_EQ(first.extension(), ".png");
+    EXPECT_EQ(first.extension(), ".jpg");
     EXPECT_NE(first, second);
     EXPECT_FALSE(fs::exists(first));
 }
 
-TEST_F(BridgeDesktopHost, ThePicturesFolderFollowsXdgThenHome) {
+TEST_F(BridgeDesktopHost, ThePicturesFolderIsFoundTheXdgWay) {
     {
         ScopedEnv xdg("XDG_PICTURES_DIR", "/srv/pictures");
-        EXPECT_EQ(DesktopHost::defaultPicturesDir(), fs::path("/srv/pictures/SnackCafe"));
+        EXPECT_EQ(DesktopHost::defaultPicturesDir(), fs::path("/srv/pictures/Snack Café"));
     }
     ScopedEnv xdg("XDG_PICTURES_DIR", nullptr);
+    const fs::path config = dir_ / "config";
+    fs::create_directories(config);
+    ScopedEnv configHome("XDG_CONFIG_HOME", config.c_str());
     ScopedEnv home("HOME", "/home/cook");
-    EXPECT_EQ(DesktopHost::defaultPicturesDir(), fs::path("/home/cook/Pictures/SnackCafe"));
+    const struct {
+        const char* file;  // user-dirs.dirs, or null for none
+        fs::path pictures;
+    } cases[] = {
+        {nullptr, "/home/cook/Pictures"},
+        {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+         "/home/cook/Bilder"},
+        {"XDG_PICTURES_DIR=\"/media/photos\"\n", "/media/photos"},
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", "/home/cook/Pictures"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(config / "user-dirs.dirs");
+        if (c.file) std::ofstream(config / "user-dirs.dirs") << c.file;
+        EXPECT_EQ(snack::xdgPicturesDir(), c.pictures) << (c.file ? c.file : "no file");
+        EXPECT_EQ(DesktopHost::defaultPicturesDir(), c.pictures / "Snack Café");
+    }
 }
 
 TEST_F(BridgeDesktopHost, TheExitRequestClosesTheGame) {

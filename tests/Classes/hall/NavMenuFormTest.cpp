@@ -142,14 +142,20 @@ TEST_F(NavMenuFormTest, TheMenuFoldsOutAndBack) {
     EXPECT_TRUE(visible("Btn_SoundOn"));
     EXPECT_NEAR(find("Btn_SoundOn")->getPositionY(), p.y - 115, 0.5);
     EXPECT_FALSE(visible("Btn_SoundOff"));
-    EXPECT_FALSE(visible("Btn_Capture"));  // no photo screen yet
-    EXPECT_FALSE(visible("Btn_Set"));      // no settings screen yet
+    EXPECT_TRUE(visible("Btn_Capture"));
+    EXPECT_NEAR(find("Btn_Capture")->getPositionY(), p.y - 230, 0.5);
+    const engine::Vec2 setHome = Form::getHomePosition(find("Btn_Set"));
+    EXPECT_TRUE(visible("Btn_Set"));
+    EXPECT_NEAR(find("Btn_Set")->getPositionX(), setHome.x + 345, 0.5);
     EXPECT_FALSE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, true));
     EXPECT_FALSE(visible("Img_Pot"));
     tap(find("Btn_Close"));
     EXPECT_FALSE(menu->isMenuOpen());
     frames(70);
     EXPECT_FALSE(visible("Btn_Home"));
+    EXPECT_FALSE(visible("Btn_Set"));
+    EXPECT_NEAR(find("Btn_Set")->getPositionX(), setHome.x, 0.5);
+    EXPECT_FALSE(visible("Btn_Capture"));
     EXPECT_TRUE(visible("Btn_Open"));
 }
 

@@ -166,7 +166,7 @@ public class AppActivity extends SDLActivity {
     }
 
     /**
-     * A new file in the app's pictures folder, "SnackCafe-20240131-184502.png" (then "-2",
+     * A new file in the app's pictures folder, "SnackCafe-20240131-184502.jpg" (then "-2",
      * "-3"...); "" when there is no activity or the folder cannot be made. Answered on the
      * calling thread, since the game waits for it.
      */
@@ -181,8 +181,8 @@ public class AppActivity extends SDLActivity {
         }
         String base = "SnackCafe-"
                 + new SimpleDateFormat("yyyyMMdd-HHmmss", Locale.US).format(new Date());
-        File file = new File(folder, base + ".png");
-        for (int n = 2; file.exists(); ++n) file = new File(folder, base + "-" + n + ".png");
+        File file = new File(folder, base + ".jpg");
+        for (int n = 2; file.exists(); ++n) file = new File(folder, base + "-" + n + ".jpg");
         return file.getAbsolutePath();
     }
 
