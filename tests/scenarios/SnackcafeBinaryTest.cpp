@@ -142,6 +142,15 @@ TEST_F(Snackcafe, DemoAdsLetTheFreeCoinVideoBeWatched) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// The prize wheel by touches with demo videos and a set clock: the first spin (seed 5 lands on
+// 5 coins) pays once, the next waits 180 s, the eleventh of a day is refused until the next day.
+TEST_F(Snackcafe, DemoAdsSpinThePrizeWheelWithinItsLimits) {
+    const Outcome run =
+        runProgram("--headless --demo-ads --clock 1767252600 --seed 5 " + dataFlag() +
+                   " --script '" + scriptPath("demo_ads_prize_wheel.script").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 // The first morning of a new café by touches only, from the title to the first seated customer;
 // its pictures go to $SNACK_SHOTS_DIR when that is set.
 TEST_F(Snackcafe, TheFirstMorningIsPlayedByTouchesOnly) {
