@@ -59,8 +59,9 @@ CommandResult expectHost(const std::string& arguments) {
     return CommandResult::failure("no call of " + arguments);
 }
 
-// "snack N", "coffee CUP FOAM", "pizza T1 T2 T3" or "sandwich F1 F2 F3": the current job's
-// snack type or the choices a snack's stations wrote.
+// "snack N", "coffee CUP FOAM", "pizza T1 T2 T3", "sandwich F1 F2 F3" or "donut S,C S,C ...":
+// the current job's snack type or the choices a snack's stations wrote (each donut's sauce and
+// candy).
 std::string describeJob(const std::string& what) {
     const Player* job = Player::getInstance();
     const auto numbers = [&what](std::initializer_list<int> values) {
@@ -70,6 +71,12 @@ std::string describeJob(const std::string& what) {
     };
     if (what == "snack") return numbers({job->snackType});
     if (what == "coffee") return numbers({job->coffee.cup, job->coffee.flower});
+    if (what == "donut") {
+        std::string text = what;
+        for (const DonutData& d : job->donutDatas)
+            text += " " + std::to_string(d.sauce) + "," + std::to_string(d.candy);
+        return text;
+    }
     if (what == "sandwich") {
         return numbers({job->sandwich.item1, job->sandwich.item2, job->sandwich.item3});
     }
@@ -84,12 +91,15 @@ std::string checkJob(const std::string& arguments) {
                       : what == "coffee"                      ? 2
                       : what == "pizza" || what == "sandwich" ? 3
                                                               : 0;
+    std::string word;
+    if (what == "donut") return words >> word ? "" : "usage: expect job donut S,C S,C S,C S,C";
     int value = 0, read = 0;
     while (words >> value) ++read;
     const bool fine = count > 0 && read == count && words.eof();
-    return fine
-               ? ""
-               : "usage: expect job snack N | coffee CUP FOAM | pizza T1 T2 T3 | sandwich F1 F2 F3";
+    return fine ? ""
+                : "usage: expect job snack N | coffee CUP FOAM | pizza T1 T2 T3 | sandwich F1 F2 "
+                  "F3 | "
+                  "donut S,C ...";
 }
 
 CommandResult expectJob(const std::string& arguments) {

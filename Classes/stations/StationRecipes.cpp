@@ -5,6 +5,8 @@
 #include "stations/MakeCoffeeBoilForm.h"
 #include "stations/MakeCoffeeDecorateForm.h"
 #include "stations/MakeCoffeeGrindForm.h"
+#include "stations/MakeDonutDecorateForm.h"
+#include "stations/MakeDonutFryForm.h"
 #include "stations/MakePizzaBakeForm.h"
 #include "stations/MakePizzaSauceForm.h"
 #include "stations/MakeSandwichBakeForm.h"
@@ -40,9 +42,10 @@ constexpr std::array kCupCake{
                 "ui/UI_MakeCupCake_Decorate.csb", nullptr},
 };
 constexpr std::array kDonut{
-    StationStep{WINDOW_ID_DONUT_FRY, "MakeDonutFryForm", "ui/UI_MakeDonut_Fry.csb", nullptr},
+    StationStep{WINDOW_ID_DONUT_FRY, "MakeDonutFryForm", "ui/UI_MakeDonut_Fry.csb",
+                &make<MakeDonutFryForm>},
     StationStep{WINDOW_ID_DONUT_DECORATE, "MakeDonutDecorateForm", "ui/UI_MakeDonut_Decorate.csb",
-                nullptr},
+                &make<MakeDonutDecorateForm>},
 };
 constexpr std::array kPizza{
     StationStep{WINDOW_ID_PIZZA_SAUCE, "MakePizzaSauceForm", "ui/UI_MakePizza_Sauce.csb",

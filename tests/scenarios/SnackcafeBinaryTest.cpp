@@ -239,6 +239,18 @@ TEST_F(Snackcafe, CoffeeAndSandwichOrdersAreCookedServedAndPaidByTouchesOnly) {
     }
 }
 
+// A donut order from a new data folder by touches only, from the morning through the fryer and
+// both passes of the decorating machine to the donuts served and paid for with their sauces;
+// its pictures go to $SNACK_SHOTS_DIR when that is set.
+TEST_F(Snackcafe, ADonutOrderIsCookedServedAndPaidByTouchesOnly) {
+    const char* shots = std::getenv("SNACK_SHOTS_DIR");
+    const Outcome run =
+        runProgram("--headless --demo-ads --size 480x320 --clock 1767252600 --seed 11 " +
+                       dataFlag() + " --script '" + scriptPath("donut_order.script").string() + "'",
+                   shots ? shots : data.path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 // A data folder named relative to where the game starts: the café's coins and day are read
 // from it and still there after the launch has saved.
 TEST_F(Snackcafe, RelativeDataFolderKeepsTheProgress) {
