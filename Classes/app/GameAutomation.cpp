@@ -59,9 +59,9 @@ CommandResult expectHost(const std::string& arguments) {
     return CommandResult::failure("no call of " + arguments);
 }
 
-// "snack N", "coffee CUP FOAM", "pizza T1 T2 T3", "sandwich F1 F2 F3" or "donut S,C S,C ...":
-// the current job's snack type or the choices a snack's stations wrote (each donut's sauce and
-// candy).
+// "snack N", "coffee CUP FOAM", "cupcake CREAM", "pizza T1 T2 T3", "sandwich F1 F2 F3" or
+// "donut S,C S,C ...": the current job's snack type or the choices a snack's stations wrote
+// (each donut's sauce and candy).
 std::string describeJob(const std::string& what) {
     const Player* job = Player::getInstance();
     const auto numbers = [&what](std::initializer_list<int> values) {
@@ -71,6 +71,7 @@ std::string describeJob(const std::string& what) {
     };
     if (what == "snack") return numbers({job->snackType});
     if (what == "coffee") return numbers({job->coffee.cup, job->coffee.flower});
+    if (what == "cupcake") return numbers({job->cupcake.cream});
     if (what == "donut") {
         std::string text = what;
         for (const DonutData& d : job->donutDatas)
@@ -87,7 +88,7 @@ std::string checkJob(const std::string& arguments) {
     std::istringstream words(arguments);
     std::string what;
     words >> what;
-    const int count = what == "snack"                         ? 1
+    const int count = what == "snack" || what == "cupcake"    ? 1
                       : what == "coffee"                      ? 2
                       : what == "pizza" || what == "sandwich" ? 3
                                                               : 0;
@@ -97,9 +98,8 @@ std::string checkJob(const std::string& arguments) {
     while (words >> value) ++read;
     const bool fine = count > 0 && read == count && words.eof();
     return fine ? ""
-                : "usage: expect job snack N | coffee CUP FOAM | pizza T1 T2 T3 | sandwich F1 F2 "
-                  "F3 | "
-                  "donut S,C ...";
+                : "usage: expect job snack N | coffee CUP FOAM | cupcake CREAM | pizza T1 T2 T3 | "
+                  "sandwich F1 F2 F3 | donut S,C ...";
 }
 
 CommandResult expectJob(const std::string& arguments) {

@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
+#include "engine/anim/Timeline.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "frame/GTools.h"
@@ -92,6 +93,13 @@ void StationForm::setUpButton(Widget* button, bool touchOn, std::function<void()
 }
 
 // ---------------------------------------------------------------- drag and collision
+
+engine::ActionTimeline* StationForm::runTimeline(engine::Node* node, const std::string& file) {
+    if (!node) return nullptr;
+    engine::ActionTimeline* timeline = engine::LayoutReader::createTimeline(file);
+    if (timeline) node->runAction(timeline);
+    return timeline;
+}
 
 StationForm::TouchType StationForm::dragTool(Widget* tool, TouchType type) {
     if (!tool) return type;

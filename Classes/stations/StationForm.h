@@ -13,6 +13,10 @@
 #include "frame/Form.h"
 #include "frame/ToolDrag.h"
 
+namespace engine {
+class ActionTimeline;
+}
+
 class FQListItem;
 class FQListView;
 class NavMenuForm;
@@ -71,6 +75,10 @@ protected:
     // name (the station then runs without it).
     engine::ui::Widget* need(const std::string& name) const;
     engine::ui::Widget* need(engine::Node* parent, const std::string& name) const;
+
+    // Runs the timeline of the layout `file` on `node` (where that layout is embedded) and
+    // returns it, stopped at its first frame; null (logged) when the file cannot be read.
+    engine::ActionTimeline* runTimeline(engine::Node* node, const std::string& file);
 
     // A draggable tool: its home position recorded, its touches sent to `handler`.
     void setUpTool(engine::ui::Widget* tool, bool touchOn,

@@ -5,6 +5,9 @@
 #include "stations/MakeCoffeeBoilForm.h"
 #include "stations/MakeCoffeeDecorateForm.h"
 #include "stations/MakeCoffeeGrindForm.h"
+#include "stations/MakeCupCakeBakeForm.h"
+#include "stations/MakeCupCakeDecorateForm.h"
+#include "stations/MakeCupCakeStirForm.h"
 #include "stations/MakeDonutDecorateForm.h"
 #include "stations/MakeDonutFryForm.h"
 #include "stations/MakePizzaBakeForm.h"
@@ -35,11 +38,11 @@ constexpr std::array kCookie{
 };
 constexpr std::array kCupCake{
     StationStep{WINDOW_ID_CUPCAKE_STIR, "MakeCupCakeStirForm", "ui/UI_MakeCupCake_Stir.csb",
-                nullptr},
+                &make<MakeCupCakeStirForm>},
     StationStep{WINDOW_ID_CUPCAKE_BAKE, "MakeCupCakeBakeForm", "ui/UI_MakeCupCake_Bake.csb",
-                nullptr},
+                &make<MakeCupCakeBakeForm>},
     StationStep{WINDOW_ID_CUPCAKE_DECORATE, "MakeCupCakeDecorateForm",
-                "ui/UI_MakeCupCake_Decorate.csb", nullptr},
+                "ui/UI_MakeCupCake_Decorate.csb", &make<MakeCupCakeDecorateForm>},
 };
 constexpr std::array kDonut{
     StationStep{WINDOW_ID_DONUT_FRY, "MakeDonutFryForm", "ui/UI_MakeDonut_Fry.csb",

@@ -251,6 +251,17 @@ TEST_F(Snackcafe, ADonutOrderIsCookedServedAndPaidByTouchesOnly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// A cupcake order from a new data folder: the morning, a customer who wants the cupcake (seed
+// 4), the three stations, the cupcake served with its cream and paid for.
+TEST_F(Snackcafe, ACupcakeOrderIsCookedServedAndPaidByTouchesOnly) {
+    const char* shots = std::getenv("SNACK_SHOTS_DIR");
+    const Outcome run =
+        runProgram("--headless --size 480x320 --clock 1767252600 --seed 4 " + dataFlag() +
+                       " --script '" + scriptPath("cupcake_order.script").string() + "'",
+                   shots ? shots : data.path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 // A data folder named relative to where the game starts: the café's coins and day are read
 // from it and still there after the launch has saved.
 TEST_F(Snackcafe, RelativeDataFolderKeepsTheProgress) {
