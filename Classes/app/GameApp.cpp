@@ -53,9 +53,12 @@ void GameApp::initGameConfig() {
     SoundManage::instance()->setSoundOn(true);
 }
 
-// Timers and music are left alone: only frames stop while the game is out of sight.
+// Timers and music are left alone: only frames stop while the game is out of sight. A phone may end
+// a game in the background without a word: a save that failed gets one more try.
 void GameApp::applicationDidEnterBackground() {
     engine::Director::instance().stopAnimation();
+    engine::UserDefault& store = engine::UserDefault::instance();
+    if (store.hasUnsavedChanges()) store.flush();
 }
 
 void GameApp::applicationWillEnterForeground() {

@@ -20,17 +20,17 @@ float SaveManage::getFloatSave(SAVE_ID id, float defaultValue) const {
     return store().getFloatForKey(SaveMapping::getSaveKey(id), defaultValue);
 }
 
-void SaveManage::setIntSave(SAVE_ID id, int value) {
+bool SaveManage::setIntSave(SAVE_ID id, int value) {
     store().setIntegerForKey(SaveMapping::getSaveKey(id), value);
-    store().flush();
+    return store().flush();
 }
 
-void SaveManage::setBoolSave(SAVE_ID id, bool value) {
+bool SaveManage::setBoolSave(SAVE_ID id, bool value) {
     store().setBoolForKey(SaveMapping::getSaveKey(id), value);
-    store().flush();
+    return store().flush();
 }
 
-void SaveManage::setFloatSave(SAVE_ID id, float value) {
+bool SaveManage::setFloatSave(SAVE_ID id, float value) {
     store().setFloatForKey(SaveMapping::getSaveKey(id), value);
-    store().flush();
+    return store().flush();
 }

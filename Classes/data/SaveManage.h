@@ -10,7 +10,9 @@ public:
     [[nodiscard]] int getIntSave(SAVE_ID id, int defaultValue) const;
     [[nodiscard]] bool getBoolSave(SAVE_ID id, bool defaultValue) const;
     [[nodiscard]] float getFloatSave(SAVE_ID id, float defaultValue) const;
-    void setIntSave(SAVE_ID id, int value);
-    void setBoolSave(SAVE_ID id, bool value);
-    void setFloatSave(SAVE_ID id, float value);
+    // True when the value reached the disk. A failure costs nothing saved before it: the store
+    // keeps the last good copy and the next save writes this value too.
+    bool setIntSave(SAVE_ID id, int value);
+    bool setBoolSave(SAVE_ID id, bool value);
+    bool setFloatSave(SAVE_ID id, float value);
 };

@@ -180,19 +180,22 @@ bool FileUtils::writeTemporary(const std::string& tmp, const std::string& data) 
     return ::close(fd) == 0 && ok;
 }
 
-bool FileUtils::writeStringToFileAtomically(const std::string& path, const std::string& data) {
+bool FileUtils::writeStringToFileAtomically(const std::string& path, const std::string& data,
+                                            std::string* error) {
+    const auto fail = [&](const char* what, const std::string& name) {
+        const std::string fault = std::string(what) + " " + name + ": " + std::strerror(errno);
+        ::unlink((path + ".tmp").c_str());
+        if (error != nullptr) {
+            *error = fault;
+        } else {
+            log("FileUtils: %s", fault.c_str());
+        }
+        return false;
+    };
     const std::string tmp = path + ".tmp";
-    if (!writeTemporary(tmp, data)) {
-        log("FileUtils: cannot write %s: %s", tmp.c_str(), std::strerror(errno));
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    if (!writeTemporary(tmp, data)) return fail("cannot write", tmp);
     if (interrupt_ && interrupt_->atFraction >= 1.0) interrupt_->stop();
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        log("FileUtils: cannot replace %s: %s", path.c_str(), std::strerror(errno));
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace", path);
     if (!syncFolderOf(path)) log("FileUtils: cannot sync the folder of %s", path.c_str());
     return true;
 }

@@ -53,7 +53,10 @@ public:
 
     // Replaces the file so that a crash at any moment leaves either the old or the new
     // content: write a temporary file beside it, sync it, rename it over, sync the folder.
-    bool writeStringToFileAtomically(const std::string& path, const std::string& data);
+    // On failure the old file is untouched; the fault goes to `error` when one is given (the
+    // caller then decides what to log), else to the log.
+    bool writeStringToFileAtomically(const std::string& path, const std::string& data,
+                                     std::string* error = nullptr);
 
     // Test hook: once the given fraction of the temporary file is written (1 or more: after
     // it is complete and synced, just before the rename), stop() runs. A test kills the

@@ -50,6 +50,7 @@ void UserDefault::ensureLoaded() {
 void UserDefault::load() {
     loaded_ = true;
     savingBlocked_ = false;
+    unsaved_ = false;
     values_.clear();
     generation_ = 0;
     mainIsGood_ = false;
@@ -136,10 +137,26 @@ bool UserDefault::flush() {
     const std::string text = detail::encodeSettings({generation_ + 1, values_, {}});
     const std::string main = filePath();
     if (mainIsGood_ && exists(main)) keepBackup();
-    if (!FileUtils::instance().writeStringToFileAtomically(main, text)) return false;
+    std::string fault;
+    if (!FileUtils::instance().writeStringToFileAtomically(main, text, &fault)) {
+        noteSaveFailure(fault);
+        return false;
+    }
     ++generation_;
     mainIsGood_ = true;
+    unsaved_ = false;
+    if (failing_) log("UserDefault: saving to %s works again", main.c_str());
+    failing_ = false;
     return true;
+}
+
+// A full disk fails every save until space is freed: one line when the run of failures starts.
+void UserDefault::noteSaveFailure(const std::string& fault) {
+    if (failing_) return;
+    failing_ = true;
+    log("UserDefault: cannot save (%s); the last good copy is kept and every later save tries "
+        "again",
+        fault.c_str());
 }
 
 void UserDefault::reload() {
@@ -150,6 +167,8 @@ void UserDefault::reload() {
 void UserDefault::resetForTests() {
     loaded_ = false;
     savingBlocked_ = false;
+    unsaved_ = false;
+    failing_ = false;
     mainIsGood_ = false;
     generation_ = 0;
     values_.clear();
@@ -220,6 +239,7 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 void UserDefault::store(const std::string& key, detail::SettingValue value) {
     ensureLoaded();
     values_[key] = std::move(value);
+    unsaved_ = true;
 }
 
 bool UserDefault::hasKey(const std::string& key) {

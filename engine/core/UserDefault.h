@@ -38,8 +38,11 @@ public:
     // not fit that type); a new key gets a bool, int, double or string, in that order.
     bool setValueFromText(const std::string& key, const std::string& text);
 
-    // Writes the whole store; false (and a log line) when the file could not be replaced.
+    // Writes the whole store; false when the file could not be replaced, which is logged once
+    // per run of failures (the last good copy stays on disk; the next flush tries again).
     bool flush();
+    // Values set since the last flush that reached the disk.
+    [[nodiscard]] bool hasUnsavedChanges() const { return unsaved_; }
     // Drops unsaved writes and reads the file again.
     void reload();
     // Forgets everything in memory; the next access reads the file under the current
@@ -56,6 +59,7 @@ private:
     std::optional<detail::SettingsSnapshot> readCopy(const std::string& path);
     void repairEntries(const std::vector<std::string>& keys, const detail::SettingMap* older);
     void keepBackup();
+    void noteSaveFailure(const std::string& fault);
     // `fault` reads on from the file's name: "is corrupt (...)".
     void setAside(const std::string& path, const std::string& fault);
     void store(const std::string& key, detail::SettingValue value);
@@ -68,6 +72,8 @@ private:
     bool mainIsGood_ = false;
     // The main file could be neither used nor moved aside; replacing it could lose progress.
     bool savingBlocked_ = false;
+    bool unsaved_ = false;
+    bool failing_ = false;  // the last flush failed (its log line is out)
     uint64_t generation_ = 0;
     detail::SettingMap values_;
 };

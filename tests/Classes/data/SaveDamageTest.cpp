@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/SaveManage.h"
+#include "engine/core/detail/SettingsCodec.h"
 #include "support/LogCapture.h"
 #include "support/UserDefaultFixture.h"
 
@@ -183,6 +184,50 @@ TEST_F(SaveDamage, MainFileThatCannotBeReadIsSetAsideAndTheBackupKept) {
         expectProgressOnDisk(520, 3);
         if (kind == MainFile::Unreadable)
             fs::permissions(readable ? store.filePath() : aside, fs::perms::owner_all);
+    }
+}
+
+// The coins and day a copy on disk holds, as a launch would read them; -1 when absent.
+std::pair<int, int> progressIn(const std::string& path) {
+    const auto decoded = engine::detail::decodeSettings(readFile(path));
+    if (!decoded.snapshot) return {-1, -1};
+    const auto value = [&](const char* key) {
+        const auto it = decoded.snapshot->values.find(key);
+        const int* i =
+            it == decoded.snapshot->values.end() ? nullptr : std::get_if<int>(&it->second);
+        return i != nullptr ? *i : -1;
+    };
+    return {value("SAVE_ID_INT_COIN"), value("SAVE_ID_INT_GAME_DAYS")};
+}
+
+// A disk that refuses writes for a while: the temporary file's name taken by a folder, or the
+// main file's name taken by one (root ignores permissions, these it cannot). While it lasts the
+// last good copy stays on disk and one log line tells of it; the first save after it writes
+// everything set in between.
+TEST_F(SaveDamage, FailedSavesKeepTheLastGoodCopyAndRetry) {
+    for (const char* obstacle : {"UserDefault.json.tmp", "UserDefault.json"}) {
+        SCOPED_TRACE(obstacle);
+        const testing_support::TempDir fresh;
+        engine::FileUtils::instance().setWritablePath(fresh.path());
+        fresh.write("UserDefault.json", cafeSave(2, 500, 3));
+        fresh.write("UserDefault.json.bak", cafeSave(1, 500, 3));
+        store.resetForTests();
+        EXPECT_EQ(coins(), 500);
+        fs::remove(fresh.file(obstacle));
+        fresh.write(std::string(obstacle) + "/in the way", "");
+        testing_support::LogCapture capture;
+        EXPECT_FALSE(save().setIntSave(SAVE_ID_INT_COIN, 600));
+        EXPECT_FALSE(save().setIntSave(SAVE_ID_INT_GAME_DAYS, 4));
+        EXPECT_FALSE(save().setBoolSave(SAVE_ID_BOOL_IS_RATE_OK, true));
+        EXPECT_EQ(capture.lines().size(), 1u);
+        EXPECT_TRUE(capture.has({"cannot save", obstacle, "tries again"}));
+        EXPECT_EQ(progressIn(fresh.file("UserDefault.json.bak")), std::make_pair(500, 3));
+        EXPECT_TRUE(store.hasUnsavedChanges());
+        fs::remove_all(fresh.file(obstacle));
+        EXPECT_TRUE(save().setIntSave(SAVE_ID_INT_COIN, 610));
+        EXPECT_TRUE(capture.has({"works again"}));
+        EXPECT_FALSE(store.hasUnsavedChanges());
+        expectProgressOnDisk(610, 4);
     }
 }
 
