@@ -1,7 +1,8 @@
 // Field reading for table records: a missing or mistyped field reads as zero or empty, the way
-// a record with a data error is tolerated.
+// a record with a data error is tolerated; a number beyond int leaves its record out.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,21 @@ int intField(const rapidjson::Value& object, const char* key);
 std::string textField(const rapidjson::Value& object, const char* key);
 std::vector<int> intListField(const rapidjson::Value& object, const char* key);
 
-// Calls fn for every object of a top-level array; a null or non-array document gives nothing.
+// A record holding a number that no int can hold is a table fault: false, with a log line
+// naming the file, the record (its place, 1 first, and its ID) and the field. Fractions within
+// the range are cut to whole numbers by intField, as before.
+[[nodiscard]] bool recordNumbersFit(const rapidjson::Value* document, size_t place,
+                                    const rapidjson::Value& record);
+
+// Calls fn for every usable object of a top-level array; a null or non-array document gives
+// nothing.
 template <class Fn>
 void forEachObject(const rapidjson::Value* document, Fn&& fn) {
     if (!document || !document->IsArray()) return;
+    size_t place = 0;
     for (const auto& entry : document->GetArray()) {
-        if (entry.IsObject()) fn(entry);
+        ++place;
+        if (entry.IsObject() && recordNumbersFit(document, place, entry)) fn(entry);
     }
 }
 

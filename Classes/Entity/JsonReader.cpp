@@ -38,3 +38,10 @@ const JsonReader::Document* JsonReader::open(const std::string& path) {
 bool JsonReader::purge(const std::string& path) {
     return cache_.erase(path) > 0;
 }
+
+std::string JsonReader::pathOf(const rapidjson::Value* document) const {
+    for (const auto& [path, cached] : cache_) {
+        if (cached.get() == document) return path;
+    }
+    return "a table";
+}

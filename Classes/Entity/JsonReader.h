@@ -17,6 +17,8 @@ public:
     // The cached document of that path, parsed on first use; null when missing or broken.
     const Document* open(const std::string& path);
     bool purge(const std::string& path);
+    // The path a cached document was read from, for messages; "a table" for any other.
+    [[nodiscard]] std::string pathOf(const rapidjson::Value* document) const;
     void purgeAll() { cache_.clear(); }
 
     // Parses text without recursion, so no nesting depth can exhaust the stack.

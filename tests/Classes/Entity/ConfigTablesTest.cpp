@@ -1,6 +1,7 @@
 // [Entity] table reading: records, lookups, and broken files that leave a catalogue empty.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "Entity/ItemList.h"
@@ -140,6 +141,46 @@ TEST_F(ConfigFiles, DocumentsAreCachedUntilPurged) {
     EXPECT_EQ(JsonReader::instance()->open("config/Ad.json"), first);
     EXPECT_TRUE(JsonReader::instance()->purge("config/Ad.json"));
     EXPECT_FALSE(JsonReader::instance()->purge("config/Ad.json"));
+}
+
+// A number no int holds is a table fault: that record is left out and named with its file, place
+// and field, while the records around it are kept.
+TEST_F(ConfigFiles, RecordWithANumberBeyondIntIsLeftOutAndNamed) {
+    const struct {
+        const char* field;
+        const char* number;
+        const char* named;  // how the log names the record
+        const char* shown;  // and the number
+    } cases[] = {
+        {"ID", "2472483650", "record 2 is left out", "2472483650"},
+        {"Coin", "-2147483649", "record 2 (ID 5)", "-2147483649"},
+        {"OutPut", "1e300", "record 2 (ID 5)", "1e+300"},
+        {"Type", "99999999999999999999", "record 2 (ID 5)", "1e+20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        JsonReader::instance()->purgeAll();
+        std::string bad = R"({"ID":5,"Key":"bad","NameID":1,"IsLock":0,"Type":3,"Path":"p/",)"
+                          R"("Pics":"{x}","Coin":0,"OutPut":1})";
+        const size_t at = bad.find(std::string("\"") + c.field + "\":") + std::strlen(c.field) + 3;
+        bad.replace(at, bad.find_first_of(",}", at) - at, c.number);
+        dir.write(
+            "res/config/Decoration.json",
+            R"([{"ID":1,"Key":"star","NameID":1,"IsLock":0,"Type":3,"Path":"p/","Pics":"{s}",)"
+            R"("Coin":0,"OutPut":1},)" +
+                bad +
+                R"(,{"ID":2,"Key":"heart","NameID":1,"IsLock":0,"Type":3,"Path":"p/",)"
+                R"("Pics":"{h}","Coin":-7,"OutPut":-2147483648}])");
+        testing_support::LogCapture log;
+        ItemList::Tables tables;
+        tables.decoration = JsonReader::instance()->open("config/Decoration.json");
+        const ItemList items(tables, {});
+        EXPECT_EQ(items.getDecorationByKey("bad"), nullptr);
+        ASSERT_EQ(items.getDecorationByType(3).size(), 2u);
+        EXPECT_EQ(items.getDecorationByTypeAndIndex(3, 1)->output, -2147483648);
+        EXPECT_TRUE(log.has({"config/Decoration.json", c.named, c.field, c.shown}))
+            << (log.lines().empty() ? "" : log.lines().front());
+    }
 }
 
 }  // namespace
