@@ -1,6 +1,7 @@
 // Real and virtual time behind one interface.
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -12,6 +13,12 @@ double systemNow() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+// A NaN time is taken as the epoch itself.
+double held(double epochSeconds) {
+    return std::isnan(epochSeconds) ? 0.0
+                                    : std::clamp(epochSeconds, Clock::kEarliest, Clock::kLatest);
+}
+
 }  // namespace
 
 Clock& Clock::instance() {
@@ -21,7 +28,7 @@ Clock& Clock::instance() {
 
 void Clock::setVirtual(double epochSeconds) {
     virtual_ = true;
-    virtualNow_ = epochSeconds;
+    virtualNow_ = held(epochSeconds);
 }
 
 void Clock::setReal() {
@@ -31,14 +38,14 @@ void Clock::setReal() {
 
 void Clock::advance(double seconds) {
     if (virtual_) {
-        virtualNow_ += seconds;
+        virtualNow_ = held(virtualNow_ + seconds);
     } else {
-        realOffset_ += seconds;
+        realOffset_ = held(systemNow() + realOffset_ + seconds) - systemNow();
     }
 }
 
 double Clock::now() const {
-    return virtual_ ? virtualNow_ : systemNow() + realOffset_;
+    return virtual_ ? virtualNow_ : held(systemNow() + realOffset_);
 }
 
 int64_t Clock::nowSeconds() const {

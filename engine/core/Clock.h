@@ -11,6 +11,15 @@ class Clock {
 public:
     static Clock& instance();
 
+    // The times the clock keeps: from the first second of the year 1 to the last of 9999. The
+    // calendar functions handle no more, and beyond about 9.2e18 s a time does not even fit the
+    // 64-bit count of seconds; times outside are held at the nearer end.
+    static constexpr double kEarliest = -62135596800.0;
+    static constexpr double kLatest = 253402300799.0;
+    [[nodiscard]] static bool isSane(double epochSeconds) {
+        return epochSeconds >= kEarliest && epochSeconds <= kLatest;
+    }
+
     // Freezes the clock at the given time; from then on only advance() moves it.
     void setVirtual(double epochSeconds);
     // Back to the system time with no offset (tests use it to undo setVirtual).

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/Clock.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Random.h"
 #include "engine/platform/automation/ScriptSyntax.h"
@@ -51,7 +52,14 @@ const std::map<std::string, Setter>& valueFlags() {
         {"--shot", [](auto& o, auto& v) { return takeText(o.shotPath, v); }},
         {"--layout", [](auto& o, auto& v) { return takeText(o.layoutPath, v); }},
         {"--res", [](auto& o, auto& v) { return takeText(o.resourceRoot, v); }},
-        {"--clock", [](auto& o, auto& v) { return takeNumber(o.clockEpoch, v, "--clock", false); }},
+        {"--clock",
+         [](LaunchOptions& o, const std::string& v) -> std::string {
+             const auto epoch = parseNumber(v);
+             if (!epoch || !Clock::isSane(*epoch))
+                 return "--clock takes a Unix time in seconds, from the year 1 to 9999";
+             o.clockEpoch = *epoch;
+             return {};
+         }},
         {"--seconds", [](auto& o, auto& v) { return takeNumber(o.seconds, v, "--seconds", true); }},
         {"--seed",
          [](LaunchOptions& o, const std::string& v) -> std::string {

@@ -71,7 +71,7 @@ TEST_F(Snackcafe, HelpListsEveryFlag) {
 
 TEST_F(Snackcafe, BadCommandLinesExitTwoWithUsage) {
     for (const char* args :
-         {"--frobnicate", "--size huge", "--lang fr", "--script /no/such.script"}) {
+         {"--frobnicate", "--size huge", "--lang fr", "--script /no/such.script", "--clock 1e20"}) {
         const Outcome run = runProgram(std::string("--headless ") + args);
         EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
     }

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/core/Clock.h"
 #include "engine/platform/automation/ScriptSyntax.h"
 
 namespace engine {
@@ -39,7 +40,9 @@ Problem parseWait(const LineWords& w, ScriptCommand& c) {
 Problem parseClock(const LineWords& w, ScriptCommand& c) {
     if (auto p = needWords(w, 2, "clock +SECONDS"); !p.empty()) return p;
     if (!w[1].starts_with('+')) return "usage: clock +SECONDS";
-    return takeSeconds(w[1].substr(1), c.seconds);
+    if (auto p = takeSeconds(w[1].substr(1), c.seconds); !p.empty()) return p;
+    if (c.seconds > Clock::kLatest) return "clock +SECONDS moves at most 253402300799 seconds";
+    return {};
 }
 
 Problem parsePlaces(const LineWords& w, ScriptCommand& c, size_t count, bool withSeconds,

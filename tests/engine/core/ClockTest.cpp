@@ -1,8 +1,8 @@
 #include "engine/core/Clock.h"
 
 #include <gtest/gtest.h>
-
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -42,6 +42,29 @@ TEST_F(ClockTest, WholeSecondsRoundDown) {
         clock.setVirtual(c.epoch);
         EXPECT_EQ(clock.nowSeconds(), c.seconds) << c.epoch;
     }
+}
+
+// Absurd times are held at the ends of the kept range, so whole seconds always fit an int64.
+TEST_F(ClockTest, TimesOutsideTheRangeAreHeldAtItsEnds) {
+    const struct {
+        double start, step, expected;
+    } cases[] = {
+        {1e20, 0, engine::Clock::kLatest},
+        {-1e12, 0, engine::Clock::kEarliest},
+        {std::nan(""), 0, 0},
+        {1'700'000'000, 1e300, engine::Clock::kLatest},
+        {1'700'000'000, -1e300, engine::Clock::kEarliest},
+        {engine::Clock::kLatest, 1, engine::Clock::kLatest},
+    };
+    for (const auto& c : cases) {
+        clock.setVirtual(c.start);
+        clock.advance(c.step);
+        EXPECT_EQ(clock.now(), c.expected) << c.start << " " << c.step;
+        EXPECT_EQ(clock.nowSeconds(), static_cast<int64_t>(c.expected));
+    }
+    clock.setReal();
+    clock.advance(1e300);
+    EXPECT_EQ(clock.nowSeconds(), static_cast<int64_t>(engine::Clock::kLatest));
 }
 
 TEST_F(ClockTest, AdvanceInRealModeIsAnOffset) {
