@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 
@@ -102,6 +103,9 @@ std::optional<T> parseNumber(std::string_view text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(number)) return std::nullopt;  // "inf" and "nan" are no numbers here
+    }
     return number;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/UserDefault.h"
 #include "engine/platform/automation/ScriptSyntax.h"
@@ -22,6 +23,36 @@ bool sameValue(const std::string& found, const std::string& expected) {
     return f && e && sameNumber(*f, *e);
 }
 
+bool isWholeNumberText(const std::string& text) {
+    const size_t digits = text.starts_with('-') ? 1 : 0;
+    return text.size() > digits &&
+           text.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+// Empty when stored, else why not.
+std::string storeNewValue(UserDefault& store, const std::string& key, const std::string& text) {
+    switch (saveValueTypeOf(text)) {
+        case SaveValueType::Bool:
+            store.setBoolForKey(key, text == "true");
+            break;
+        case SaveValueType::Int:
+            store.setIntegerForKey(key, *parseInteger(text));
+            break;
+        case SaveValueType::Float: {
+            const double number = *parseNumber(text);
+            if (isWholeNumberText(text)) return text + " is beyond the int range";
+            if (std::fabs(number) > std::numeric_limits<float>::max())
+                return text + " is beyond the float range";
+            store.setFloatForKey(key, static_cast<float>(number));
+            break;
+        }
+        case SaveValueType::Text:
+            store.setStringForKey(key, text);
+            break;
+    }
+    return {};
+}
+
 }  // namespace
 
 SaveValueType saveValueTypeOf(const std::string& text) {
@@ -31,21 +62,15 @@ SaveValueType saveValueTypeOf(const std::string& text) {
     return SaveValueType::Text;
 }
 
+// A key that has a value keeps its type; a new one takes the type its text shows. Either way a
+// value the type cannot hold is refused rather than stored changed (as a float, as Infinity).
 CommandResult setSaveValue(const std::string& key, const std::string& text) {
     UserDefault& store = UserDefault::instance();
-    switch (saveValueTypeOf(text)) {
-        case SaveValueType::Bool:
-            store.setBoolForKey(key, text == "true");
-            break;
-        case SaveValueType::Int:
-            store.setIntegerForKey(key, *parseInteger(text));
-            break;
-        case SaveValueType::Float:
-            store.setFloatForKey(key, static_cast<float>(*parseNumber(text)));
-            break;
-        case SaveValueType::Text:
-            store.setStringForKey(key, text);
-            break;
+    if (store.hasKey(key)) {
+        if (!store.setValueFromText(key, text))
+            return CommandResult::failure("the type " + key + " holds cannot hold " + text);
+    } else if (auto problem = storeNewValue(store, key, text); !problem.empty()) {
+        return CommandResult::failure(problem);
     }
     if (!store.flush()) return CommandResult::failure("the settings file could not be written");
     return CommandResult::success();

@@ -221,4 +221,35 @@ TEST_F(ScriptSaves, SetTakesTheTypeFromTheValueAndExpectCompares) {
               "t.script:1: expect save coins absent\n  found: 12\n");
 }
 
+// A value the key's type cannot hold is refused, naming it, and the saved value stays.
+TEST_F(ScriptSaves, SetRefusesWhatTheTypeCannotHold) {
+    engine::UserDefault& s = engine::UserDefault::instance();
+    const struct {
+        const char* line;
+        const char* problem;  // empty when the line is taken
+    } cases[] = {
+        {"set save coins -2147483649", "found: the type coins holds cannot hold -2147483649"},
+        {"set save coins 1.5", "found: the type coins holds cannot hold 1.5"},
+        {"set save speed 3.5e38", "found: the type speed holds cannot hold 3.5e38"},
+        {"set save music 1", "found: the type music holds cannot hold 1"},
+        {"set save fresh -2147483649", "found: -2147483649 is beyond the int range"},
+        {"set save fresh 3.5e38", "found: 3.5e38 is beyond the float range"},
+        {"set save coins 2147483647", ""},
+        {"set save speed 7", ""},
+    };
+    for (const auto& c : cases) {
+        s.setIntegerForKey("coins", 12);
+        s.setFloatForKey("speed", 1.5f);
+        s.setBoolForKey("music", true);
+        const auto run = runHeadless(c.line);
+        EXPECT_EQ(run.exitCode, *c.problem ? 1 : 0) << c.line;
+        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+        if (*c.problem == '\0') continue;
+        EXPECT_EQ(s.getIntegerForKey("coins"), 12);
+        EXPECT_FLOAT_EQ(s.getFloatForKey("speed"), 1.5f);
+        EXPECT_TRUE(s.getBoolForKey("music"));
+        EXPECT_FALSE(s.hasKey("fresh"));
+    }
+}
+
 }  // namespace
