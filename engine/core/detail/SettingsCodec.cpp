@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/core/detail/Utf8.h"
 
 namespace engine::detail {
 namespace {
@@ -43,14 +44,16 @@ void writeValue(JsonWriter& writer, const SettingValue& value) {
                    [&](float f) { writeDouble(writer, f); },
                    [&](double d) { writeDouble(writer, d); },
                    [&](const std::string& s) {
-                       writer.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+                       const std::string valid = validUtf8(s);
+                       writer.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
                    },
                },
                value);
 }
 
 void writeEntry(JsonWriter& writer, const std::string& key, const SettingValue& value) {
-    writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+    const std::string validKey = validUtf8(key);
+    writer.Key(validKey.data(), static_cast<rapidjson::SizeType>(validKey.size()));
     writer.StartObject();
     writer.Key("type");
     const std::string_view type = kTypeNames[value.index()];
@@ -66,7 +69,7 @@ std::optional<SettingValue> readTyped(std::string_view type, const rapidjson::Va
     if (type == "float" && value.IsNumber()) return static_cast<float>(value.GetDouble());
     if (type == "double" && value.IsNumber()) return value.GetDouble();
     if (type == "string" && value.IsString()) {
-        return std::string(value.GetString(), value.GetStringLength());
+        return validUtf8({value.GetString(), value.GetStringLength()});
     }
     return std::nullopt;
 }
@@ -87,7 +90,7 @@ DecodedSettings failure(std::string error) {
 
 void readValues(const rapidjson::Value& values, SettingsSnapshot& into) {
     for (const auto& member : values.GetObject()) {
-        std::string key(member.name.GetString(), member.name.GetStringLength());
+        std::string key = validUtf8({member.name.GetString(), member.name.GetStringLength()});
         if (auto value = readEntry(member.value)) {
             into.values.emplace(std::move(key), std::move(*value));
         } else {

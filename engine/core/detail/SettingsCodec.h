@@ -29,6 +29,8 @@ struct DecodedSettings {
     std::string error;                         // why, when it cannot
 };
 
+// Always valid UTF-8 JSON: invalid bytes in keys and texts are written as U+FFFD, and read as
+// U+FFFD from files written before that.
 [[nodiscard]] std::string encodeSettings(const SettingsSnapshot& snapshot);
 // Never recurses over the document, so any nesting depth is safe. Entries of a readable file
 // that are malformed are left out, with a log line, and listed as damaged; the rest is kept.

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <rapidjson/document.h>
+
 #include "support/LogCapture.h"
 #include "support/UserDefaultFixture.h"
 
@@ -168,6 +170,38 @@ TEST_F(UserDefaultRecovery, MalformedEntriesAreSkippedAndTheRestKept) {
     EXPECT_EQ(filesStartingWith("UserDefault.json.corrupt").size(), 1u);
     store.resetForTests();
     EXPECT_EQ(store.getIntegerForKey("coins"), 8);
+}
+
+// Stray bytes in texts and keys, from a file written before they were replaced or set now: read
+// and written as U+FFFD, so a strict reader can always parse the file.
+TEST_F(UserDefaultRecovery, InvalidUtf8IsReadAndWrittenAsReplacementCharacters) {
+    dir.write("UserDefault.json",
+              "{\"generation\": 3, \"values\": {"
+              "\"name\": {\"type\": \"string\", \"value\": \"Caf\xe9 \xe4\xb8\"},"
+              "\"k\xff\": {\"type\": \"int\", \"value\": 4}}}");
+    store.reload();
+    EXPECT_EQ(store.getStringForKey("name"), "Caf\uFFFD \uFFFD\uFFFD");  // each stray byte
+    EXPECT_EQ(store.getIntegerForKey("k\uFFFD"), 4);
+    const struct {
+        const char* raw;
+        const char* kept;
+    } cases[] = {
+        {"\xc0\xaf", "\uFFFD\uFFFD"},            // an overlong '/'
+        {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},  // a surrogate
+        {"\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"ok \u00e9\u4e2d\U0001F600", "ok \u00e9\u4e2d\U0001F600"},
+    };
+    for (const auto& c : cases) {
+        store.setStringForKey("name", c.raw);
+        store.setStringForKey(std::string("key ") + c.raw, "x");
+        ASSERT_TRUE(store.flush());
+        rapidjson::Document strict;
+        strict.Parse<rapidjson::kParseValidateEncodingFlag>(readFile(store.filePath()).c_str());
+        EXPECT_FALSE(strict.HasParseError()) << c.raw;
+        store.reload();
+        EXPECT_EQ(store.getStringForKey("name"), c.kept);
+        EXPECT_EQ(store.getStringForKey(std::string("key ") + c.kept), "x");
+    }
 }
 
 }  // namespace
