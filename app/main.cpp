@@ -1,4 +1,5 @@
 // snackcafe: reads the command line, picks the platform back end and starts the game.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -38,7 +39,10 @@ public:
     }
 };
 
+// A folder opens as a stream on Linux and reads as an empty script: it is no script.
 std::unique_ptr<engine::ScriptRunner> loadScript(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return nullptr;
     std::ifstream file(path, std::ios::binary);
     if (!file) return nullptr;
     std::ostringstream text;
@@ -87,6 +91,10 @@ int main(int argc, char** argv) {
     if (launch.help) {
         std::cout << engine::launchUsage(program);
         return 0;
+    }
+    if (const std::string fault = engine::resourceRootFault(launch); !fault.empty()) {
+        std::cerr << program << ": " << fault << '\n';
+        return 1;
     }
     std::unique_ptr<engine::ScriptRunner> script;
     if (!launch.scriptPath.empty() && !(script = loadScript(launch.scriptPath))) {

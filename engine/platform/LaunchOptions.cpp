@@ -19,7 +19,10 @@ std::string takeSize(LaunchOptions& o, const std::string& v) {
     const size_t x = v.find('x');
     const auto w = x == std::string::npos ? std::nullopt : parseInteger(v.substr(0, x));
     const auto h = x == std::string::npos ? std::nullopt : parseInteger(v.substr(x + 1));
-    if (!w || !h || *w <= 0 || *h <= 0) return "--size takes WxH in pixels, e.g. 1280x720";
+    // Beyond this no renderer makes a frame, and a float no longer holds every width.
+    constexpr int kLargest = 16384;
+    if (!w || !h || *w <= 0 || *h <= 0 || *w > kLargest || *h > kLargest)
+        return "--size takes WxH in pixels, each from 1 to 16384, e.g. 1280x720";
     o.frameSize = {static_cast<float>(*w), static_cast<float>(*h)};
     return {};
 }
@@ -142,6 +145,14 @@ std::string defaultResourceRoot() {
     if (ec) return {};
     const std::filesystem::path tree = exe.parent_path().parent_path();
     return std::filesystem::is_directory(tree / "res", ec) ? tree.string() : std::string{};
+}
+
+std::string resourceRootFault(const LaunchOptions& options) {
+    if (options.resourceRoot.empty()) return {};
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::path(options.resourceRoot) / "res", error))
+        return {};
+    return "--res " + options.resourceRoot + " holds no res folder: nothing to play";
 }
 
 void applyLaunchOptions(const LaunchOptions& options) {

@@ -42,6 +42,8 @@ struct LaunchParse {
 // (<exe dir>/../res exists), else empty (FileUtils then uses $SNACK_RES_ROOT or the current
 // folder).
 [[nodiscard]] std::string defaultResourceRoot();
+// Why the game cannot start on the --res folder given (it holds no res/ folder), or "".
+[[nodiscard]] std::string resourceRootFault(const LaunchOptions& options);
 // Data folder, language, seed and resource root, before the application launches.
 void applyLaunchOptions(const LaunchOptions& options);
 

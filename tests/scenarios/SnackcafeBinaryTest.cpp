@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +77,30 @@ TEST_F(Snackcafe, BadCommandLinesExitTwoWithUsage) {
         EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
     }
     EXPECT_NE(runProgram("--frobnicate").output.find("usage:"), std::string::npos);
+}
+
+// The starts that must be refused, each with its exit code and a clear line.
+TEST_F(Snackcafe, RefusedStartsExitWithTheirCodes) {
+    data.write("binary.script", std::string("tap 1,1\n\x01\xff\xfe\x1b[2J tap\n"));
+    const struct {
+        std::string args;
+        int exitCode;
+        std::string said;
+    } cases[] = {
+        {"--res /nonexistent", 1, "--res /nonexistent holds no res folder"},
+        {"--script '" + data.path() + "'", 2, "cannot read the script " + data.path()},
+        {"--size 2147483647x2", 2, "each from 1 to 16384"},
+        {"--clock 1e20", 2, "--clock takes a Unix time"},
+        {"--script '" + data.file("binary.script") + "'", 1, ":2: \\x01\\xff\\xfe\\x1b[2J tap\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = runProgram("--headless --seconds 1 " + dataFlag() + " " + c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("\x1b"), std::string::npos) << c.args;
+    }
+    const Outcome noRes = runProgram("--headless --res /nonexistent " + dataFlag());
+    EXPECT_EQ(std::count(noRes.output.begin(), noRes.output.end(), '\n'), 1) << noRes.output;
 }
 
 TEST_F(Snackcafe, ScriptWithEveryCommandPasses) {

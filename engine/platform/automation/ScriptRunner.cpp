@@ -1,10 +1,33 @@
 // Stepping a checked script through the frames.
 #include "engine/platform/automation/ScriptRunner.h"
 
+#include "engine/core/detail/Utf8.h"
 #include "engine/platform/InputQueue.h"
 #include "engine/platform/automation/ScriptParser.h"
 
 namespace engine {
+namespace {
+
+// A script may be any file: its bytes reach the terminal only as valid, printable UTF-8, every
+// other byte as \xNN.
+std::string printable(std::string_view text) {
+    std::string shown;
+    for (size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const size_t length = detail::utf8SequenceLength(text, at);
+        if (length == 0 || byte < 0x20 || byte == 0x7f) {
+            constexpr const char* kHex = "0123456789abcdef";
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+            ++at;
+        } else {
+            shown.append(text.substr(at, length));
+            at += length;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
 
 bool ScriptRunner::registerCommand(const std::string& prefix, CommandHandler handler,
                                    CommandChecker checker) {
@@ -61,7 +84,7 @@ void ScriptRunner::stopEarly(const std::string& why) {
 }
 
 void ScriptRunner::report(int line, const std::string& text, const std::string& what) {
-    err_ << name_ << ':' << line << ": " << text << "\n  " << what << '\n';
+    err_ << name_ << ':' << line << ": " << printable(text) << "\n  " << printable(what) << '\n';
 }
 
 }  // namespace engine

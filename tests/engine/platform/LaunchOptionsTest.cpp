@@ -38,9 +38,11 @@ TEST(LaunchOptions, DefaultsWithoutFlags) {
 
 TEST(LaunchOptions, BadCommandLinesNameTheFault) {
     const std::vector<std::vector<std::string>> table = {
-        {"--fullscreen"}, {"--size", "big"},   {"--size", "0x10"},   {"--size"},
-        {"--lang", "fr"}, {"--seed", "x"},     {"--seconds", "0"},   {"--clock", "soon"},
-        {"headless"},     {"--clock", "1e20"}, {"--clock", "-1e12"},
+        {"--fullscreen"},     {"--size", "big"},          {"--size", "0x10"},
+        {"--size"},           {"--lang", "fr"},           {"--seed", "x"},
+        {"--seconds", "0"},   {"--clock", "soon"},        {"headless"},
+        {"--clock", "1e20"},  {"--size", "2147483647x2"}, {"--size", "16385x10"},
+        {"--clock", "-1e12"},
     };
     for (const auto& args : table) {
         const auto parsed = parseLaunchOptions(args);
