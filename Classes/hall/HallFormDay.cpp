@@ -103,7 +103,7 @@ void HallForm::onTouchCheckInCard(Widget* card, TouchType type, bool closing) {
 // Down into the clock, the clock's punch, the times stamped, back up with a sparkle, and away.
 void HallForm::punchCard(Widget* card, bool closing) {
     engine::Node* popNode = popNode_;
-    auto punch = engine::CallFunc::create([this, popNode] {
+    auto punch = engine::CallFunc::create([popNode] {
         if (engine::SkeletonAnimation* clock = clockOf(popNode)) {
             clock->setAnimation(0, "animation", false);
             clock->addAnimation(0, "stand", true);

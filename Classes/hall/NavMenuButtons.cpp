@@ -45,7 +45,7 @@ void NavMenuForm::bindButtons() {
         Widget* button = widget(name);
         if (!button) continue;
         button->addTouchEventListener(
-            [this, button, opening](engine::Ref*, Widget::TouchEventType type) {
+            [this, button, opening = opening](engine::Ref*, Widget::TouchEventType type) {
                 if (type == Widget::TouchEventType::ENDED) onMenuButton(button, opening);
             });
     }

@@ -180,7 +180,7 @@ void MiniBaseLayer::fillGameOverBoard(Widget* panel, bool won) {
     mini::sizeToTexture(quit, "Minigames/Common/mini_ui_btn_quit_cn.png");
     for (auto [button, act] : {std::pair{retry, &MiniBaseLayer::restartGame},
                                std::pair{quit, &MiniBaseLayer::quitGame}}) {
-        mini::onRelease(button, [this, act] {
+        mini::onRelease(button, [this, act = act] {
             MiniGTools::getInstance()->playEffect(EFFECT_BUTTON);
             (this->*act)();
         });

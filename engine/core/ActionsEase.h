@@ -42,10 +42,12 @@ protected:
 };
 
 // An easing whose curve takes a parameter (a rate or a period).
-template <EaseCurveWithParam Curve, EaseCurveWithParam Mirror, float DefaultParam>
+// The default parameter is given in thousandths: clang takes no float template arguments yet.
+template <EaseCurveWithParam Curve, EaseCurveWithParam Mirror, int DefaultThousandths>
 class EaseWithParam final : public ActionEase {
 public:
-    static EaseWithParam* create(ActionInterval* action, float param = DefaultParam) {
+    static constexpr float kDefaultParam = static_cast<float>(DefaultThousandths) / 1000.0f;
+    static EaseWithParam* create(ActionInterval* action, float param = kDefaultParam) {
         return createAutoreleased<EaseWithParam>(action, param);
     }
     bool init(ActionInterval* action, float param) {
@@ -56,20 +58,20 @@ public:
     [[nodiscard]] EaseWithParam* clone() const override { return create(inner_->clone(), param_); }
     [[nodiscard]] ActionInterval* reverse() const override {
         ActionInterval* r = inner_->reverse();
-        return r ? EaseWithParam<Mirror, Curve, DefaultParam>::create(r, param_) : nullptr;
+        return r ? EaseWithParam<Mirror, Curve, DefaultThousandths>::create(r, param_) : nullptr;
     }
 
 protected:
     [[nodiscard]] float ease(float t) const override { return Curve(t, param_); }
 
 private:
-    float param_ = DefaultParam;
+    float param_ = kDefaultParam;
 };
 
 // Power curves with a rate.
-using EaseIn = EaseWithParam<easing::easeIn, easing::easeOut, 2.0f>;
-using EaseOut = EaseWithParam<easing::easeOut, easing::easeIn, 2.0f>;
-using EaseInOut = EaseWithParam<easing::easeInOut, easing::easeInOut, 2.0f>;
+using EaseIn = EaseWithParam<easing::easeIn, easing::easeOut, 2000>;
+using EaseOut = EaseWithParam<easing::easeOut, easing::easeIn, 2000>;
+using EaseInOut = EaseWithParam<easing::easeInOut, easing::easeInOut, 2000>;
 
 using EaseSineIn = EaseWith<easing::sineIn, easing::sineOut>;
 using EaseSineOut = EaseWith<easing::sineOut, easing::sineIn>;
@@ -88,12 +90,14 @@ using EaseBackOut = EaseWith<easing::backOut, easing::backIn>;
 using EaseBackInOut = EaseWith<easing::backInOut, easing::backInOut>;
 
 // Springs with a period (0.3 of the duration unless given).
+inline constexpr int kDefaultElasticPeriodThousandths = 300;
+static_assert(kDefaultElasticPeriodThousandths / 1000.0f == easing::kDefaultElasticPeriod);
 using EaseElasticIn =
-    EaseWithParam<easing::elasticIn, easing::elasticOut, easing::kDefaultElasticPeriod>;
+    EaseWithParam<easing::elasticIn, easing::elasticOut, kDefaultElasticPeriodThousandths>;
 using EaseElasticOut =
-    EaseWithParam<easing::elasticOut, easing::elasticIn, easing::kDefaultElasticPeriod>;
+    EaseWithParam<easing::elasticOut, easing::elasticIn, kDefaultElasticPeriodThousandths>;
 using EaseElasticInOut =
-    EaseWithParam<easing::elasticInOut, easing::elasticInOut, easing::kDefaultElasticPeriod>;
+    EaseWithParam<easing::elasticInOut, easing::elasticInOut, kDefaultElasticPeriodThousandths>;
 
 using EaseBounceIn = EaseWith<easing::bounceIn, easing::bounceOut>;
 using EaseBounceOut = EaseWith<easing::bounceOut, easing::bounceIn>;

@@ -26,6 +26,8 @@ template <class... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 // The pretty writer refuses NaN and infinities; the parser reads them back in this spelling.
 void writeDouble(JsonWriter& writer, double number) {
@@ -151,12 +153,13 @@ DecodedSettings decodeSettings(std::string_view json) {
                        " at offset " + std::to_string(doc.GetErrorOffset()));
     }
     if (!doc.IsObject()) return failure("the top level is not an object");
-    const auto generation = doc.FindMember("generation");
-    const auto values = doc.FindMember("values");
-    if (generation == doc.MemberEnd() || !generation->value.IsUint64()) {
+    const rapidjson::Value& root = doc;  // const iterators compare without ambiguity in C++20
+    const auto generation = root.FindMember("generation");
+    const auto values = root.FindMember("values");
+    if (generation == root.MemberEnd() || !generation->value.IsUint64()) {
         return failure("no generation number");
     }
-    if (values == doc.MemberEnd() || !values->value.IsObject()) return failure("no values");
+    if (values == root.MemberEnd() || !values->value.IsObject()) return failure("no values");
     SettingsSnapshot snapshot{generation->value.GetUint64(), {}, {}};
     readValues(values->value, snapshot);
     return {std::move(snapshot), {}};
