@@ -59,6 +59,8 @@ engine::PlatformOptions platformOptions(const engine::LaunchOptions& launch,
     options.script = script;
     options.shotPath = launch.shotPath;
     options.drawEveryFrame = launch.drawEveryFrame;
+    options.softwareRenderer = launch.software;
+    options.drawFrom = launch.drawFrom;
     return options;
 }
 

@@ -1,6 +1,8 @@
 // Opening and measuring the desktop window.
 #include "engine/platform/DesktopWindow.h"
 
+#include "engine/core/Log.h"
+#include "engine/platform/GlesOffscreen.h"
 #include "engine/render/SoftwareTarget.h"
 
 #include <SDL.h>
@@ -20,9 +22,17 @@ bool DesktopWindow::open(const std::string& title, Size size) {
         error_ = SDL_GetError();
         return false;
     }
-    // Accelerated where the machine has it; the software renderer draws the same picture.
+    // OpenGL ES 2 draws what a phone draws; desktop OpenGL next; the software renderer (which
+    // draws the same picture, slower and without custom blend functions) last.
     enableRenderBatching();  // SDL turns batching off when a driver is picked by name
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    for (const char* name : {"opengles2", "opengl"}) {
+        const int driver = renderDriverIndex(name);
+        if (driver < 0) continue;
+        renderer_ = SDL_CreateRenderer(window_, driver,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (renderer_) break;
+        log("Window: no %s renderer: %s", name, SDL_GetError());
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error_ = SDL_GetError();

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+class FrameSession;
+namespace detail {
+class OnDemandRenderer;
+}
+
 class HeadlessPlatform : public Platform {
 public:
     static constexpr float kFrameStep = 1.0f / 60;
@@ -19,6 +24,9 @@ public:
     int run(Application& app) override;
 
 private:
+    void reportRun(const FrameSession& session, const detail::OnDemandRenderer& drawing,
+                   double seconds) const;
+
     PlatformOptions options_;
     InputSink* sink_ = nullptr;
 };

@@ -64,6 +64,8 @@ const std::map<std::string, Setter>& valueFlags() {
              return {};
          }},
         {"--seconds", [](auto& o, auto& v) { return takeNumber(o.seconds, v, "--seconds", true); }},
+        {"--draw-from",
+         [](auto& o, auto& v) { return takeNumber(o.drawFrom, v, "--draw-from", false); }},
         {"--seed",
          [](LaunchOptions& o, const std::string& v) -> std::string {
              const auto n = parseInteger(v);
@@ -90,6 +92,7 @@ std::string parseFlag(const std::vector<std::string>& args, size_t& i, LaunchOpt
         {"--demo", &LaunchOptions::demo},
         {"--demo-ads", &LaunchOptions::demoAds},
         {"--draw-every-frame", &LaunchOptions::drawEveryFrame},
+        {"--software", &LaunchOptions::software},
     };
     for (const auto& [name, member] : switches) {
         if (flag == name) {
@@ -130,6 +133,8 @@ std::string launchUsage(const std::string& program) {
            "  --seconds S       stop after S seconds of game time\n"
            "  --shot FILE.png   screenshot when the run ends\n"
            "  --draw-every-frame  headless: draw every frame, not only those a shot looks at\n"
+           "  --software        headless: draw with SDL's software renderer, not OpenGL ES 2\n"
+           "  --draw-from S     headless: draw every frame from S seconds of game time on\n"
            "  --res DIR         the folder holding res/ (default: the build tree of the\n"
            "                    executable, else $SNACK_RES_ROOT, else the current folder)\n"
            "  --demo-ads        rewarded videos are offered: a 3 s card stands in for the video\n"

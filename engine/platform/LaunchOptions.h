@@ -16,7 +16,9 @@ struct LaunchOptions {
     bool headless = false;
     bool demo = false;     // the render demo scene instead of the game (checking the renderer)
     bool demoAds = false;  // the desktop host offers rewarded videos (playing reward paths)
-    bool drawEveryFrame = false;  // headless: draw frames nobody looks at too (checking)
+    bool drawEveryFrame = false;     // headless: draw frames nobody looks at too (checking)
+    bool software = false;           // headless: SDL's software renderer, not OpenGL ES 2
+    std::optional<double> drawFrom;  // headless: every frame drawn from this game time on
     Size frameSize{960, 640};
     std::string dataDir;
     std::optional<Language> language;

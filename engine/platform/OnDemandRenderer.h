@@ -6,6 +6,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/RenderTarget.h"
 
@@ -17,12 +19,20 @@ public:
     OnDemandRenderer(std::unique_ptr<PlatformRenderer> inner, bool everyFrame)
         : inner_(std::move(inner)), everyFrame_(everyFrame) {}
 
+    // From now on every frame is drawn (or again only those looked at).
+    void setEveryFrame(bool everyFrame) { everyFrame_ = everyFrame; }
     void renderFrame(Scene* scene) override;
     void endFrame() override;
     void targetResized(Size pixels) override { inner_->targetResized(pixels); }
     [[nodiscard]] std::optional<std::string> saveScreenshot(const std::string& path) override;
-    // Frames drawn so far.
+    [[nodiscard]] double lastFrameLayers() const override { return inner_->lastFrameLayers(); }
+    // Frames drawn so far; the layers and milliseconds of the last kRecent frames drawn every
+    // frame (each timed to the end of its drawing).
+    static constexpr unsigned kRecent = 300;
     [[nodiscard]] unsigned drawnFrames() const { return drawn_; }
+    [[nodiscard]] unsigned recentFrames() const;
+    [[nodiscard]] double recentLayers() const;
+    [[nodiscard]] double recentMilliseconds() const;
 
 private:
     std::unique_ptr<PlatformRenderer> inner_;
@@ -30,6 +40,7 @@ private:
     // A frame ran since the target was last drawn.
     bool stale_ = true;
     unsigned drawn_ = 0;
+    std::vector<std::pair<double, double>> recent_;  // layers, milliseconds; a ring
 };
 
 }  // namespace engine::detail

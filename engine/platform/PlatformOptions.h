@@ -24,6 +24,10 @@ struct PlatformOptions {
     std::string shotPath;
     // Headless: draw every frame, not only the ones a screenshot looks at.
     bool drawEveryFrame = false;
+    // Headless: draw every frame from this much game time on (benchmarks of one screen).
+    std::optional<double> drawFrom;
+    // Headless: SDL's software renderer rather than OpenGL ES 2.
+    bool softwareRenderer = false;
     std::string title = "Snack Café";
 };
 

@@ -36,6 +36,10 @@ public:
     virtual void targetResized(Size /*pixels*/) {}
     // Writes the last frame as a PNG; the fault when it could not.
     [[nodiscard]] virtual std::optional<std::string> saveScreenshot(const std::string& path) = 0;
+    // Waits until what was sent has been drawn (timing the drawing itself).
+    virtual void finishDrawing() {}
+    // How many full-frame layers the last frame drew (its overdraw); 0 when not known.
+    [[nodiscard]] virtual double lastFrameLayers() const { return 0; }
 };
 
 using PlatformRendererFactory =

@@ -24,6 +24,8 @@ public:
     void renderFrame(Scene* scene) override { frame_.renderFrame(scene); }
     void endFrame() override { frame_.endFrame(); }
     [[nodiscard]] std::optional<std::string> saveScreenshot(const std::string& path) override;
+    [[nodiscard]] double lastFrameLayers() const override { return frame_.getLastFrameLayers(); }
+    void finishDrawing() override;
 
 private:
     SDL_Renderer* renderer_;

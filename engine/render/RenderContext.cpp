@@ -158,6 +158,18 @@ bool RenderContext::outsideTarget(const SDL_Vertex* v, size_t count) const {
     return left || right || above || below;
 }
 
+// The box of the points inside the target: exact for upright quads, an upper bound otherwise.
+void RenderContext::countCovered(const SDL_Vertex* v, size_t count) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    const float w = std::min(x1, static_cast<float>(targetWidth_)) - std::max(x0, 0.f);
+    const float h = std::min(y1, static_cast<float>(targetHeight_)) - std::max(y0, 0.f);
+    if (w > 0 && h > 0) covered_ += static_cast<double>(w) * h;
+}
+
 bool RenderContext::startSubmit(const Texture2D* texture, BlendFunc blend) {
     if (clippedAway_ || !renderer_) return false;
     SDL_Texture* sdlTexture = texture ? texture->getSdlTexture() : nullptr;
@@ -183,6 +195,7 @@ void RenderContext::drawTriangles(const Vertex* vertices, size_t vertexCount, co
     const int base = batch_.nextIndexBase();
     SDL_Vertex* out = batch_.addVertices(vertexCount);
     for (size_t i = 0; i < vertexCount; ++i) out[i] = toPixels(m, vertices[i]);
+    countCovered(out, vertexCount);
     batch_.addIndices(indices, indexCount, base);
 }
 
@@ -195,6 +208,7 @@ void RenderContext::drawSoftwareTriangles(const Vertex* vertices, size_t vertexC
     std::vector<SDL_Vertex>& pixels = scratch_;
     pixels.resize(vertexCount);
     for (size_t i = 0; i < vertexCount; ++i) pixels[i] = toPixels(m, vertices[i]);
+    countCovered(pixels.data(), vertexCount);
     auto valid = [vertexCount](int index) {
         return index >= 0 && static_cast<size_t>(index) < vertexCount;
     };
@@ -250,6 +264,7 @@ void RenderContext::drawQuad(const Vertex (&corners)[4], const AffineTransform& 
     SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) quad[i] = toPixels(m, corners[i]);
     if (outsideTarget(quad, 4) || !startSubmit(texture, blend)) return;
+    countCovered(quad, 4);
     if (software_) {
         detail::UprightCopy copy;
         if (uprightCopyOf(quad, texture, copy)) {
@@ -296,6 +311,7 @@ void RenderContext::drawTexture(const Texture2D* texture, Size size, Color4B col
                    static_cast<float>(pixels.w), static_cast<float>(pixels.h)};
     copy.flip = flip;
     copy.color = {color.r, color.g, color.b, color.a};
+    covered_ += static_cast<double>(intersect(pixels, target).w) * intersect(pixels, target).h;
     sendCopy(texture, copy, blend);
 }
 

@@ -79,6 +79,9 @@ public:
     void flush();
     // SDL_RenderGeometry and copy calls made so far (for tests and benchmarks of batching).
     [[nodiscard]] unsigned getSubmittedCalls() const { return batch_.submittedCalls() + copies_; }
+    // Target pixels covered by the draws so far, overlaps counted each time (the frame's
+    // overdraw, for benchmarks against plain full-frame layers).
+    [[nodiscard]] double getCoveredPixels() const { return covered_; }
 
     // Called once before the first alpha-blended draw after arm(); a render texture uses it to
     // switch its pixels to premultiplied alpha only when blending into them needs it.
@@ -91,6 +94,7 @@ private:
     void applyClip();
     void measureTarget();
     [[nodiscard]] bool outsideTarget(const SDL_Vertex* v, size_t count) const;
+    void countCovered(const SDL_Vertex* v, size_t count);
     void sendCopy(const Texture2D* texture, const detail::UprightCopy& copy, BlendFunc blend);
     [[nodiscard]] bool uprightCopyOf(const SDL_Vertex (&quad)[4], const Texture2D* texture,
                                      detail::UprightCopy& copy) const;
@@ -114,6 +118,7 @@ private:
     bool active_ = false;
     detail::GeometryBatch batch_;
     unsigned copies_ = 0;
+    double covered_ = 0;
     std::vector<SDL_Vertex> scratch_, split_;
     std::function<void()> beforeBlend_;
 };

@@ -35,10 +35,15 @@ void SdlFrameRenderer::renderFrame(Scene* scene) {
     if (!ctx_) ctx_ = std::make_unique<RenderContext>(renderer_, nullptr, designToFramePixels());
     ctx_->setWorldToPixels(designToFramePixels());
     const unsigned callsBefore = ctx_->getSubmittedCalls();
+    const double coveredBefore = ctx_->getCoveredPixels();
     ctx_->begin();
     scene->visit(*ctx_, AffineTransform::identity(), 255, Color3B::WHITE);
     ctx_->end();
     lastFrameCalls_ = ctx_->getSubmittedCalls() - callsBefore;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const double frame = static_cast<double>(w) * h;
+    lastFrameLayers_ = frame > 0 ? (ctx_->getCoveredPixels() - coveredBefore) / frame : 0;
 }
 
 void SdlFrameRenderer::endFrame() {

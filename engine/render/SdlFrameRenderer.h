@@ -31,6 +31,8 @@ public:
     [[nodiscard]] SDL_Renderer* getRenderer() const { return renderer_; }
     // SDL_RenderGeometry calls of the last frame.
     [[nodiscard]] unsigned getLastFrameCalls() const { return lastFrameCalls_; }
+    // Pixels the last frame's draws covered, in frames: how many full-frame layers it drew.
+    [[nodiscard]] double getLastFrameLayers() const { return lastFrameLayers_; }
 
 private:
     void clear();
@@ -42,6 +44,7 @@ private:
     Color4B clearColor_{0, 0, 0, 255};
     bool cleared_ = false;
     unsigned lastFrameCalls_ = 0;
+    double lastFrameLayers_ = 0;
 };
 
 // The mapping of design points onto frame pixels for the director's current viewport.

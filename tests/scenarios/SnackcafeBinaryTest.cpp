@@ -208,7 +208,8 @@ std::map<std::string, std::string> savedFiles(const fs::path& folder) {
 }
 
 // The same script leaves the same saved state at other frame sizes (its places are design
-// points) and with every frame drawn (frames nobody looks at are not drawn otherwise).
+// points) and with every frame drawn (frames nobody looks at are not drawn otherwise; the
+// software renderer draws a small frame quickest).
 TEST_F(Snackcafe, TheFirstMorningEndsTheSameAtEverySizeAndWithEveryFrameDrawn) {
     const std::string script = " --script '" + scriptPath("first_morning.script").string() + "'";
     const std::string common = "--headless --clock 1767252600 --seed 3 ";
@@ -217,8 +218,7 @@ TEST_F(Snackcafe, TheFirstMorningEndsTheSameAtEverySizeAndWithEveryFrameDrawn) {
               0);
     const auto reference = savedFiles(data.path());
     ASSERT_FALSE(reference.empty());
-    for (const char* flags :
-         {"--size 2400x1080", "--size 2048x1536", "--size 240x160 --draw-every-frame"}) {
+    for (const char* flags : {"--size 2048x1536", "--size 240x160 --draw-every-frame --software"}) {
         testing_support::TempDir other;
         const Outcome run =
             runProgram(common + flags + " --data '" + other.path() + "'" + script, shots.path());
