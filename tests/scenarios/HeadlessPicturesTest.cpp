@@ -6,7 +6,6 @@
 // pixels are allowed.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,15 +27,14 @@ fs::path programPath() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "snackcafe";
 }
 
-// Plays the first morning headless at that size into `folder`; the exit code.
-int playMorning(const std::string& size, const std::string& flags, const std::string& folder) {
+// The shell line that plays the first morning headless at that size in `folder`, leaving its
+// output in log.txt and its exit code in rc.txt there.
+std::string morningCommand(const std::string& size, const std::string& flags,
+                           const std::string& folder) {
     const fs::path script = fs::path(__FILE__).parent_path() / "scripts" / "first_morning.script";
-    const std::string command = "cd '" + folder + "' && '" + programPath().string() +
-                                "' --headless --clock 1767252600 --seed 3 --size " + size + " " +
-                                flags + " --data '" + folder + "/data' --script '" +
-                                script.string() + "' > '" + folder + "/log.txt' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return "(cd '" + folder + "' && '" + programPath().string() +
+           "' --headless --clock 1767252600 --seed 3 --size " + size + " " + flags + " --data '" +
+           folder + "/data' --script '" + script.string() + "' > log.txt 2>&1; echo $? > rc.txt)";
 }
 
 std::unique_ptr<engine::Image> loadPng(const fs::path& path) {
@@ -69,8 +67,14 @@ class HeadlessPictures : public ::testing::TestWithParam<const char*> {};
 TEST_P(HeadlessPictures, OpenGlEsDrawsWhatTheSoftwareRendererDraws) {
     const std::string size = GetParam();
     testing_support::TempDir gles, software;
-    ASSERT_EQ(playMorning(size, "", gles.path()), 0) << gles.file("log.txt");
-    ASSERT_EQ(playMorning(size, "--software", software.path()), 0);
+    // Both at once: the two games are independent.
+    const std::string both = morningCommand(size, "", gles.path()) + " & " +
+                             morningCommand(size, "--software", software.path()) + " & wait";
+    ASSERT_EQ(std::system(both.c_str()), 0);
+    ASSERT_EQ(testing_support::readFile(gles.file("rc.txt")), "0\n")
+        << testing_support::readFile(gles.file("log.txt"));
+    ASSERT_EQ(testing_support::readFile(software.file("rc.txt")), "0\n")
+        << testing_support::readFile(software.file("log.txt"));
     int compared = 0;
     for (const auto& entry : fs::directory_iterator(gles.path())) {
         if (entry.path().extension() != ".png") continue;
