@@ -14,7 +14,28 @@ namespace {
 // llvmpipe starts a thread a core by default; tests run many games side by side.
 constexpr const char* kLlvmpipeThreads = "2";
 
+// The video subsystem and EGL are started once and kept for the life of the process: once
+// Mesa's libraries are unloaded, their small leaks show up in the sanitizer build as leaks of
+// an unknown module (which no suppression can name), and starting again costs the loading.
+bool startOffscreenVideo() {
+    static const bool started = [] {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        // SDL unloads EGL with the last GL window; one load of our own keeps it.
+        ok = ok && SDL_GL_LoadLibrary(nullptr) == 0;
+        return ok;
+    }();
+    return started;
+}
+
 }  // namespace
+
+// What Mesa's EGL and llvmpipe leave allocated at exit, for the sanitizer build.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libEGL_mesa.so\nleak:swrast_dri.so\nleak:libgallium\nleak:libGLX_mesa.so\n"
+           "leak:libglapi.so\nleak:libLLVM\n";
+}
 
 int renderDriverIndex(const char* name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -37,10 +58,7 @@ bool GlesOffscreen::fail(const std::string& what) {
 bool GlesOffscreen::open(Size pixels) {
     setenv("LP_NUM_THREADS", kLlvmpipeThreads, 0);  // a value already set wins
     // The offscreen driver whatever SDL_VIDEODRIVER says (tests set "dummy", which has no GL).
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!video_) return fail("no offscreen video driver");
+    if (!startOffscreenVideo()) return fail("no offscreen video driver");
     const int driver = renderDriverIndex("opengles2");
     if (driver < 0) return fail("SDL has no opengles2 renderer");
     window_ =
@@ -63,10 +81,8 @@ bool GlesOffscreen::open(Size pixels) {
 void GlesOffscreen::close() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     renderer_ = nullptr;
     window_ = nullptr;
-    video_ = false;
 }
 
 }  // namespace engine::detail

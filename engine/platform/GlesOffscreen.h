@@ -29,7 +29,6 @@ private:
     bool fail(const std::string& what);
     void close();
 
-    bool video_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::string why_;
