@@ -51,7 +51,7 @@ Form::Form(WINDOW_ID id) : windowId_(id) {
 }
 
 Form::~Form() {
-    UIManager::instance()->releaseForm(windowId_);
+    UIManager::instance()->releaseForm(windowId_, this);
 }
 
 bool Form::init() {

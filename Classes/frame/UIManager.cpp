@@ -1,3 +1,4 @@
+// The window registry's slots.
 #include "frame/UIManager.h"
 
 Form* UIManager::createForm(WINDOW_ID id, Form* form) {
@@ -10,6 +11,6 @@ Form* UIManager::findForm(WINDOW_ID id) const {
     return inRange(id) ? slots_[id] : nullptr;
 }
 
-void UIManager::releaseForm(WINDOW_ID id) {
-    if (inRange(id)) slots_[id] = nullptr;
+void UIManager::releaseForm(WINDOW_ID id, const Form* form) {
+    if (inRange(id) && slots_[id] == form) slots_[id] = nullptr;
 }

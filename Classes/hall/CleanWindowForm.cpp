@@ -239,7 +239,7 @@ void CleanWindowForm::cancelGuide() {
 }
 
 void CleanWindowForm::onScheduleGuide(float) {
-    auto* guide = dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
+    auto* guide = UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
     Widget* active = getTool(step_);
     if (!guide || !active) return;
     std::vector<Widget*> open;

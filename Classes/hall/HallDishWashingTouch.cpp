@@ -21,7 +21,7 @@ constexpr float kShrunk = 0.1f;
 constexpr int kDoneParticleZ = 14;
 
 UIGuideForm* guideForm() {
-    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
+    return UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ float leftLimit(engine::Size window) {
 }  // namespace
 
 UIGuideForm* HallForm::guideForm() {
-    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
+    return UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
 }
 
 void HallForm::updateBg(float dt) {

@@ -29,7 +29,10 @@ public:
     void createUI();
     void onClickSoundOnCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void onClickSoundOffCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // Opens the calendar unless one is already open.
     void showLoginRewardForm();
+    // The calendar opens by itself once a launch; the next launch (or test) starts over.
+    static void resetLoginRewardOffer() { loginRewardOffered_ = false; }
     void onADFresh(const std::any& object);
 
     [[nodiscard]] engine::Node* getRootNode() const { return root_; }
@@ -56,6 +59,7 @@ private:
 
     engine::ui::Widget* widget(const char* name) const;
 
+    static inline bool loginRewardOffered_ = false;
     engine::Node* root_ = nullptr;
     engine::ui::Widget* soundOn_ = nullptr;
     engine::ui::Widget* soundOff_ = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Director.h"
 #include "frame/GTools.h"
+#include "frame/UIManager.h"
 #include "hall/HomeForm.h"
 #include "rewards/LoginRewardForm.h"
 
@@ -118,10 +119,15 @@ void HomeForm::setUpLoginReward() {
     });
     const bool waiting = ItemList::getInstance()->isLoginRewardAvailable();
     if (Widget* dot = getChildWidgetByName(gift, "Img_RedDot")) dot->setVisible(waiting);
-    if (waiting) delayExecute(this, kLoginRewardDelay, [this] { showLoginRewardForm(); });
+    // Coming back from the café, a calendar closed unclaimed waits for a tap on the gift.
+    if (!waiting || loginRewardOffered_) return;
+    loginRewardOffered_ = true;
+    delayExecute(this, kLoginRewardDelay, [this] { showLoginRewardForm(); });
 }
 
+// One calendar at a time: a tap on the gift just before it opens by itself opens only one.
 void HomeForm::showLoginRewardForm() {
+    if (UIManager::instance()->find<LoginRewardForm>(LoginRewardForm::kWindow)) return;
     LoginRewardForm* form = LoginRewardForm::createInst();
     if (!form) return;
     form->setIsGamePlaying(false);

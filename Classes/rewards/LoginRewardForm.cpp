@@ -26,7 +26,7 @@ constexpr int kTitleMessage = 26;
 constexpr engine::Color3B kGrey{150, 150, 150};
 }  // namespace
 
-LoginRewardForm::LoginRewardForm() : Form(WINDOW_ID_COOK_LIST) {
+LoginRewardForm::LoginRewardForm() : Form(kWindow) {
     engine::NotificationCenter::instance().addObserver(
         this, ENotify_Refresh, [this](const std::any& object) { refresh(object); });
 }
@@ -96,8 +96,11 @@ void LoginRewardForm::onTouchButton(engine::Node* node, std::function<void()> ac
 }
 
 void LoginRewardForm::claim() {
-    const LoginRewardItem* reward = ItemList::getInstance()->getLoginRewardByDay(today_);
+    ItemList* items = ItemList::getInstance();
+    const LoginRewardItem* reward = items->getLoginRewardByDay(today_);
     if (!reward || closing_) return;
+    // Another calendar may have claimed this day since this one was built.
+    if (!items->isLoginRewardAvailable() || items->getLoginDay() + 1 != today_) return;
     ItemList::getInstance()->saveLastLoginTime(today_, GTools::currentMachineTime());
     giveReward(*reward);
     if (getSubWindowCallback()) getSubWindowCallback()(true);

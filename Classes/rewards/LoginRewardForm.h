@@ -13,6 +13,7 @@ struct LoginRewardItem;
 
 class LoginRewardForm : public Form {
 public:
+    static constexpr WINDOW_ID kWindow = WINDOW_ID_COOK_LIST;
     static constexpr int kDays = 7;
     static constexpr int kPopZ = 10;
     static constexpr int kCloseAd = 16;

@@ -176,6 +176,13 @@ TEST_F(Snackcafe, DemoAdsSpinThePrizeWheelWithinItsLimits) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// A tap on the gift in the second before the calendar opens by itself still pays day 1 once.
+TEST_F(Snackcafe, TheFirstLoginRewardIsPaidOnce) {
+    const Outcome run = runProgram("--headless --clock 1767252600 " + dataFlag() + " --script '" +
+                                   scriptPath("login_reward_once.script").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 // The first morning of a new café by touches only, from the title to the first seated customer;
 // its pictures go to $SNACK_SHOTS_DIR when that is set.
 TEST_F(Snackcafe, TheFirstMorningIsPlayedByTouchesOnly) {

@@ -24,6 +24,7 @@
 #include "engine/ui/Widget.h"
 #include "frame/UIGuideForm.h"
 #include "hall/HallForm.h"
+#include "hall/HomeForm.h"
 #include "hall/NavMenuForm.h"
 #include "support/GameFrame.h"
 #include "support/TempDir.h"
@@ -44,6 +45,7 @@ protected:
         host = recordingHost.get();
         snack::HostActivity::install(std::move(recordingHost));
         Player::getInstance()->reset();
+        HomeForm::resetLoginRewardOffer();
     }
     void TearDown() override {
         Player::getInstance()->reset();

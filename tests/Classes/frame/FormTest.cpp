@@ -25,6 +25,11 @@ public:
     int closed = 0;
 };
 
+class OtherForm : public Form {
+public:
+    OtherForm() : Form(WINDOW_ID_NONE) {}
+};
+
 class FormTest : public testing_support::RunningSceneTest {
 protected:
     void SetUp() override {
@@ -62,6 +67,21 @@ TEST_F(FormTest, RegistryHoldsLiveFormsOnly) {
     frame();                    // the pool lets go of the new form
     guide->removeFromParent();  // the last reference: the form is gone
     EXPECT_EQ(UIManager::instance()->findForm(WINDOW_ID_GUIDE), nullptr);
+}
+
+// Two forms of one window: the slot holds the newer; the older going leaves it there, and the
+// typed lookup gives the form only as the type it is.
+TEST_F(FormTest, AnOlderFormOfAWindowLeavesTheNewerOneInItsSlot) {
+    TestForm* older = addForm(WINDOW_ID_COOK_LIST);
+    TestForm* newer = addForm(WINDOW_ID_COOK_LIST);
+    frame();
+    EXPECT_EQ(UIManager::instance()->find<TestForm>(WINDOW_ID_COOK_LIST), newer);
+    older->removeFromParent();
+    EXPECT_EQ(UIManager::instance()->find<TestForm>(WINDOW_ID_COOK_LIST), newer);
+    EXPECT_EQ(UIManager::instance()->find<OtherForm>(WINDOW_ID_COOK_LIST), nullptr);
+    EXPECT_EQ(UIManager::instance()->find<TestForm>(WINDOW_ID_NONE), nullptr);
+    newer->removeFromParent();
+    EXPECT_EQ(UIManager::instance()->findForm(WINDOW_ID_COOK_LIST), nullptr);
 }
 
 TEST_F(FormTest, BackKeyIsRoutedByTheTopFormsWindow) {

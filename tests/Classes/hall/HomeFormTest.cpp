@@ -137,6 +137,23 @@ TEST_F(HomeFormTest, AWaitingRewardOpensTheGiftByItselfAfterASecond) {
     EXPECT_EQ(gift->getTodayDay(), 1);
 }
 
+// Closed unclaimed, the calendar waits for a tap on the gift when the player comes back to the
+// title from the café; it opens by itself once a launch.
+TEST_F(HomeFormTest, TheGiftOpensByItselfOnlyOnTheFirstTitleOfALaunch) {
+    openTitle();
+    frames(110);
+    ASSERT_NE(openGift(), nullptr);
+    tap(find("Btn_Close"));
+    frames(60);
+    ASSERT_EQ(openGift(), nullptr);
+    openTitle();
+    frames(120);
+    EXPECT_EQ(openGift(), nullptr);
+    EXPECT_TRUE(find("Img_RedDot")->isVisible());
+    tap(find("Img_LoginReward"));
+    EXPECT_NE(openGift(), nullptr);
+}
+
 TEST_F(HomeFormTest, NoRewardWaitingLeavesTheGiftClosedAndItsDotHidden) {
     claimedEverything();
     openTitle();
