@@ -144,7 +144,8 @@ void HallDishWashing::checkBrush() {
     if (stain->getOpacity() == 0) finishWashing();
 }
 
-// The stain is gone: the seat is clean and, for the day's last customer, the day can close.
+// The stain is gone: the seat is clean and, once every customer of the day has checked out and
+// no other dish waits for the sink or is on its way, the day can close.
 void HallDishWashing::finishWashing() {
     brush_->setTouchEnabled(false);
     seatDish()->setVisible(false);
@@ -158,7 +159,9 @@ void HallDishWashing::finishWashing() {
         hall_->addParticleOnNode(kParticleAllDone, hall_, {window.width / 2, window.height / 2},
                                  kDoneParticleZ);
         SoundManage::instance()->playSound(RES_SOUND_STEP_DONE);
-        if (hall_->getServedCount() >= HallForm::GetMaxTaskPerDay()) hall_->onLastDishWashed();
+        if (hall_->getServedCount() >= HallForm::GetMaxTaskPerDay() && waiting_.empty() &&
+            !hall_->dishesStillComing())
+            hall_->onLastDishWashed();
     });
 }
 

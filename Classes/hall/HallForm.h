@@ -100,6 +100,8 @@ public:
     // The dish of the day's last customer is clean: the closing of the day starts.
     void onLastDishWashed();
     [[nodiscard]] int getServedCount() const { return servedCount; }
+    // Checked-out seats whose dish has not reached the sink (or its queue) yet.
+    [[nodiscard]] bool dishesStillComing() const { return dishesComing_ > 0; }
     [[nodiscard]] const std::vector<RoleArmature*>& getCustomers() const { return customers; }
     [[nodiscard]] bool isBarBusy(int slot) const;
     [[nodiscard]] FinalSnake* getSeatSnack(int seat) const;
@@ -176,6 +178,8 @@ private:
 
     int hallMode = HALL_MODE_NEW_DAY;
     int servedCount = 0;
+    int dishesComing_ = 0;
+    bool closingStarted_ = false;  // the closing card comes once a day
     bool isDayStarted = false;
     std::vector<RoleArmature*> customers;  // retained; in creation order
     std::array<bool, kBarSlots> barBusy{};

@@ -50,6 +50,8 @@ void HallForm::newDayPrepare() {
     Player::getInstance()->reset();
     removeCustomers();
     servedCount = 0;
+    dishesComing_ = 0;
+    closingStarted_ = false;
     barBusy.fill(false);
     showCheckInLayer(false);
     if (NavMenuForm* nav = navMenu()) nav->showNoneMenu();

@@ -80,6 +80,7 @@ void HallForm::onTouchHeroChecoutCallback(engine::Ref* sender, Widget::TouchEven
     checkoutCustomer = role;
     SoundManage::instance()->playSound(kSoundTap);
     const int seat = role->seatNo;
+    ++dishesComing_;
     delayExecute(this, kRateDelay, [this, seat] {
         if (hallMode == HALL_MODE_OPEN) {
             ++servedCount;
@@ -88,7 +89,10 @@ void HallForm::onTouchHeroChecoutCallback(engine::Ref* sender, Widget::TouchEven
                                             [this, customer] { payAndLeave(customer); });
         }
         if (panelShadow_) panelShadow_->setVisible(true);
-        delayExecute(this, kWashDelay, [this, seat] { startCleanDish(seat); });
+        delayExecute(this, kWashDelay, [this, seat] {
+            --dishesComing_;
+            startCleanDish(seat);
+        });
     });
 }
 
@@ -118,6 +122,8 @@ void HallForm::startCleanDish(int seat) {
 
 // The day's last dish is clean: the closing check-in.
 void HallForm::onLastDishWashed() {
+    if (closingStarted_) return;
+    closingStarted_ = true;
     if (NavMenuForm* nav = navMenu()) nav->showTouchEnabledDelay(kLastDishBlock);
     delayExecute(this, kCloseDelay, [this] { showCheckInLayer(true); });
 }

@@ -220,4 +220,51 @@ TEST_F(DishWashingTest, TheDishOfTheDaysLastCustomerBringsTheClosingCheckIn) {
     EXPECT_EQ(hall->getHallMode(), HALL_MODE_OPEN);
 }
 
+// The day's last two guests check out together: the second's dish waits for the sink. The
+// closing card comes after that last dish, not after the one before it, and the day is counted
+// once.
+TEST_F(DishWashingTest, TheClosingWaitsForTheQueuedLastDishAndCountsTheDayOnce) {
+    ASSERT_NE(openCafe(), nullptr);
+    const int last = HallForm::GetMaxTaskPerDay();
+    ASSERT_EQ(last, 3);
+    for (int i = 0; i < 25 && static_cast<int>(hall->getCustomers().size()) < last; ++i) seconds(1);
+    ASSERT_EQ(static_cast<int>(hall->getCustomers().size()), last);
+    auto checkOut = [this](RoleArmature* guest) {
+        hall->getDishWashing()->showRandomDirty(guest->seatNo);
+        hall->onTouchHeroChecoutCallback(guest, Widget::TouchEventType::ENDED);
+    };
+    auto wash = [this] {
+        dragIntoSink();
+        seconds(2);
+        rub(130);
+        seconds(1.2f);
+    };
+    RoleArmature* first = hall->getCustomers()[0];
+    RoleArmature* second = hall->getCustomers()[1];
+    RoleArmature* third = hall->getCustomers()[2];
+    checkOut(first);
+    seconds(6.2f);
+    wash();
+    seconds(1.1f);
+    checkOut(second);
+    checkOut(third);
+    seconds(6.2f);
+    ASSERT_EQ(hall->getDishWashing()->getWashingSeat(), second->seatNo);
+    wash();
+    EXPECT_EQ(hall->getPopNode(), nullptr);  // no closing card yet: a dish is still dirty
+    seconds(1.1f);
+    ASSERT_EQ(hall->getDishWashing()->getWashingSeat(), third->seatNo);
+    seconds(1.1f);  // the sink slides in under the third guest's desk
+    wash();
+    ASSERT_NE(hall->getPopNode(), nullptr);
+    seconds(2.5f);  // the card has popped in and the menu bar lets touches through
+    testing_support::swipeCard(hall, 150);
+    seconds(6);
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), 2);
+    seconds(1.5f);
+    ASSERT_NE(testing_support::signButton(hall), nullptr);
+    seconds(10);
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), 2);
+}
+
 }  // namespace
