@@ -1,3 +1,4 @@
+// The cafe's sound switch, music and effects, with the one remembered looping effect.
 #include "bridge/SoundManage.h"
 
 #include "Entity/SoundList.h"
@@ -14,14 +15,18 @@ void SoundManage::resetForTests(const SoundList* table) {
     rememberedLoop_ = false;
     rememberedSound_ = 0;
     loopingEffects_.clear();
+    replayedAs_.clear();
     defaultScene_ = 0;
     played_.clear();
 }
 
+// Only a change of the switch stops or starts anything: the launch's "on" with sound already on
+// must not stop the music.
 void SoundManage::setSoundOn(bool on) {
     const bool wasOn = soundOn_;
     soundOn_ = on;
-    if (wasOn) {
+    if (wasOn == on) {
+    } else if (wasOn) {
         if (audio().isMusicPlaying()) audio().stopMusic();
         audio().stopEffect(rememberedEffect_);  // the handle stays remembered for switching back
     } else {
@@ -42,24 +47,25 @@ void SoundManage::stopMusic() {
     audio().stopMusic();
 }
 
-void SoundManage::playSound(int id, bool remember, bool loop) {
+engine::EffectHandle SoundManage::playSound(int id, bool remember, bool loop) {
     if (!soundOn_) {
         if (remember) {
             rememberedSound_ = id;
             rememberedLoop_ = loop;
         }
-        return;
+        return engine::kNoEffect;
     }
     const Sound* sound = table_->getSoundByID(id);
-    if (!sound) return;
+    if (!sound) return engine::kNoEffect;
     const engine::EffectHandle handle =
         audio().playEffect(sound->soundFile(), loop, 1.0f, 0.0f, 1.0f);
     played_.push_back(id);
-    if (!remember) return;
+    if (!remember) return handle;
     rememberedLoop_ = loop;
     rememberedEffect_ = handle;
     rememberedSound_ = id;
     if (loop) loopingEffects_.emplace(id, handle);  // an entry already there stays
+    return handle;
 }
 
 void SoundManage::stopSound() {
@@ -77,7 +83,36 @@ void SoundManage::stopSound(int id) {
             loopingEffects_.erase(it);
         }
     }
+    forgetRemembered(id);  // switching sound back on must not bring a stopped loop back
     audio().stopAllEffects();
+}
+
+void SoundManage::stopLoop(int id, engine::EffectHandle handle) {
+    if (handle == engine::kNoEffect) return;  // it never played: sound was off
+    audio().stopEffect(handle);
+    if (auto it = loopingEffects_.find(id); it != loopingEffects_.end() && it->second == handle)
+        loopingEffects_.erase(it);
+    if (auto it = replayedAs_.find(handle); it != replayedAs_.end()) {
+        const engine::EffectHandle replay = it->second;
+        replayedAs_.erase(it);
+        return stopLoop(id, replay);
+    }
+    if (rememberedEffect_ == handle) forgetRemembered(id);
+}
+
+// The remembered loop starts again; its new handle is noted under the old one, so that the
+// loop's owner can still stop it.
+void SoundManage::replayRemembered() {
+    if (rememberedEffect_ == engine::kNoEffect || !rememberedLoop_) return;
+    const engine::EffectHandle old = rememberedEffect_;
+    playSound(rememberedSound_, true, true);
+    if (rememberedEffect_ != old) replayedAs_[old] = rememberedEffect_;
+}
+
+void SoundManage::forgetRemembered(int id) {
+    if (rememberedSound_ != id) return;
+    rememberedEffect_ = engine::kNoEffect;
+    rememberedLoop_ = false;
 }
 
 void SoundManage::stopAllSound() {

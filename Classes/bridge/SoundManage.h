@@ -58,9 +58,13 @@ public:
 
     void playMusic(int id);
     void stopMusic();
-    void playSound(int id, bool remember = false, bool loop = false);
+    // The effect's handle, or kNoEffect when nothing played (sound off, unknown id).
+    engine::EffectHandle playSound(int id, bool remember = false, bool loop = false);
     void stopSound();
     void stopSound(int id);
+    // Stops one loop of that id, the one `handle` names (or the replay the sound switch made of
+    // it), and leaves every other effect playing: another customer's loop of the same id above all.
+    void stopLoop(int id, engine::EffectHandle handle);
     void stopAllSound();
 
     void setBackgroundMusicVolume(float volume);
@@ -75,6 +79,8 @@ public:
 
 private:
     static engine::AudioEngine& audio() { return engine::AudioEngine::instance(); }
+    void forgetRemembered(int id);
+    void replayRemembered();
 
     const SoundList* table_;
     bool soundOn_;
@@ -82,6 +88,7 @@ private:
     bool rememberedLoop_ = false;
     int rememberedSound_ = 0;
     std::map<int, engine::EffectHandle> loopingEffects_;
+    std::map<engine::EffectHandle, engine::EffectHandle> replayedAs_;  // old handle -> replay
     int defaultScene_ = 0;
     std::vector<int> played_;
 };

@@ -10,6 +10,7 @@
 
 #include "Entity/ConfigRecords.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
 
@@ -26,6 +27,7 @@ enum ROLE_STATUS {
     ROLE_STATUS_SEATED = 6,    // seated with the order bubble
     ROLE_STATUS_CHECKOUT = 7,  // the check-out bubble is up
     ROLE_STATUS_EATING = 9,
+    ROLE_STATUS_GONE = 10,  // out of the door after paying, out of sight until the day ends
 };
 
 // Step codes of a route ("Actions" of a desk path), one per point.
@@ -113,6 +115,7 @@ private:
     void showWantedSnack();
     void finishAtSeat();
     void finishAtBar();
+    void finishOutside();
     void eatTick();
     void playRoleSound(size_t index) const;
     void playRating(int stars);
@@ -131,6 +134,8 @@ private:
     int eatTicks = 0;
     bool arrivedAtBar = false;
     bool passedBar = false;
+    bool leaving = false;                              // on the way out
+    engine::EffectHandle eatLoop = engine::kNoEffect;  // this customer's eating sound
     bool seated = false;
     int roleStatus = ROLE_STATUS_NEW;
     int step = 0;

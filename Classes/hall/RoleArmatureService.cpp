@@ -31,7 +31,8 @@ void RoleArmature::showEat() {
     loopAction(ROLE_ACTION_EAT);
     hideDialog();
     schedule([this](float) { eatTick(); }, 1.0f, kEatKey);
-    SoundManage::instance()->playSound(kSoundEating, true, true);
+    SoundManage::instance()->stopLoop(kSoundEating, eatLoop);  // shown again: one loop
+    eatLoop = SoundManage::instance()->playSound(kSoundEating, true, true);
 }
 
 void RoleArmature::eatTick() {
@@ -39,7 +40,9 @@ void RoleArmature::eatTick() {
     if (eatTicks < kEatSeconds) return;
     unschedule(kEatKey);
     showCheckOut();
-    SoundManage::instance()->stopSound(kSoundEating);
+    // Only this customer's loop: another customer may still be eating.
+    SoundManage::instance()->stopLoop(kSoundEating, eatLoop);
+    eatLoop = engine::kNoEffect;
     playRoleSound(kSoundYum);
     engine::NotificationCenter::instance().post(ENotify_Role_ShowSnake, seatNo);
 }

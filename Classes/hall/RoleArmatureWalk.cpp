@@ -13,10 +13,12 @@ constexpr float kWalkSpeed = 100;
 }  // namespace
 
 void RoleArmature::startGo() {
+    if (roleStatus != ROLE_STATUS_WALKING) leaving = false;
     startPath(goPathId);
 }
 
 void RoleArmature::startGoBack() {
+    if (roleStatus != ROLE_STATUS_WALKING) leaving = true;
     startPath(backPathId);
 }
 
@@ -60,6 +62,7 @@ void RoleArmature::doAction() {
         chainNextStep(move);
         return;
     }
+    if (leaving) return finishOutside();
     roleStatus = seated ? ROLE_STATUS_SEATED : ROLE_STATUS_AT_BAR;
     idleAction();
 }
@@ -135,7 +138,9 @@ void RoleArmature::chainNextStep(engine::FiniteTimeAction* move) {
 
 void RoleArmature::finishWalkInstance() {
     stopAllActions();
-    if (passedBar) {
+    if (leaving) {
+        finishOutside();
+    } else if (passedBar) {
         finishAtSeat();
     } else {
         finishAtBar();
@@ -152,6 +157,15 @@ void RoleArmature::finishAtSeat() {
     roleStatus = ROLE_STATUS_SEATED;
     idleAction();
     role_bubbles::pulse(imageDialog, false);
+}
+
+// A paid customer's way out ends beyond the door: no bubble, nothing left to do today.
+void RoleArmature::finishOutside() {
+    if (!pots.empty()) standAt(pots.back(), static_cast<int>(pots.size()) - 1);
+    loopAction(ROLE_ACTION_IDLE);
+    hideDialog();
+    arrivedAtBar = false;
+    roleStatus = ROLE_STATUS_GONE;
 }
 
 void RoleArmature::finishAtBar() {

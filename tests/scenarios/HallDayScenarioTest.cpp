@@ -163,4 +163,76 @@ TEST_F(HallDayScenario, AnUnwantedPlainSnackEarnsTwoStarsAndFifteenCoins) {
     EXPECT_EQ(coins(), kStartCoins + 15 + role->decorationOutput);
 }
 
+// A paid customer still walking out when the player leaves for the next order's station is
+// gone, out of sight and without a bubble, when the hall comes back.
+TEST_F(HallDayScenario, ACustomerWalkingOutIsNotBroughtBackSeated) {
+    RoleArmature* first = seatFirstCustomer();
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 20 && hall->getCustomers().size() < 2; ++i) seconds(1);
+    ASSERT_EQ(hall->getCustomers().size(), 2u);
+    RoleArmature* second = hall->getCustomers()[1];
+    ASSERT_TRUE(walkOn(second));
+    seconds(1);
+    tap(Widget::seekWidgetByName(second, "Image_Tip"));
+    ASSERT_TRUE(walkOn(second));
+    ASSERT_EQ(second->getRoleStatus(), ROLE_STATUS_SEATED);
+
+    orderAndServe(first, first->wantedSnack, true);
+    seconds(10.5f);
+    ASSERT_EQ(first->getRoleStatus(), ROLE_STATUS_CHECKOUT);
+    hall->moveToScreenCenter(first);
+    tap(Widget::seekWidgetByName(first, "Image_Checkout"));
+    seconds(5.0f + 1.2f);
+    ASSERT_EQ(first->getRoleStatus(), ROLE_STATUS_WALKING);
+
+    hall->moveToScreenCenter(second);
+    seconds(1);
+    tap(Widget::seekWidgetByName(second, "Panel_Role"));
+    seconds(1.5f);
+    Form* list = UIManager::instance()->findForm(WINDOW_ID_COOK_LIST);
+    ASSERT_NE(list, nullptr);
+    tap(Widget::seekWidgetByName(list, "Btn_Ok"));
+    seconds(3);
+    ASSERT_NE(cafe->getCurrentForm(), WINDOW_ID_HALL);
+    cafe->showWinForm(WINDOW_ID_HALL);
+    frame();
+    EXPECT_NE(first->getRoleStatus(), ROLE_STATUS_SEATED);
+    EXPECT_FALSE(Widget::seekWidgetByName(first, "Image_Dialog")->isVisible());
+    EXPECT_LT(first->getPosition().x, 0);  // out of the door, beyond the hall's left edge
+}
+
+// Two customers eating at once: the first one's end of eating stops its own eating loop and
+// leaves the other's playing.
+TEST_F(HallDayScenario, OneCustomersEndOfEatingLeavesTheOthersLoopPlaying) {
+    for (int i = 0; i < 20 && hall->getCustomers().size() < 2; ++i) seconds(1);
+    ASSERT_EQ(hall->getCustomers().size(), 2u);
+    (void)audio->takeCalls();
+    hall->getCustomers()[0]->showEat();
+    seconds(3);
+    hall->getCustomers()[1]->showEat();
+    const auto started = audio->takeCalls();
+    std::vector<engine::EffectHandle> loops;
+    for (const auto& call : started)
+        if (call.op == engine::AudioOp::PlayEffect && call.loop) loops.push_back(call.handle);
+    ASSERT_EQ(loops.size(), 2u);
+    seconds(7.5f);
+    ASSERT_EQ(hall->getCustomers()[0]->getRoleStatus(), ROLE_STATUS_CHECKOUT);
+    ASSERT_EQ(hall->getCustomers()[1]->getRoleStatus(), ROLE_STATUS_EATING);
+    bool firstStopped = false;
+    for (const auto& call : audio->takeCalls()) {
+        EXPECT_NE(call.op, engine::AudioOp::StopAllEffects);
+        if (call.op == engine::AudioOp::StopEffect) {
+            EXPECT_NE(call.handle, loops[1]);
+            firstStopped = firstStopped || call.handle == loops[0];
+        }
+    }
+    EXPECT_TRUE(firstStopped);
+    seconds(3.5f);
+    bool secondStopped = false;
+    for (const auto& call : audio->takeCalls())
+        secondStopped =
+            secondStopped || (call.op == engine::AudioOp::StopEffect && call.handle == loops[1]);
+    EXPECT_TRUE(secondStopped);
+}
+
 }  // namespace

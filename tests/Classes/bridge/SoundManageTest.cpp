@@ -94,4 +94,66 @@ TEST_F(SoundManageTest, UnknownIdsAndTheLogOfPlayedSounds) {
     EXPECT_TRUE(sound().takePlayedSounds().empty());
 }
 
+// Switching sound on while it is on (as every launch does) leaves the music playing.
+TEST_F(SoundManageTest, SwitchingOnWhileOnKeepsTheMusic) {
+    sound().playMusic(1);
+    (void)ops();
+    sound().setSoundOn(true);
+    EXPECT_TRUE(ops().empty());
+    EXPECT_TRUE(audio->isMusicPlaying());
+    EXPECT_TRUE(store.getBoolForKey("SAVE_ID_BOOL_IS_SOUND_ON", false));
+}
+
+// A loop stopped by its id is not brought back by switching sound off and on.
+TEST_F(SoundManageTest, AStoppedLoopStaysStoppedAfterTheSwitch) {
+    sound().setDefaultScene(1);
+    sound().playSound(70, true, true);
+    sound().stopSound(70);
+    sound().setSoundOn(false);
+    sound().setSoundOn(true);
+    for (const auto& [op, path] : ops())
+        EXPECT_NE(path, "sound/effect/oven.ogg") << static_cast<int>(op);
+}
+
+// Two of the same loop at once (two customers eating): stopping one leaves the other playing,
+// and the remembered loop is forgotten once the one it names is stopped.
+TEST_F(SoundManageTest, StoppingOneLoopLeavesTheOtherPlaying) {
+    const engine::EffectHandle first = sound().playSound(70, true, true);
+    const engine::EffectHandle second = sound().playSound(70, true, true);
+    ASSERT_NE(first, engine::kNoEffect);
+    ASSERT_NE(first, second);
+    (void)ops();
+    sound().stopLoop(70, first);
+    auto calls = audio->takeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].op, AudioOp::StopEffect);
+    EXPECT_EQ(calls[0].handle, first);
+    sound().stopLoop(70, second);
+    calls = audio->takeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].handle, second);
+    sound().setSoundOn(false);
+    (void)ops();
+    sound().setSoundOn(true);
+    for (const auto& [op, path] : ops()) EXPECT_NE(path, "sound/effect/oven.ogg");
+}
+
+// A loop the sound switch brought back is still its owner's to stop.
+TEST_F(SoundManageTest, ALoopReplayedByTheSwitchIsStoppedByItsOwner) {
+    sound().setDefaultScene(1);
+    const engine::EffectHandle mine = sound().playSound(70, true, true);
+    sound().setSoundOn(false);
+    sound().setSoundOn(true);
+    const engine::EffectHandle replayed = audio->calls().back().handle;
+    ASSERT_NE(replayed, mine);
+    (void)ops();
+    sound().stopLoop(70, mine);
+    bool stopped = false;
+    for (const auto& call : audio->takeCalls()) {
+        EXPECT_NE(call.op, AudioOp::StopAllEffects);
+        stopped = stopped || (call.op == AudioOp::StopEffect && call.handle == replayed);
+    }
+    EXPECT_TRUE(stopped);
+}
+
 }  // namespace
