@@ -163,6 +163,9 @@ void HallForm::hideShopCleaningMode() {
     const engine::Size window = getWindowSize();
     addParticleOnNode(kStarParticle, this, {window.width / 2, window.height / 2}, kStarZ);
     for (DirtySpot& spot : dirtySpots) {
+        // The last spot's fade is cut with the floor panel: its sound still goes with it.
+        if (spot.spot->getNumberOfRunningActions() > 0)
+            SoundManage::instance()->playSound(kSoundSpotGone);
         spot.spot->stopAllActions();
         spot.spot->setPosition(getHomePosition(spot.spot));
         spot.spot->setScale(1);

@@ -186,6 +186,6 @@ void NavMenuForm::onRateGameReward(const std::any&) {
         addCoins(kRateCoins);
         save->setBoolSave(SAVE_ID_BOOL_IS_RATE_OK, true);
         hideRateEnter();
-        showReward(kRateIcon, 1.0f, kRateCoins);
+        showReward(kRateIcon, 1.0f, 0);  // its own picture: a coin amount would replace it
     });
 }

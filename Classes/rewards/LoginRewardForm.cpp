@@ -65,8 +65,7 @@ void LoginRewardForm::show() {
 
 void LoginRewardForm::setUpButtons(bool available) {
     if (Widget* get = getChildWidgetByName(root_, "Btn_Get")) {
-        delayShowNode(get, kPopInDelay, 1, false);
-        ButtonBreathAction(get);
+        delayShowNode(get, kPopInDelay, 1, true);  // breathes once it has popped in
         get->setVisible(true);
         get->setEnabled(available);
         if (!available) {

@@ -181,6 +181,17 @@ TEST_F(HallDayCycleTest, TheCleanerTakesEverySpotAndTheWindowIsOddDaysTask) {
     EXPECT_NE(pop("Panel_Board"), nullptr);  // the open sign
 }
 
+// Every spot of the floor goes with its own sound, the last one too.
+TEST_F(HallDayCycleTest, EverySpotGoesWithItsSound) {
+    punchIn(1);
+    seconds(1.1f);
+    (void)sounds();
+    cleanFloor(hall);
+    seconds(1);
+    const std::vector<int> played = sounds();
+    EXPECT_EQ(std::count(played.begin(), played.end(), 72), 6);
+}
+
 TEST_F(HallDayCycleTest, SpotsStillDirtyKeepTheCleaningGoing) {
     punchIn(1);
     seconds(1.1f);

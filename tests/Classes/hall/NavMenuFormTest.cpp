@@ -19,6 +19,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/LayerColor.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "frame/AlertDialog.h"
@@ -262,6 +263,21 @@ TEST_F(NavMenuFormTest, RatingPaysOnce) {
     frames(15);
     EXPECT_EQ(coins(), 100);
     EXPECT_TRUE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_RATE_OK, false));
+}
+
+// The rating's pop-up shows the rating reward's own picture, without an amount.
+TEST_F(NavMenuFormTest, TheRatingRewardShowsItsOwnPicture) {
+    open();
+    engine::NotificationCenter::instance().post(ENotify_RateGame_Reward);
+    frames(15);
+    auto* popup = UIManager::instance()->find<BuySuccessForm>(WINDOW_ID_BUY_SUCCESS);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getNumber(), 0);
+    auto* icon = dynamic_cast<engine::ui::ImageView*>(Widget::seekWidgetByName(popup, "Img_Icon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getTextureFile(), "imgs/common/ui_reward_5.png");
+    EXPECT_FLOAT_EQ(icon->getScale(), 1.0f);
+    EXPECT_FALSE(Widget::seekWidgetByName(popup, "Img_Title")->isVisible());
 }
 
 TEST_F(NavMenuFormTest, BackInTheHallAsksToLeaveForTheTitle) {

@@ -92,6 +92,25 @@ TEST_F(LoginRewardFormTest, OnTheFirstRunDayOneIsTodayGlowingAndClaimable) {
     EXPECT_TRUE(find(form, "Btn_Get")->isEnabled());
 }
 
+// The claim button pops in after 0.6 s and only then starts breathing.
+TEST_F(LoginRewardFormTest, TheClaimButtonPopsInThenBreathes) {
+    LoginRewardForm* form = LoginRewardForm::createInst();
+    ASSERT_NE(form, nullptr);
+    form->show();
+    Widget* get = find(form, "Btn_Get");
+    ASSERT_NE(get, nullptr);
+    frames(30);
+    EXPECT_FLOAT_EQ(get->getScale(), 0.0f);  // still waiting to pop in
+    frames(12);
+    EXPECT_GT(get->getScale(), 1.1f);  // the pop's overshoot
+    frames(48);
+    const float start = get->getScale();
+    frames(30);
+    EXPECT_GE(start, 1.0f);
+    EXPECT_GT(get->getScale(), start);  // breathing out
+    EXPECT_LE(get->getScale(), 1.1f);
+}
+
 TEST_F(LoginRewardFormTest, ClaimingCoinsAddsTheAmountOnceAndShowsTheRewardPopup) {
     LoginRewardForm* form = open();
     bool claimedCalled = false;
