@@ -1,4 +1,4 @@
-// The cafe's sound switch, music and effects, with the one remembered looping effect.
+// The café's sound switch, music and effects, with the one remembered looping effect.
 #include "bridge/SoundManage.h"
 
 #include "Entity/SoundList.h"
@@ -25,15 +25,12 @@ void SoundManage::resetForTests(const SoundList* table) {
 void SoundManage::setSoundOn(bool on) {
     const bool wasOn = soundOn_;
     soundOn_ = on;
-    if (wasOn == on) {
-    } else if (wasOn) {
+    if (wasOn && !on) {
         if (audio().isMusicPlaying()) audio().stopMusic();
         audio().stopEffect(rememberedEffect_);  // the handle stays remembered for switching back
-    } else {
+    } else if (!wasOn && on) {
         playMusic(defaultScene_ != 0 ? RES_MUSIC_HALL : RES_MUSIC_TITLE);
-        if (rememberedEffect_ != engine::kNoEffect && rememberedLoop_) {
-            playSound(rememberedSound_, true, true);
-        }
+        replayRemembered();
     }
     SaveManage::instance()->setBoolSave(SAVE_ID_BOOL_IS_SOUND_ON, on);
 }

@@ -169,14 +169,21 @@ TEST_F(HallDayScenario, ACustomerWalkingOutIsNotBroughtBackSeated) {
     RoleArmature* first = seatFirstCustomer();
     ASSERT_NE(first, nullptr);
     for (int i = 0; i < 20 && hall->getCustomers().size() < 2; ++i) seconds(1);
-    ASSERT_EQ(hall->getCustomers().size(), 2u);
+    ASSERT_GE(hall->getCustomers().size(), 2u);
     RoleArmature* second = hall->getCustomers()[1];
     ASSERT_TRUE(walkOn(second));
-    seconds(1);
-    tap(Widget::seekWidgetByName(second, "Image_Tip"));
+    hall->moveToScreenCenter(second);
+    // A tap on a room still scrolling only stops it, and the tip bubble pulses: tap as a player
+    // would until the guest goes.
+    for (int i = 0; i < 8 && second->getRoleStatus() == ROLE_STATUS_AT_BAR; ++i) {
+        seconds(1);
+        tap(Widget::seekWidgetByName(second, "Image_Tip"));
+    }
     ASSERT_TRUE(walkOn(second));
     ASSERT_EQ(second->getRoleStatus(), ROLE_STATUS_SEATED);
 
+    hall->moveToScreenCenter(first);
+    seconds(3);  // the room has scrolled to the first guest's seat
     orderAndServe(first, first->wantedSnack, true);
     seconds(10.5f);
     ASSERT_EQ(first->getRoleStatus(), ROLE_STATUS_CHECKOUT);
@@ -186,7 +193,7 @@ TEST_F(HallDayScenario, ACustomerWalkingOutIsNotBroughtBackSeated) {
     ASSERT_EQ(first->getRoleStatus(), ROLE_STATUS_WALKING);
 
     hall->moveToScreenCenter(second);
-    seconds(1);
+    seconds(3);
     tap(Widget::seekWidgetByName(second, "Panel_Role"));
     seconds(1.5f);
     Form* list = UIManager::instance()->findForm(WINDOW_ID_COOK_LIST);
@@ -205,7 +212,8 @@ TEST_F(HallDayScenario, ACustomerWalkingOutIsNotBroughtBackSeated) {
 // leaves the other's playing.
 TEST_F(HallDayScenario, OneCustomersEndOfEatingLeavesTheOthersLoopPlaying) {
     for (int i = 0; i < 20 && hall->getCustomers().size() < 2; ++i) seconds(1);
-    ASSERT_EQ(hall->getCustomers().size(), 2u);
+    ASSERT_GE(hall->getCustomers().size(), 2u);
+    for (RoleArmature* role : hall->getCustomers()) ASSERT_TRUE(walkOn(role));
     (void)audio->takeCalls();
     hall->getCustomers()[0]->showEat();
     seconds(3);

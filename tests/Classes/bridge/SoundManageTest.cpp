@@ -109,6 +109,7 @@ TEST_F(SoundManageTest, AStoppedLoopStaysStoppedAfterTheSwitch) {
     sound().setDefaultScene(1);
     sound().playSound(70, true, true);
     sound().stopSound(70);
+    (void)ops();
     sound().setSoundOn(false);
     sound().setSoundOn(true);
     for (const auto& [op, path] : ops())
