@@ -95,7 +95,12 @@ endforeach()
 get_property(SNACK_ART_OUT GLOBAL PROPERTY SNACK_ART_OUTPUTS)
 
 # ---------------------------------------------------------------- sound and music
-set(SNACK_SOUND_TOOLS ${SNACK_ASSET_TOOLS}/run_recipe.sh ${SNACK_ASSET_TOOLS}/soxlib.sh)
+# The shell libraries the recipes source (assets/sound/effect/sfxlib.bash and the like) are
+# dependencies of every recipe: editing one rebuilds the sounds.
+file(GLOB_RECURSE SNACK_SOUND_LIBS CONFIGURE_DEPENDS ${SNACK_ASSETS_DIR}/sound/*.bash
+  ${SNACK_ASSETS_DIR}/Minigames/Sound/*.bash)
+set(SNACK_SOUND_TOOLS ${SNACK_ASSET_TOOLS}/run_recipe.sh ${SNACK_ASSET_TOOLS}/soxlib.sh
+  ${SNACK_SOUND_LIBS})
 file(GLOB_RECURSE SNACK_SOUND_SOURCES CONFIGURE_DEPENDS ${SNACK_ASSETS_DIR}/sound/*.sh)
 set(SNACK_SOUND_OUT)
 set(SNACK_MUSIC_OUT)
