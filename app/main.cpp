@@ -79,19 +79,25 @@ void installJniHost() {
 }
 #endif
 
+// The game's own switches, beside the engine's flags.
+const std::vector<engine::ProgramSwitch> kGameSwitches = {
+    {"--demo-ads", "rewarded videos are offered: a 3 s card stands in for the video"},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "snackcafe";
     const engine::LaunchParse parsed =
-        engine::parseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+        engine::parseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc), kGameSwitches);
     if (!parsed.error.empty()) {
-        std::cerr << program << ": " << parsed.error << '\n' << engine::launchUsage(program);
+        std::cerr << program << ": " << parsed.error << '\n'
+                  << engine::launchUsage(program, kGameSwitches);
         return 2;
     }
     const engine::LaunchOptions& launch = parsed.options;
     if (launch.help) {
-        std::cout << engine::launchUsage(program);
+        std::cout << engine::launchUsage(program, kGameSwitches);
         return 0;
     }
     if (const std::string fault = engine::resourceRootFault(launch); !fault.empty()) {
@@ -104,15 +110,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::applyLaunchOptions(launch);
+    const bool demoAds = launch.switches.count("--demo-ads") > 0;
 #ifdef __ANDROID__
     // On a device: APK assets, the app's data folder, logcat and the phone's language, then the
     // host activity in place of the desktop one.
     engine::installAndroidServices(!launch.language.has_value());
     installJniHost();
 #else
-    snack::installDesktopHost(launch.demoAds);
+    snack::installDesktopHost(demoAds);
 #endif
-    GameApp game({launch.seed, launch.demoAds});
+    GameApp game({launch.seed, demoAds});
     RenderDemoApplication demo;
     LayoutViewer viewer(launch.layoutPath);
     engine::Application& app = launch.demo ? static_cast<engine::Application&>(demo)

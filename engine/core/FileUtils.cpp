@@ -23,12 +23,21 @@ std::string defaultRoot() {
     return root != nullptr && *root != '\0' ? root : ".";
 }
 
+// The program's own name (the executable's file name) names its folder in the user's data
+// folder, so the engine needs no name of the game that runs on it.
+std::string programName() {
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error || exe.filename().empty() ? std::string("app") : exe.filename().string();
+}
+
 std::string defaultWritablePath() {
+    const std::string name = programName();
     if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {
-        return (fs::path(data) / "snackcafe").string();
+        return (fs::path(data) / name).string();
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return (fs::path(home) / ".local/share/snackcafe").string();
+        return (fs::path(home) / ".local/share" / name).string();
     }
     return "data";
 }

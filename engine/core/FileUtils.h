@@ -47,7 +47,8 @@ public:
 
     // The data folder, always absolute and with a trailing '/', created when asked for. A
     // relative folder is taken against the working folder at the time it is set. Defaults to
-    // $XDG_DATA_HOME/snackcafe (or ~/.local/share/snackcafe, else ./data).
+    // $XDG_DATA_HOME/<program> (or ~/.local/share/<program>, else ./data), <program> being the
+    // executable's file name.
     void setWritablePath(const std::string& dir);
     [[nodiscard]] std::string getWritablePath() const;
 

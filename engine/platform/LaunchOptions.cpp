@@ -1,6 +1,7 @@
 // Reading the command line.
 #include "engine/platform/LaunchOptions.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -78,7 +79,8 @@ const std::map<std::string, Setter>& valueFlags() {
 }
 
 // One flag at args[i]; advances i past its value.
-std::string parseFlag(const std::vector<std::string>& args, size_t& i, LaunchOptions& o) {
+std::string parseFlag(const std::vector<std::string>& args, size_t& i, LaunchOptions& o,
+                      const std::vector<ProgramSwitch>& extra) {
     std::string flag = args[i];
     std::optional<std::string> value;
     if (const size_t eq = flag.find('='); eq != std::string::npos) {
@@ -90,13 +92,18 @@ std::string parseFlag(const std::vector<std::string>& args, size_t& i, LaunchOpt
         {"-h", &LaunchOptions::help},
         {"--headless", &LaunchOptions::headless},
         {"--demo", &LaunchOptions::demo},
-        {"--demo-ads", &LaunchOptions::demoAds},
         {"--draw-every-frame", &LaunchOptions::drawEveryFrame},
         {"--software", &LaunchOptions::software},
     };
     for (const auto& [name, member] : switches) {
         if (flag == name) {
             o.*member = true;
+            return {};
+        }
+    }
+    for (const ProgramSwitch& own : extra) {
+        if (flag == own.name) {
+            o.switches.insert(own.name);
             return {};
         }
     }
@@ -111,15 +118,22 @@ std::string parseFlag(const std::vector<std::string>& args, size_t& i, LaunchOpt
 
 }  // namespace
 
-LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
+LaunchParse parseLaunchOptions(const std::vector<std::string>& args,
+                               const std::vector<ProgramSwitch>& extra) {
     LaunchParse result;
     for (size_t i = 0; i < args.size() && result.error.empty(); ++i) {
-        result.error = parseFlag(args, i, result.options);
+        result.error = parseFlag(args, i, result.options, extra);
     }
     return result;
 }
 
-std::string launchUsage(const std::string& program) {
+std::string launchUsage(const std::string& program, const std::vector<ProgramSwitch>& extra) {
+    std::string own;
+    for (const ProgramSwitch& flag : extra) {
+        std::string name = "  " + flag.name;
+        name.resize(std::max<size_t>(name.size() + 1, 20), ' ');
+        own += name + flag.help + "\n";
+    }
     return "usage: " + program +
            " [flags]\n"
            "  --headless        no window: off-screen frame, virtual clock, 1/60 s steps\n"
@@ -137,9 +151,9 @@ std::string launchUsage(const std::string& program) {
            "  --draw-from S     headless: draw every frame from S seconds of game time on\n"
            "  --res DIR         the folder holding res/ (default: the build tree of the\n"
            "                    executable, else $SNACK_RES_ROOT, else the current folder)\n"
-           "  --demo-ads        rewarded videos are offered: a 3 s card stands in for the video\n"
            "  --demo            the renderer's demo scene instead of the game\n"
-           "  --layout FILE     that layout alone, its buttons live, instead of the game\n"
+           "  --layout FILE     that layout alone, its buttons live, instead of the game\n" +
+           own +
            "  --help            this text\n"
            "exit codes: 0 fine, 1 a script or screenshot failed, 2 bad command line\n";
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@ struct LaunchOptions {
     bool help = false;
     bool headless = false;
     bool demo = false;     // the render demo scene instead of the game (checking the renderer)
-    bool demoAds = false;  // the desktop host offers rewarded videos (playing reward paths)
     bool drawEveryFrame = false;     // headless: draw frames nobody looks at too (checking)
     bool software = false;           // headless: SDL's software renderer, not OpenGL ES 2
     std::optional<double> drawFrom;  // headless: every frame drawn from this game time on
@@ -28,7 +28,14 @@ struct LaunchOptions {
     std::optional<double> seconds;
     std::string shotPath;
     std::string resourceRoot;
-    std::string layoutPath;  // --layout: that layout alone instead of the game
+    std::string layoutPath;          // --layout: that layout alone instead of the game
+    std::set<std::string> switches;  // the program's own switches that were given
+};
+
+// A flag without a value that the program adds to the engine's own, with its line of usage.
+struct ProgramSwitch {
+    std::string name;  // e.g. "--demo-ads"
+    std::string help;
 };
 
 struct LaunchParse {
@@ -37,8 +44,11 @@ struct LaunchParse {
 };
 
 // args without the program name. "--flag value" and "--flag=value" both work.
-[[nodiscard]] LaunchParse parseLaunchOptions(const std::vector<std::string>& args);
-[[nodiscard]] std::string launchUsage(const std::string& program);
+// `extra` are the program's own switches.
+[[nodiscard]] LaunchParse parseLaunchOptions(const std::vector<std::string>& args,
+                                             const std::vector<ProgramSwitch>& extra = {});
+[[nodiscard]] std::string launchUsage(const std::string& program,
+                                      const std::vector<ProgramSwitch>& extra = {});
 
 // The folder holding res/ when --res is not given: the build tree the executable sits in
 // (<exe dir>/../res exists), else empty (FileUtils then uses $SNACK_RES_ROOT or the current

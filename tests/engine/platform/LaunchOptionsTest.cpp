@@ -59,4 +59,17 @@ TEST(LaunchOptions, UsageListsEveryFlag) {
     }
 }
 
+// The program's own switches join the engine's flags and its usage; others stay unknown.
+TEST(LaunchOptions, TheProgramAddsItsOwnSwitches) {
+    const std::vector<engine::ProgramSwitch> own = {{"--extra", "a switch of the program"}};
+    const auto parsed = parseLaunchOptions({"--headless", "--extra"}, own);
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.switches, std::set<std::string>{"--extra"});
+    EXPECT_TRUE(parseLaunchOptions({}, own).options.switches.empty());
+    EXPECT_EQ(parseLaunchOptions({"--extra"}).error, "unknown flag --extra");
+    EXPECT_NE(engine::launchUsage("prog", own).find("--extra"), std::string::npos);
+    EXPECT_NE(engine::launchUsage("prog", own).find("a switch of the program"), std::string::npos);
+    EXPECT_EQ(engine::launchUsage("prog").find("--extra"), std::string::npos);
+}
+
 }  // namespace
