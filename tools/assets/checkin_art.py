@@ -573,4 +573,7 @@ def main(repo):
 
 
 if __name__ == "__main__":
+    import tool_help
+
+    tool_help.answer_help(__doc__)
     main(sys.argv[1] if len(sys.argv) > 1 else ".")

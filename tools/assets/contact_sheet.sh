@@ -4,6 +4,7 @@
 # res/ path and pixel size (pressed looks beside normal ones, the 9-slice frame also stretched).
 #   tools/assets/contact_sheet.sh OUT.png [RES_DIR]     (RES_DIR defaults to build/h-assets/res)
 set -euo pipefail
+[[ ${1:-} == --help || ${1:-} == -h ]] && { echo "usage: contact_sheet.sh OUT.png [RES_DIR]"; exit 0; }
 [[ $# -ge 1 ]] || { echo "usage: contact_sheet.sh OUT.png [RES_DIR]" >&2; exit 2; }
 out=$1
 res=${2:-$(dirname "$0")/../../build/h-assets/res}

@@ -6,6 +6,7 @@
 # with their touch box and bubble anchor.
 #   tools/assets/content_sheet.sh OUT.png [RES_DIR]     (RES_DIR defaults to build/h-art/res)
 set -euo pipefail
+[[ ${1:-} == --help || ${1:-} == -h ]] && { echo "usage: content_sheet.sh OUT.png [RES_DIR]"; exit 0; }
 [[ $# -ge 1 ]] || { echo "usage: content_sheet.sh OUT.png [RES_DIR]" >&2; exit 2; }
 out=$1
 here=$(cd "$(dirname "$0")" && pwd)

@@ -328,5 +328,8 @@ def main(path):
 
 
 if __name__ == "__main__":
+    import tool_help
+
+    tool_help.answer_help(__doc__)
     import sys
     main(sys.argv[1])

@@ -327,4 +327,7 @@ def check(data):
 
 
 if __name__ == "__main__":
+    import tool_help
+
+    tool_help.answer_help(__doc__)
     main(sys.argv[1])

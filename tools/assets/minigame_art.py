@@ -835,4 +835,7 @@ def cards_art():
             art(rel + suffix, 560, 320, body)
 
 if __name__ == "__main__":
+    import tool_help
+
+    tool_help.answer_help(__doc__)
     main()

@@ -4,6 +4,7 @@
 # The recipe is sourced in a fresh temporary folder with soxlib.sh loaded; it leaves ./out.wav.
 # It may set PEAK_DB (final peak level, default -1 dB) and QUALITY (Vorbis quality, default 5).
 set -euo pipefail
+[[ ${1:-} == --help || ${1:-} == -h ]] && { echo "usage: run_recipe.sh RECIPE.sh OUT.ogg"; exit 0; }
 [[ $# -eq 2 ]] || { echo "usage: run_recipe.sh RECIPE.sh OUT.ogg" >&2; exit 2; }
 recipe=$(realpath "$1")
 out=$(realpath -m "$2")

@@ -112,6 +112,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::printf("usage: snack_seam_check [--sox PATH] TRACK.ogg...\n"
+                  "  checks that each looping track joins its end to its start without a click\n");
+      return 0;
+    }
     if (a == "--sox" && i + 1 < argc) sox = argv[++i];
     else files.push_back(a);
   }

@@ -252,4 +252,7 @@ def main(argv):
 
 
 if __name__ == "__main__":
+    import tool_help
+
+    tool_help.answer_help(__doc__)
     sys.exit(main(sys.argv))

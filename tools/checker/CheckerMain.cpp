@@ -8,7 +8,7 @@ namespace snack::checker {
 
 namespace {
 constexpr const char* kUsage =
-    "usage: snack_asset_check RES_ROOT [--expected FILE] [--verbose]\n"
+    "usage: snack_asset_check RES_ROOT [--expected FILE] [--verbose] | --help\n"
     "  RES_ROOT  the folder holding res/ and res_cn/ (the build tree)\n"
     "  FILE      the names the code looks up (default: tools/checker/expected.txt)\n";
 
@@ -33,7 +33,14 @@ int checkerMain(int argc, const char* const* argv, std::ostream& out, std::ostre
 #ifdef SNACK_CHECKER_EXPECTED
     options.expected = SNACK_CHECKER_EXPECTED;
 #endif
-    if (!parse(std::vector<std::string>(argv + 1, argv + argc), options)) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            out << kUsage;
+            return 0;
+        }
+    }
+    if (!parse(args, options)) {
         err << kUsage;
         return 2;
     }

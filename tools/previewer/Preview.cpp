@@ -74,6 +74,12 @@ int preview(const PreviewOptions& options, std::ostream& out, std::ostream& err)
 }  // namespace
 
 int previewMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            out << kPreviewUsage;
+            return 0;
+        }
+    }
     std::string fault;
     const std::optional<PreviewOptions> options =
         parsePreviewOptions(std::vector<std::string>(argv + 1, argv + argc), fault);

@@ -13,7 +13,8 @@ const char* const kPreviewUsage =
     "  WxH       design size (default 960x640)\n"
     "  --lang zh look in res_cn/ first; --frame N show frame N of its timeline;\n"
     "  --list    print every node with its world rectangle\n"
-    "  --plain   leave out the outlines and names\n";
+    "  --plain   leave out the outlines and names\n"
+    "  --help    this text\n";
 
 namespace {
 bool readSize(const std::string& text, PreviewOptions& options) {
