@@ -7,10 +7,10 @@ cd "$repo" || exit 2
 before=$(git status --porcelain 2>/dev/null)
 fail=0
 for tool in tools/assets/*.sh tools/assets/*.py tools/hall/*.py; do
-  # Libraries and modules other tools import are not tools of their own.
-  case $tool in */soxlib.sh | */tool_help.py | */geometry.py | */rig.py | */minigame_chars.py | \
-    */minigame_svg.py | */checkin_layout.py | */waiter_rig.py) continue ;;
-  esac
+  # Libraries and modules other tools import are not tools of their own: a Python tool has a
+  # main guard, and soxlib.sh is sourced by the recipes.
+  [[ $tool == */soxlib.sh ]] && continue
+  [[ $tool == *.py ]] && ! grep -q '^if __name__ == "__main__":' "$tool" && continue
   if [[ $tool == *.py ]]; then out=$(python3 "$tool" --help 2>&1); else out=$(bash "$tool" --help 2>&1); fi
   code=$?
   if [[ $code -ne 0 || -z $out ]]; then
