@@ -1,5 +1,7 @@
 // Text widgets: the label kept in step with the widget's size and style.
 #include "engine/ui/Text.h"
+
+#include "engine/core/Utf8.h"
 #include "engine/ui/detail/LabelHost.h"
 
 namespace engine::ui {
@@ -39,9 +41,7 @@ void Text::setString(const std::string& text) {
 }
 
 size_t Text::getStringLength() const {
-    size_t count = 0;
-    for (unsigned char c : getString()) count += (c & 0xC0) != 0x80;
-    return count;
+    return utf8::count(getString());
 }
 
 void Text::setFontName(const std::string& fontFile) {

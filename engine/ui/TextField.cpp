@@ -4,28 +4,20 @@
 
 #include <cstdint>
 
+#include "engine/core/Utf8.h"
+
 namespace engine::ui {
 
 namespace {
 constexpr float kDefaultFontSize = 20;
 
-bool isLeadByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
 size_t charCount(const std::string& text) {
-    size_t count = 0;
-    for (char c : text) count += isLeadByte(c);
-    return count;
+    return utf8::count(text);
 }
 
 // The first `count` characters of UTF-8 text.
 std::string firstChars(const std::string& text, size_t count) {
-    size_t seen = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (isLeadByte(text[i]) && seen++ == count) return text.substr(0, i);
-    }
-    return text;
+    return utf8::prefix(text, count);
 }
 }  // namespace
 
@@ -134,9 +126,7 @@ void TextField::insertText(const std::string& text) {
 
 void TextField::deleteBackward() {
     if (text_.empty()) return;
-    size_t end = text_.size() - 1;
-    while (end > 0 && !isLeadByte(text_[end])) --end;
-    text_.erase(end);
+    text_ = firstChars(text_, charCount(text_) - 1);  // the last character, whole
     refreshLabel();
     send(EventType::DELETE_BACKWARD);
 }

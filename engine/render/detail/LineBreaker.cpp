@@ -1,24 +1,11 @@
-// Greedy line breaking over units: a run of spaces, a word, or one CJK character.
+// Greedy line breaking over units: a run of spaces, a word, or one CJK character, with the
+// punctuation and brackets that may not be parted from it.
 #include "engine/render/detail/LineBreaker.h"
+
+#include "engine/core/Utf8.h"
 
 namespace engine::detail {
 namespace {
-
-// Bytes of the UTF-8 sequence that starts with `lead` (1 for a broken byte).
-size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-char32_t codePointAt(const std::string& s, size_t i, size_t length) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    if (length == 1) return byte(0) < 0x80 ? byte(0) : U'\uFFFD';
-    char32_t cp = byte(0) & (0xFF >> (length + 1));
-    for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (byte(k) & 0x3F);
-    return cp;
-}
 
 bool isWide(char32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
@@ -32,30 +19,37 @@ struct Unit {
     Kind kind;
 };
 
-// Characters as byte ranges, so units and over-long words can be cut between them.
-std::vector<std::string> characters(const std::string& s) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < s.size();) {
-        size_t n = sequenceLength(static_cast<unsigned char>(s[i]));
-        if (i + n > s.size()) n = 1;
-        out.push_back(s.substr(i, n));
-        i += n;
-    }
-    return out;
+// Chinese (and Japanese) line-breaking rules: closing punctuation never starts a line and an
+// opening bracket never ends one, so each is kept with the character beside it.
+bool noLineStart(char32_t cp) {
+    static const std::u32string kClosing =
+        U"\uFF0C\u3002\u3001\uFF1B\uFF1A\uFF01\uFF1F\uFF09\u300B\u300D\u300F\u3011\u3015\u3009"
+        U"\u201D\u2019\u2026\u2014\u00B7\uFF5E\uFF05\u3009\uFF3D\uFF5D,.;:!?)]}%";
+    return kClosing.find(cp) != std::u32string::npos;
+}
+
+bool noLineEnd(char32_t cp) {
+    static const std::u32string kOpening =
+        U"\uFF08\u300A\u300C\u300E\u3010\u3014\u3008\u201C\u2018\uFF3B\uFF5B\uFFE5([{$";
+    return kOpening.find(cp) != std::u32string::npos;
 }
 
 std::vector<Unit> units(const std::string& paragraph) {
     std::vector<Unit> out;
-    for (const std::string& ch : characters(paragraph)) {
-        const char32_t cp = codePointAt(ch, 0, ch.size());
+    bool glueNext = false;  // the last character may not end a line
+    for (const std::string& ch : utf8::characters(paragraph)) {
+        const char32_t cp = utf8::codePoint(ch);
         const Kind kind = cp == U' ' || cp == U'\t' ? Kind::SPACE
                           : isWide(cp)              ? Kind::WIDE
                                                     : Kind::WORD;
-        if (!out.empty() && kind != Kind::WIDE && out.back().kind == kind) {
+        const bool glued = !out.empty() && kind != Kind::SPACE && out.back().kind != Kind::SPACE &&
+                           (glueNext || noLineStart(cp));
+        if (glued || (!out.empty() && kind != Kind::WIDE && out.back().kind == kind)) {
             out.back().text += ch;
         } else {
             out.push_back({ch, kind});
         }
+        glueNext = kind != Kind::SPACE && noLineEnd(cp);
     }
     return out;
 }
@@ -95,7 +89,7 @@ private:
         line_.clear();
     }
     void addLongWord(const std::string& word) {
-        for (const std::string& ch : characters(word)) {
+        for (const std::string& ch : utf8::characters(word)) {
             if (!line_.empty() && !fits(line_ + ch)) finishLine();
             line_ += ch;
         }
@@ -109,10 +103,8 @@ private:
 
 }  // namespace
 
-std::vector<char32_t> decodeUtf8(const std::string& utf8) {
-    std::vector<char32_t> out;
-    for (const std::string& ch : characters(utf8)) out.push_back(codePointAt(ch, 0, ch.size()));
-    return out;
+std::vector<char32_t> decodeUtf8(const std::string& text) {
+    return utf8::decode(text);
 }
 
 std::vector<std::string> breakLines(const std::string& utf8, float maxWidth,

@@ -1,6 +1,7 @@
 // Splits UTF-8 text into lines no wider than a limit: at explicit newlines, after spaces, and
-// on either side of CJK characters (which are written without spaces); a word wider than the
-// limit on its own is split between characters.
+// on either side of CJK characters (which are written without spaces), never before closing
+// punctuation such as "，" "！" "）" nor after an opening bracket such as "（" "《"; a word wider
+// than the limit on its own is split between characters.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,7 @@ using MeasureText = std::function<float(const std::string&)>;
 [[nodiscard]] std::vector<std::string> breakLines(const std::string& utf8, float maxWidth,
                                                   const MeasureText& measure);
 
-// The code points of UTF-8 text (a broken byte counts as U+FFFD).
+// The code points of UTF-8 text (a broken byte counts as U+FFFD); engine::utf8::decode.
 [[nodiscard]] std::vector<char32_t> decodeUtf8(const std::string& utf8);
 
 }  // namespace engine::detail

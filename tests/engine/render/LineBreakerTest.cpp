@@ -29,14 +29,19 @@ TEST_P(RenderLineBreakerTest, Breaks) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, RenderLineBreakerTest,
-    testing::Values(BreakCase{"NoLimit", "one two three", 0, {"one two three"}},
-                    BreakCase{"AtSpaces", "one two three", 7, {"one two", "three"}},
-                    BreakCase{"SpacesAtBreakDropped", "ab    cd", 3, {"ab", "cd"}},
-                    BreakCase{"ExplicitNewlines", "a\n\nb", 0, {"a", "", "b"}},
-                    BreakCase{"LongWordSplit", "abcdefgh", 3, {"abc", "def", "gh"}},
-                    BreakCase{"CjkBetweenCharacters", "你好世界", 4, {"你好", "世界"}},
-                    BreakCase{"CjkAfterLatin", "ok 你好", 4, {"ok", "你好"}},
-                    BreakCase{"Empty", "", 5, {""}}),
+    testing::Values(
+        BreakCase{"NoLimit", "one two three", 0, {"one two three"}},
+        BreakCase{"AtSpaces", "one two three", 7, {"one two", "three"}},
+        BreakCase{"SpacesAtBreakDropped", "ab    cd", 3, {"ab", "cd"}},
+        BreakCase{"ExplicitNewlines", "a\n\nb", 0, {"a", "", "b"}},
+        BreakCase{"LongWordSplit", "abcdefgh", 3, {"abc", "def", "gh"}},
+        BreakCase{"CjkBetweenCharacters", "你好世界", 4, {"你好", "世界"}},
+        BreakCase{"CjkAfterLatin", "ok 你好", 4, {"ok", "你好"}}, BreakCase{"Empty", "", 5, {""}},
+        BreakCase{
+            "ClosingPunctuationStaysWithItsCharacter", "你好，世界", 4, {"你", "好，", "世界"}},
+        BreakCase{"ExclamationNeverStartsALine", "好的！走吧！", 4, {"好", "的！", "走", "吧！"}},
+        BreakCase{"OpeningBracketStaysWithTheNext", "你（好）", 6, {"你", "（好）"}},
+        BreakCase{"LatinCommaStaysWithItsWord", "ab, cd", 3, {"ab,", "cd"}}),
     [](const testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
 
 TEST(RenderUtf8Test, DecodesAndReplacesBrokenBytes) {
