@@ -35,12 +35,12 @@ CookListCustomerSource& customerSource() {
     return source;
 }
 
-// Fades that take turns on the two arrows, so the carousel seems to beckon both ways.
-engine::Action* beckon(bool startOpaque) {
-    auto* first = startOpaque ? static_cast<engine::FiniteTimeAction*>(engine::FadeOut::create(1))
-                              : engine::FadeIn::create(1);
-    auto* second = startOpaque ? static_cast<engine::FiniteTimeAction*>(engine::FadeIn::create(1))
-                               : engine::FadeOut::create(1);
+// The arrows turn the carousel; they take turns glowing brighter so it seems to beckon both ways,
+// and never fade out, so they always read as the buttons they are.
+constexpr uint8_t kArrowDim = 150;
+engine::Action* beckon(bool startBright) {
+    auto* first = engine::FadeTo::create(1, startBright ? kArrowDim : 255);
+    auto* second = engine::FadeTo::create(1, startBright ? 255 : kArrowDim);
     return engine::RepeatForever::create(engine::Sequence::create(
         {first, engine::DelayTime::create(1), second, engine::DelayTime::create(1)}));
 }
@@ -91,13 +91,20 @@ bool CookListForm::init() {
 }
 
 void CookListForm::buildArrows() {
-    if (Widget* left = getChildWidgetByName(root_, "Btn_Left")) {
-        left->setOpacity(255);
-        left->runAction(beckon(true));
-    }
-    if (Widget* right = getChildWidgetByName(root_, "Btn_Right")) {
-        right->setOpacity(0);
-        right->runAction(beckon(false));
+    const std::pair<const char*, int> arrows[] = {{"Btn_Left", 1}, {"Btn_Right", -1}};
+    for (const auto& [name, steps] : arrows) {
+        Widget* arrow = getChildWidgetByName(root_, name);
+        if (!arrow) continue;
+        arrow->setOpacity(steps > 0 ? 255 : kArrowDim);
+        arrow->runAction(beckon(steps > 0));
+        arrow->setTouchEnabled(true);
+        arrow->addTouchEventListener([this, steps](engine::Ref*, Widget::TouchEventType type) {
+            if (type == Widget::TouchEventType::BEGAN) {
+                SoundManage::instance()->playSound(RES_SOUND_BUTTON);
+            } else if (type == Widget::TouchEventType::ENDED && menu_) {
+                menu_->turn(steps);
+            }
+        });
     }
 }
 

@@ -48,6 +48,14 @@ void RotateMenu::addMenuItem(engine::ui::MenuItem* item) {
     updatePositionWithAnimation();
 }
 
+void RotateMenu::turn(int steps) {
+    if (items_.empty() || unitAngle_ <= 0) return;
+    if (current_) current_->unselected();
+    angle_ += static_cast<float>(steps) * unitAngle_;
+    rectify(steps > 0);
+    updatePositionWithAnimation();
+}
+
 RotateMenu::Place RotateMenu::placeOf(size_t index) const {
     const engine::Size size = getContentSize();
     const float theta = angle_ + static_cast<float>(index) * unitAngle_;

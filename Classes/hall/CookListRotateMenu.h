@@ -35,6 +35,8 @@ public:
     void reset() { angle_ = 0; }
     void updatePosition();
     void updatePositionWithAnimation();
+    // Turns the carousel by whole items (positive: the item on the left comes to the front).
+    void turn(int steps);
     // Brings the angle into one turn and snaps it to an item; dragging forward rounds sooner.
     void rectify(bool forward);
     [[nodiscard]] float disToAngle(float distance) const;

@@ -7,6 +7,7 @@
 #include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
+#include "engine/core/Actions.h"
 #include "engine/core/ActionsRepeat.h"
 #include "engine/core/ActionsTransform.h"
 #include "engine/core/Director.h"
@@ -20,6 +21,8 @@ constexpr const char* kCoinIcon = "imgs/common/ui_common_icon0.png";
 constexpr int kBarTitleMessage = 28;
 constexpr int kTitleMessage = 26;
 constexpr int kCenterLayout = 5;
+constexpr const char* kCueFont = "fonts/DejaVuSans-Bold.ttf";
+constexpr float kCueSize = 28, kCueHeight = 0.1f;
 
 std::string messageText(int id) {
     const Message* message = MessageList::getInstance()->getMessageByID(id);
@@ -61,6 +64,7 @@ bool BuySuccessForm::init() {
         light->runAction(engine::RepeatForever::create(engine::RotateBy::create(kLightTurn, 360)));
     }
     showTitles();
+    addCue();
     showIcon();
     SoundManage::instance()->playSound(kSound);
     return true;
@@ -81,7 +85,7 @@ void BuySuccessForm::showIcon() {
     engine::ui::Widget* amountBoard = getChildWidgetByName(root_, "Img_Title");
     if (number_ < 1) {
         if (amountBoard) amountBoard->setVisible(false);
-        touchable_ = true;
+        becomeTouchable();
         return;
     }
     if (amountBoard) amountBoard->setVisible(true);
@@ -93,7 +97,33 @@ void BuySuccessForm::showIcon() {
         icon->setScale(1.0f);
     }
     touchable_ = false;
-    delayExecute(this, kCoinTouchLock, [this] { touchable_ = true; });
+    delayExecute(this, kCoinTouchLock, [this] { becomeTouchable(); });
+}
+
+// Near the bottom of the window, white with the dark outline of the game's titles, breathing.
+void BuySuccessForm::addCue() {
+    auto* cue = engine::ui::Text::create(messageText(kCueMessage), kCueFont, kCueSize);
+    if (!cue) return;
+    cue->setName("Txt_TapToContinue");
+    cue->setTextColor({255, 255, 255, 255});
+    cue->enableOutline({92, 52, 30, 255}, 3);
+    const engine::Size window = getWindowSize();
+    cue->setPosition({window.width / 2, window.height * kCueHeight});
+    cue->setVisible(false);
+    addChild(cue, 1);
+    cue_ = cue;
+}
+
+void BuySuccessForm::becomeTouchable() {
+    touchable_ = true;
+    if (!cue_ || closing_) return;
+    cue_->setVisible(true);
+    cue_->setOpacity(0);
+    cue_->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(0.3f), engine::CallFunc::create([this] {
+             cue_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                 {engine::FadeTo::create(0.8f, 130), engine::FadeTo::create(0.8f, 255)})));
+         })}));
 }
 
 void BuySuccessForm::show() {
@@ -108,6 +138,7 @@ void BuySuccessForm::show() {
 void BuySuccessForm::onTap() {
     if (!touchable_ || closing_) return;
     closing_ = true;
+    if (cue_) cue_->setVisible(false);
     closeFormAction(root_, true, "Panel_Game", "Panel_Center", [this](engine::Node*) {
         if (callback_) callback_(this);
     });

@@ -16,6 +16,7 @@ public:
     static constexpr float kCoinTouchLock = 1.0f;
     static constexpr float kLightTurn = 3.0f;  // seconds a turn
     static constexpr int kSound = 71;
+    static constexpr int kCueMessage = 40;  // "Tap to continue"
 
     BuySuccessForm(std::string icon, engine::ui::TextureResType resType, float iconScale,
                    CloseCallback callback, int number);
@@ -36,6 +37,9 @@ private:
     void showTitles();
     void showIcon();
     void onTap();
+    // The "tap to continue" cue, shown once a tap closes the pop-up.
+    void addCue();
+    void becomeTouchable();
 
     std::string icon_;
     engine::ui::TextureResType resType_;  // kept; the icon is always a file
@@ -45,4 +49,5 @@ private:
     bool touchable_ = false;
     bool closing_ = false;
     engine::Node* root_ = nullptr;
+    engine::Node* cue_ = nullptr;
 };

@@ -106,6 +106,31 @@ TEST_F(CookListFormTest, DragsSettleOnTheNeighbourItems) {
     EXPECT_EQ(menu->getCurrentTag(), kCookie);
 }
 
+// The arrows turn the carousel by one item, and glow between dim and bright without fading out.
+TEST_F(CookListFormTest, TheArrowsTurnTheCarouselAndNeverFadeOut) {
+    CookListForm* form = open();
+    ASSERT_NE(form, nullptr);
+    RotateMenu* menu = form->getRotateMenu();
+    Widget* left = Widget::seekWidgetByName(form, "Btn_Left");
+    Widget* right = Widget::seekWidgetByName(form, "Btn_Right");
+    ASSERT_TRUE(left && right);
+    tap(right);
+    frames(30);
+    EXPECT_EQ(menu->getCurrentTag(), kCookie);
+    EXPECT_EQ(Player::getInstance()->snackType, kCookie);
+    EXPECT_TRUE(played(RES_SOUND_BUTTON));
+    tap(left);
+    frames(30);
+    tap(left);
+    frames(30);
+    EXPECT_EQ(menu->getCurrentTag(), kSandwich);
+    for (int i = 0; i < 8; ++i) {
+        frames(30);
+        EXPECT_GE(left->getOpacity(), 150);
+        EXPECT_GE(right->getOpacity(), 150);
+    }
+}
+
 TEST_F(CookListFormTest, TheWantedSnackShowsTheFlagAndTurningAwayHidesIt) {
     CookListForm* form = open();
     ASSERT_NE(form, nullptr);

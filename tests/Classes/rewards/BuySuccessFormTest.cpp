@@ -85,6 +85,23 @@ TEST_F(BuySuccessFormTest, CoinRewardIgnoresTapsForItsFirstSecond) {
     EXPECT_EQ(UIManager::instance()->findForm(WINDOW_ID_BUY_SUCCESS), nullptr);
 }
 
+// "Tap to continue" shows once a tap closes the pop-up: after the coin pop-up's first second, at
+// once for any other reward; it goes with the closing.
+TEST_F(BuySuccessFormTest, TheTapCueShowsOnceATapWouldClose) {
+    open("imgs/common/ui_common_icon0.png", 1.0f, 15);
+    ASSERT_NE(widget("Txt_TapToContinue"), nullptr);
+    frames(50);
+    EXPECT_FALSE(widget("Txt_TapToContinue")->isVisible());
+    frames(20);
+    EXPECT_TRUE(widget("Txt_TapToContinue")->isVisible());
+    EXPECT_EQ(text("Txt_TapToContinue"), "Tap to continue");
+    tapScreen();
+    EXPECT_FALSE(widget("Txt_TapToContinue")->isVisible());
+    frames(40);
+    open("imgs/common/ui_reward_5.png", 1.0f, 0);
+    EXPECT_TRUE(widget("Txt_TapToContinue")->isVisible());
+}
+
 TEST_F(BuySuccessFormTest, OtherRewardClosesOnTheFirstTapWithItsOwnIcon) {
     BuySuccessForm* form = open("imgs/common/ui_reward_5.png", 1.5f, 0);
     EXPECT_TRUE(form->getIsTouch());
