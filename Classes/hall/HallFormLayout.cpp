@@ -27,11 +27,26 @@ struct ZOrder {
     int z;
 };
 constexpr ZOrder kZOrders[] = {
-    {"Panel_Pop", 15},    {"Panel_Clearing", 6},   {"Img_Chair5", 6},    {"Img_Chair6", 6},
-    {"Img_Desk3", 8},     {"Img_Chair1", 11},      {"Img_Chair2", 11},   {"Img_Chair3", 11},
-    {"Img_Chair4", 11},   {"Img_Chair7", 11},      {"Img_Chair8", 11},   {"Img_Desk1", 13},
-    {"Img_Desk2", 13},    {"Img_Desk4", 13},       {"Panel_Shadow", 16}, {"Panel_ToTip0", 16},
-    {"Panel_ToTip1", 16}, {"Panel_CleanDish", 17},
+    {"Panel_Pop", 15},
+    {"Panel_Clearing", 6},
+    {"Img_Chair5", 6},
+    {"Img_Chair6", 6},
+    {"Img_Desk3", 8},
+    {"Img_Chair1", 11},
+    {"Img_Chair2", 11},
+    {"Img_Chair3", 11},
+    {"Img_Chair4", 11},
+    {"Img_Chair7", 11},
+    {"Img_Chair8", 11},
+    {"Img_Desk1", 13},
+    {"Img_Desk2", 13},
+    {"Img_Desk4", 13},
+    {"Panel_Shadow", 16},
+    {"Panel_ToTip0", 16},
+    {"Panel_ToTip1", 16},
+    {"Panel_CleanDish", 17},
+    // The check-in card and the shop signs dim everything else, the scroll arrows included.
+    {"Panel_Pop", 18},
 };
 }  // namespace
 

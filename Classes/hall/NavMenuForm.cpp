@@ -172,6 +172,7 @@ void NavMenuForm::showHallMenu() {
     restoreDefualtStatus();
     showCoinBoard();
     showSubWidgetByName(root_, "Img_Calendar");
+    showSubWidgetByName(root_, "Panel_RoundCoin");  // put away over the window's glass
 }
 
 void NavMenuForm::showGameMenu() {
@@ -184,6 +185,11 @@ void NavMenuForm::showGameMenu() {
     // are the hall's business, the coins stay in sight.
     hideSubWidgetByName(root_, "Img_Calendar");
     hideSubWidgetByName(root_, "Panel_FreeCoin");
+    // The window cleaning's glass fills the screen: only the way back stays over it.
+    if (currentWindow() == WINDOW_ID_CLEAN_WINDOW) {
+        hideCoinBoard();
+        hideSubWidgetByName(root_, "Panel_RoundCoin");
+    }
 }
 
 void NavMenuForm::showNoneMenu() {
@@ -193,6 +199,7 @@ void NavMenuForm::showNoneMenu() {
     hideSubWidgetByName(root_, "Btn_Hall");
     hideAdPanel();
     hideCoinBoard();
+    hideSubWidgetByName(root_, "Img_Calendar");  // under the pop-up's dim nothing stays bright
 }
 
 void NavMenuForm::showCoinBoard() {

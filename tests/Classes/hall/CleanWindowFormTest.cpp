@@ -404,6 +404,22 @@ protected:
     std::vector<int> finished;
 };
 
+// The glass fills the screen: the menu bar keeps only the way back over it.
+TEST_F(CleanWindowInCafeTest, OnlyTheWayBackStaysOverTheGlass) {
+    openCleaning();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(visible("Btn_Back"));
+    for (const char* name : {"Img_Coin_Bg", "Img_Calendar", "Panel_FreeCoin", "Panel_RoundCoin"}) {
+        EXPECT_FALSE(visible(name)) << name;
+    }
+    shot("cleanwindow_menu_bar");
+    cafe->showWinForm(WINDOW_ID_HALL);
+    frame();
+    for (const char* name : {"Img_Coin_Bg", "Img_Calendar", "Panel_RoundCoin"}) {
+        EXPECT_TRUE(visible(name)) << name;  // back in the hall, all of it again
+    }
+}
+
 TEST_F(CleanWindowInCafeTest, FinishedWindowReportsTheTaskAndReturnsToTheHall) {
     openCleaning();
     ASSERT_NE(form, nullptr);

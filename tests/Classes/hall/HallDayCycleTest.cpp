@@ -102,6 +102,17 @@ TEST_F(HallDayCycleTest, TheDayBeginsWithTheCheckInCard) {
     shot("day_check_in_card");
 }
 
+// Under the check-in card's dim nothing stays bright: the menu bar's calendar goes and the
+// scroll arrows are drawn below the pop-up.
+TEST_F(HallDayCycleTest, NothingStaysBrightOverTheCheckInCard) {
+    ASSERT_NE(openCafe(1), nullptr);
+    seconds(1.6f);
+    ASSERT_NE(hall->getPopNode(), nullptr);
+    EXPECT_FALSE(visible("Img_Calendar"));
+    EXPECT_GT(part("Panel_Pop")->getLocalZOrder(), part("Panel_ToTip1")->getLocalZOrder());
+    EXPECT_GT(part("Panel_Pop")->getLocalZOrder(), part("Panel_ToTip0")->getLocalZOrder());
+}
+
 TEST_F(HallDayCycleTest, OnlyADownwardSwipeOfAHundredPunchesTheCard) {
     struct Case {
         float down;
