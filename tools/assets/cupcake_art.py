@@ -145,4 +145,7 @@ def main():
 
 
 if __name__ == "__main__":
+    import tool_help
+
+    tool_help.answer_help(__doc__)
     sys.exit(main())

@@ -181,4 +181,7 @@ def main():
 
 
 if __name__ == "__main__":
+    import tool_help
+
+    tool_help.answer_help(__doc__)
     main()
