@@ -98,13 +98,14 @@ void CookListForm::buildArrows() {
         arrow->setOpacity(steps > 0 ? 255 : kArrowDim);
         arrow->runAction(beckon(steps > 0));
         arrow->setTouchEnabled(true);
-        arrow->addTouchEventListener([this, steps](engine::Ref*, Widget::TouchEventType type) {
-            if (type == Widget::TouchEventType::BEGAN) {
-                SoundManage::instance()->playSound(RES_SOUND_BUTTON);
-            } else if (type == Widget::TouchEventType::ENDED && menu_) {
-                menu_->turn(steps);
-            }
-        });
+        arrow->addTouchEventListener(
+            [this, steps = steps](engine::Ref*, Widget::TouchEventType type) {
+                if (type == Widget::TouchEventType::BEGAN) {
+                    SoundManage::instance()->playSound(RES_SOUND_BUTTON);
+                } else if (type == Widget::TouchEventType::ENDED && menu_) {
+                    menu_->turn(steps);
+                }
+            });
     }
 }
 
