@@ -28,12 +28,6 @@ constexpr float kAway = 0.5f, kHome = 1.5f, kFoamGuide = 3.5f;
 const Vec2 kListHint{-80, 100};
 enum Guide { kGuideCup = 1, kGuidePot = 2, kGuideFoam = 3, kGuideMilk = 4 };
 
-ImageView* ownSizeImage(Widget* widget) {
-    auto* image = dynamic_cast<ImageView*>(widget);
-    if (image) image->ignoreContentAdaptWithSize(true);
-    return image;
-}
-
 const Decoration* decorationOf(const FQListItem* item) {
     return ItemList::getInstance()->getDecorationByTypeAndIndex(item->getFType(),
                                                                 item->getFId() - 1);

@@ -37,12 +37,6 @@ void play(int id) {
     SoundManage::instance()->playSound(id);
 }
 
-ImageView* ownSizeImage(Widget* widget) {
-    auto* image = dynamic_cast<ImageView*>(widget);
-    if (image) image->ignoreContentAdaptWithSize(true);
-    return image;
-}
-
 // A point `fraction` of the way across and up `node`, from its world position, in `space`.
 Vec2 offsetIn(const engine::Node* space, const engine::Node* node, float fx, float fy) {
     const engine::Size size = node->getContentSize();

@@ -34,12 +34,6 @@ void play(int id) {
     SoundManage::instance()->playSound(id);
 }
 
-ImageView* ownSizeImage(Widget* widget) {
-    auto* image = dynamic_cast<ImageView*>(widget);
-    if (image) image->ignoreContentAdaptWithSize(true);
-    return image;
-}
-
 // A node's world position lifted by half its scaled height (the middle of a bottom-anchored panel).
 Vec2 liftedMiddle(const engine::Node* node) {
     return GTools::toWorldPoint(node) +

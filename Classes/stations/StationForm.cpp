@@ -6,6 +6,7 @@
 #include "engine/anim/Timeline.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/ui/ImageView.h"
 #include "frame/GTools.h"
 #include "frame/Notifications.h"
 #include "frame/ToolDrag.h"
@@ -74,6 +75,12 @@ Widget* StationForm::need(engine::Node* parent, const std::string& name) const {
         engine::log("StationForm: %s has no widget %s", layoutName_.c_str(), name.c_str());
     }
     return found;
+}
+
+engine::ui::ImageView* StationForm::ownSizeImage(Widget* widget) {
+    auto* image = dynamic_cast<engine::ui::ImageView*>(widget);
+    if (image) image->ignoreContentAdaptWithSize(true);
+    return image;
 }
 
 void StationForm::setUpTool(Widget* tool, bool touchOn,

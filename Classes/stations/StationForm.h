@@ -15,7 +15,10 @@
 
 namespace engine {
 class ActionTimeline;
+namespace ui {
+class ImageView;
 }
+}  // namespace engine
 
 class FQListItem;
 class FQListView;
@@ -75,6 +78,9 @@ protected:
     // name (the station then runs without it).
     engine::ui::Widget* need(const std::string& name) const;
     engine::ui::Widget* need(engine::Node* parent, const std::string& name) const;
+    // `widget` as an image view that takes its picture's own size when the picture changes (a
+    // bag that empties, a cup that fills); null when it is not an image view.
+    static engine::ui::ImageView* ownSizeImage(engine::ui::Widget* widget);
 
     // Runs the timeline of the layout `file` on `node` (where that layout is embedded) and
     // returns it, stopped at its first frame; null (logged) when the file cannot be read.
