@@ -8,9 +8,9 @@
 #include "frame/Particles.h"
 #include "frame/ToolDrag.h"
 #include "frame/UIGuideForm.h"
-#include "frame/UIManager.h"
 #include "hall/HallDishWashing.h"
 #include "hall/HallForm.h"
+#include "hall/HallRoom.h"
 
 using engine::ui::Widget;
 
@@ -19,10 +19,6 @@ constexpr float kBrushFly = 1.0f, kReturn = 0.2f, kIntoSink = 0.5f, kSinkSlide =
 constexpr float kHintAgain = 0.5f, kScrubSoundGap = 0.5f, kDoneDelay = 0.5f;
 constexpr float kShrunk = 0.1f;
 constexpr int kDoneParticleZ = 14;
-
-UIGuideForm* guideForm() {
-    return UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
-}
 
 }  // namespace
 
@@ -182,7 +178,7 @@ void HallDishWashing::hideCleanDish() {
 }
 
 void HallDishWashing::showHint(int guideType) {
-    UIGuideForm* guide = guideForm();
+    UIGuideForm* guide = hallGuideForm();
     if (!guide || !seatDish()) return;
     if (guideType == kGuideDish && dish_->isVisible() && !inSink_ && basin_)
         guide->showSlideGuide(GTools::toWorldPoint(dish_), {GTools::toWorldRect(basin_).getMidX(),

@@ -37,6 +37,7 @@ bool HallForm::init() {
     root_ = engine::LayoutReader::createNode(kLayout);
     if (!root_) return false;
     addChild(root_, 0);
+    room_ = {this, root_, [this] { showGuide(); }, [this] { cancelGuide(); }};
     panelGame_ = getChildWidgetByName(root_, "Panel_Game");
     buildLayout();
     registerNotifications();
@@ -71,7 +72,7 @@ void HallForm::onEnter() {
     }
     if (hallMode == HALL_MODE_PREPARING) {
         if (pendingTasks.empty()) {
-            if (NavMenuForm* nav = navMenu()) nav->delayEnableBack(kOpenSignBackBlock);
+            if (NavMenuForm* nav = hallNavMenu()) nav->delayEnableBack(kOpenSignBackBlock);
             delayExecute(this, kOpenSignDelay, [this] { showShopOpenAnimation(); });
         } else if (scrollView_) {
             scrollView_->setTouchEnabled(true);
@@ -108,11 +109,6 @@ void HallForm::restoreCustomers() {
                 break;
         }
     }
-}
-
-NavMenuForm* HallForm::navMenu() {
-    GameScene* cafe = GameScene::running();
-    return cafe ? dynamic_cast<NavMenuForm*>(cafe->getNavForm()) : nullptr;
 }
 
 void HallForm::startSpawning() {

@@ -18,6 +18,8 @@
 #include "frame/Form.h"
 #include "frame/ToolDrag.h"
 #include "hall/HallDishWashing.h"
+#include "hall/HallFloorCleaning.h"
+#include "hall/HallRoom.h"
 
 namespace engine::ui {
 class ScrollView;
@@ -54,10 +56,6 @@ public:
     void newDayPrepare();
     // The time card, punched in the morning (false) or after the last dish (true).
     void showCheckInLayer(bool closing);
-    void showShopCleaningMode();
-    // True when every dirty spot is clean; then the floor cleaning ends.
-    bool checkFinishClean();
-    void hideShopCleaningMode();
     void showDailyWorkBeforeShopOpened();
     // A preparation task is done (the window, with its id 8).
     void finishWindowClean(const std::any& object);
@@ -65,7 +63,6 @@ public:
     void showShopCloseAnimation();
     // The day is over: the night comes.
     void finishOneDay(const std::any& object = {});
-    void onTouchCleanerCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     // The open sign was put away: customers start coming in.
     void shopOpened();
 
@@ -131,12 +128,10 @@ private:
     void restoreCustomers();
     void playDoor(const char* animation, bool withSound);
     void removeCustomers();
-    static NavMenuForm* navMenu();
-    static UIGuideForm* guideForm();
     void scrollToLeftEnd();
     void jumpScrollTo(float x);
 
-    // the day (HallFormDay.cpp, HallFormCleaning.cpp, HallFormSigns.cpp)
+    // the day (HallFormDay.cpp, HallFormSigns.cpp)
     engine::Node* showPopNode(const char* layout);
     void removePopNode();
     void closePopNode(std::function<void()> then);
@@ -145,11 +140,6 @@ private:
     void punchCard(engine::ui::Widget* card, bool closing);
     void stampCheckInCard(bool closing);
     void afterCheckIn(bool closing);
-    void placeCleaner();
-    void startCleaner(engine::Vec2 at);
-    void sweepDirt();
-    void finishFloorCleaning();
-    void showCleaningHint();
     void showPreparationHint();
     void addWindowHint();
     void showShopSign(bool opening);
@@ -170,6 +160,7 @@ private:
     void startCleanDish(int seat);
     [[nodiscard]] RoleArmature* guideCustomer(engine::Vec2* point) const;
 
+    HallRoom room_;  // what the parts share: the hall, its layout and its hint
     engine::Node* root_ = nullptr;
     engine::ui::ScrollView* scrollView_ = nullptr;
     engine::ui::Widget* panelGame_ = nullptr;
@@ -190,13 +181,8 @@ private:
     bool isScrollFollowing = false;
     std::string openTime;
     engine::Node* popNode_ = nullptr;  // a child of "Panel_Pop"
-    struct DirtySpot {
-        engine::ui::Widget* spot;
-        int dirt;
-    };
-    std::vector<DirtySpot> dirtySpots;
     std::vector<int> pendingTasks;
-    engine::ui::Widget* cleaner_ = nullptr;
+    std::unique_ptr<HallFloorCleaning> floorCleaning_;
     std::unique_ptr<HallDishWashing> dishWashing_;
     snack::GuideSchedule guide_{this, "HallForm::guide"};
 };

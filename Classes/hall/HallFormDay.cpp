@@ -54,14 +54,14 @@ void HallForm::newDayPrepare() {
     closingStarted_ = false;
     barBusy.fill(false);
     showCheckInLayer(false);
-    if (NavMenuForm* nav = navMenu()) nav->showNoneMenu();
+    if (NavMenuForm* nav = hallNavMenu()) nav->showNoneMenu();
 }
 
 void HallForm::showCheckInLayer(bool closing) {
     removePopNode();
     if (closing && scrollView_) scrollView_->setTouchEnabled(false);
     scrollToLeftEnd();
-    if (NavMenuForm* nav = navMenu()) nav->showNoneMenu();
+    if (NavMenuForm* nav = hallNavMenu()) nav->showNoneMenu();
     if (!showPopNode(kCheckInLayout)) {
         afterCheckIn(closing);  // no card to punch: the day goes on without it
         return;
@@ -87,7 +87,7 @@ void HallForm::showCheckInLayer(bool closing) {
     runAfter(popNode_, kHintDelay, [this] {
         Widget* from = getChildWidgetByName(popNode_, "Img_Dot1");
         Widget* to = getChildWidgetByName(popNode_, "Img_Dot2");
-        if (UIGuideForm* guide = guideForm(); guide && from && to)
+        if (UIGuideForm* guide = hallGuideForm(); guide && from && to)
             guide->showSlideGuide(GTools::toWorldPoint(from), GTools::toWorldPoint(to));
     });
 }
@@ -96,7 +96,7 @@ void HallForm::showCheckInLayer(bool closing) {
 void HallForm::onTouchCheckInCard(Widget* card, TouchType type, bool closing) {
     if (type != TouchType::MOVED) return;
     if (card->getTouchBeganPosition().y - card->getTouchMovePosition().y < kSwipeDistance) return;
-    if (UIGuideForm* guide = guideForm()) guide->hideTrack();
+    if (UIGuideForm* guide = hallGuideForm()) guide->hideTrack();
     SoundManage::instance()->playSound(kSoundPunch);
     card->setTouchEnabled(false);
     punchCard(card, closing);
@@ -110,7 +110,7 @@ void HallForm::punchCard(Widget* card, bool closing) {
             clock->setAnimation(0, "animation", false);
             clock->addAnimation(0, "stand", true);
         }
-        if (UIGuideForm* guide = guideForm()) guide->hideTrack();
+        if (UIGuideForm* guide = hallGuideForm()) guide->hideTrack();
     });
     auto stamp = engine::CallFunc::create([this, closing] { stampCheckInCard(closing); });
     auto sparkle = engine::CallFunc::create([this, card] {
@@ -140,10 +140,10 @@ void HallForm::afterCheckIn(bool closing) {
         showShopCloseAnimation();
         return;
     }
-    if (UIGuideForm* guide = guideForm()) guide->hideTrack();
-    if (NavMenuForm* nav = navMenu()) nav->showHallMenu();
+    if (UIGuideForm* guide = hallGuideForm()) guide->hideTrack();
+    if (NavMenuForm* nav = hallNavMenu()) nav->showHallMenu();
     guideType = 1;
-    showShopCleaningMode();
+    if (floorCleaning_) floorCleaning_->start();
 }
 
 void HallForm::finishOneDay(const std::any& object) {

@@ -62,7 +62,8 @@ void HallForm::buildLayout() {
     placeScrollHints();
     placeDishWashing();
     placeTouchPanels();
-    placeCleaner();
+    floorCleaning_ =
+        std::make_unique<HallFloorCleaning>(room_, [this] { showDailyWorkBeforeShopOpened(); });
     addWaiter();
 }
 
@@ -147,7 +148,7 @@ void HallForm::placeTouchPanels() {
             if (type != Widget::TouchEventType::ENDED) return;
             SoundManage::instance()->playSound(kSoundTap);
             addParticleOnNode(kStarParticle, this, GTools::toWorldPoint(window), 6);
-            if (NavMenuForm* nav = navMenu()) nav->delayEnableBack(0.6f);
+            if (NavMenuForm* nav = hallNavMenu()) nav->delayEnableBack(0.6f);
             delayExecute(this, 0.5f, [this] { onTouchModuleCallback(kWindowClean); });
         });
     }

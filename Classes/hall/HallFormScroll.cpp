@@ -6,7 +6,6 @@
 #include "engine/ui/ScrollView.h"
 #include "frame/GTools.h"
 #include "frame/UIGuideForm.h"
-#include "frame/UIManager.h"
 #include "hall/HallForm.h"
 #include "hall/RoleArmature.h"
 
@@ -22,10 +21,6 @@ float leftLimit(engine::Size window) {
     return window.width / window.height < kNarrowAspect ? kNarrowLimit : kWideLimit;
 }
 }  // namespace
-
-UIGuideForm* HallForm::guideForm() {
-    return UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
-}
 
 void HallForm::updateBg(float dt) {
     (void)dt;
@@ -86,12 +81,15 @@ void HallForm::cancelGuide() {
 void HallForm::onScheduleGuide(float dt) {
     (void)dt;
     if (hallMode == HALL_MODE_PREPARING && !pendingTasks.empty()) return showPreparationHint();
-    if (guideType == kGuideFloor) return showCleaningHint();
+    if (guideType == kGuideFloor) {
+        if (floorCleaning_) floorCleaning_->showHint();
+        return;
+    }
     if (guideType != kGuideCustomers) {
         if (dishWashing_) dishWashing_->showHint(guideType);
         return;
     }
-    UIGuideForm* guide = guideForm();
+    UIGuideForm* guide = hallGuideForm();
     engine::Vec2 point;
     if (guide && guideCustomer(&point)) guide->showClick(point);
 }

@@ -34,7 +34,7 @@ void HallForm::onTouchHeroCallback(engine::Ref* sender, Widget::TouchEventType t
     auto* role = dynamic_cast<RoleArmature*>(sender);
     if (!role || type != Widget::TouchEventType::ENDED) return;
     cancelGuide();
-    if (NavMenuForm* nav = navMenu()) nav->showTouchEnabledDelay(kOrderBlock);
+    if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kOrderBlock);
     Player::getInstance()->reset();
     Player::getInstance()->customer = role;
     if (role->getRole() && !role->getRole()->sounds.empty())
@@ -76,7 +76,7 @@ void HallForm::onTouchHeroChecoutCallback(engine::Ref* sender, Widget::TouchEven
     auto* role = dynamic_cast<RoleArmature*>(sender);
     if (!role || type != Widget::TouchEventType::ENDED) return;
     cancelGuide();
-    if (NavMenuForm* nav = navMenu()) nav->showTouchEnabledDelay(kCheckoutBlock);
+    if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kCheckoutBlock);
     checkoutCustomer = role;
     SoundManage::instance()->playSound(kSoundTap);
     const int seat = role->seatNo;
@@ -105,7 +105,7 @@ void HallForm::payAndLeave(RoleArmature* customer) {
 // the menu bar they are credited at once.
 void HallForm::creditCoins(int coins) {
     const engine::Size window = getWindowSize();
-    if (NavMenuForm* nav = navMenu()) {
+    if (NavMenuForm* nav = hallNavMenu()) {
         nav->playAddCoinAnimation({window.width / 2, window.height / 2}, coins);
         return;
     }
@@ -124,6 +124,6 @@ void HallForm::startCleanDish(int seat) {
 void HallForm::onLastDishWashed() {
     if (closingStarted_) return;
     closingStarted_ = true;
-    if (NavMenuForm* nav = navMenu()) nav->showTouchEnabledDelay(kLastDishBlock);
+    if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kLastDishBlock);
     delayExecute(this, kCloseDelay, [this] { showCheckInLayer(true); });
 }

@@ -72,7 +72,7 @@ void HallForm::addWindowHint() {
 // The window is at the far end of the room: the hand taps it when it is in sight, else the
 // arrow that leads there.
 void HallForm::showPreparationHint() {
-    UIGuideForm* guide = guideForm();
+    UIGuideForm* guide = hallGuideForm();
     Widget* window = getChildWidgetByName(root_, "Panel_Window");
     if (!guide || !window || !window->getChildByTag(kTaskWindow)) return;
     const engine::Rect seen = GTools::toWorldRect(window);
@@ -87,7 +87,7 @@ void HallForm::showPreparationHint() {
 }
 
 void HallForm::finishWindowClean(const std::any& object) {
-    if (NavMenuForm* nav = navMenu()) nav->showTouchEnabledDelay(kTaskBlock);
+    if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kTaskBlock);
     const int* id = std::any_cast<int>(&object);
     if (hallMode != HALL_MODE_PREPARING || !id || pendingTasks.empty()) return;
     pendingTasks.erase(pendingTasks.begin());
@@ -98,13 +98,13 @@ void HallForm::finishWindowClean(const std::any& object) {
     if (!pendingTasks.empty()) return;
     guideType = 2;
     hallMode = HALL_MODE_OPEN;
-    if (NavMenuForm* nav = navMenu()) nav->delayEnableBack(kOpenSignBackBlock);
+    if (NavMenuForm* nav = hallNavMenu()) nav->delayEnableBack(kOpenSignBackBlock);
     delayExecute(this, kOpenSignDelay, [this] { showShopOpenAnimation(); });
 }
 
 void HallForm::showShopOpenAnimation() {
     if (isDayStarted)
-        if (NavMenuForm* nav = navMenu()) nav->showNoneMenu();
+        if (NavMenuForm* nav = hallNavMenu()) nav->showNoneMenu();
     const engine::Size window = getWindowSize();
     addParticleOnNode(kStarParticle, this, {window.width / 2, window.height / 2}, kStarZ);
     SoundManage::instance()->playSound(kSoundSign);
@@ -115,7 +115,7 @@ void HallForm::showShopCloseAnimation() {
     if (isDayStarted) {
         if (scrollView_) scrollView_->setTouchEnabled(false);
         scrollToLeftEnd();
-        if (NavMenuForm* nav = navMenu()) nav->showNoneMenu();
+        if (NavMenuForm* nav = hallNavMenu()) nav->showNoneMenu();
     }
     SoundManage::instance()->playSound(kSoundSign);
     unschedule("HallForm::spawn");
@@ -161,7 +161,7 @@ void HallForm::showShopSign(bool opening) {
             button->setTouchEnabled(false);
             closePopNode([this, opening] {
                 if (opening) return shopOpened();
-                if (NavMenuForm* nav = navMenu()) nav->showHallMenu();
+                if (NavMenuForm* nav = hallNavMenu()) nav->showHallMenu();
                 finishOneDay();
             });
         }
@@ -171,7 +171,7 @@ void HallForm::showShopSign(bool opening) {
 void HallForm::shopOpened() {
     removePopNode();
     hideSubWidgetByName(root_, "Panel_Pop");
-    if (NavMenuForm* nav = navMenu()) nav->showHallMenu();
+    if (NavMenuForm* nav = hallNavMenu()) nav->showHallMenu();
     hallMode = HALL_MODE_OPEN;
     guideType = 2;
     setHallSign(true);

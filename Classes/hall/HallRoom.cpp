@@ -1,0 +1,16 @@
+// The café's menu bar and guide overlay as the parts of the hall find them.
+#include "hall/HallRoom.h"
+
+#include "app/GameScene.h"
+#include "frame/UIGuideForm.h"
+#include "frame/UIManager.h"
+#include "hall/NavMenuForm.h"
+
+NavMenuForm* hallNavMenu() {
+    GameScene* cafe = GameScene::running();
+    return cafe ? dynamic_cast<NavMenuForm*>(cafe->getNavForm()) : nullptr;
+}
+
+UIGuideForm* hallGuideForm() {
+    return UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
+}

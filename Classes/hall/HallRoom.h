@@ -1,0 +1,25 @@
+// What every part of the hall shares: the room's layout, the hall form that runs the parts'
+// delays and effects (so that they go with the hall), and the hall's hint timer. Each part owns
+// its own state; it reaches the others only through what the hall hands it.
+#pragma once
+
+#include <functional>
+
+class Form;
+class NavMenuForm;
+class UIGuideForm;
+namespace engine {
+class Node;
+}
+
+struct HallRoom {
+    Form* form = nullptr;          // the hall itself; not owned
+    engine::Node* root = nullptr;  // the hall's layout, a child of the hall; not owned
+    // The hint shows again after a still moment; cancelling drops it and hides the hand.
+    std::function<void()> showGuide;
+    std::function<void()> cancelGuide;
+};
+
+// The café's menu bar and guide overlay while the café scene runs; null otherwise.
+NavMenuForm* hallNavMenu();
+UIGuideForm* hallGuideForm();
