@@ -24,9 +24,7 @@ GameScene* GameScene::running() {
     return dynamic_cast<GameScene*>(engine::Director::instance().getRunningScene());
 }
 
-GameScene::~GameScene() {
-    if (hallForm_) hallForm_->release();
-}
+GameScene::~GameScene() = default;
 
 bool GameScene::init() {
     if (!Scene::init()) return false;
@@ -36,7 +34,6 @@ bool GameScene::init() {
     menuForm_ = dynamic_cast<GameMenu*>(snack::ContentForms::make(WINDOW_ID_NAV_MENU));
     if (menuForm_) addChild(menuForm_, kZMenu);
     hallForm_ = snack::ContentForms::make(WINDOW_ID_HALL);
-    if (hallForm_) hallForm_->retain();
     showWinForm(WINDOW_ID_HALL);
     return true;
 }
@@ -68,7 +65,7 @@ void GameScene::finishLoading() {
     removeContentForm();
     SoundManage::instance()->stopSound();
     Form* next = currentWindow_ == WINDOW_ID_HALL
-                     ? hallForm_
+                     ? hallForm_.get()
                      : snack::ContentForms::make(static_cast<WINDOW_ID>(currentWindow_));
     // A form that could not be built (broken resources) leaves the café without content.
     if (!next) return;

@@ -3,6 +3,7 @@
 // content form but the hall is preceded by the 1.3 s loading screen.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "frame/WindowId.h"
 
@@ -25,7 +26,7 @@ public:
 
     [[nodiscard]] GameMenu* getNavForm() const { return menuForm_; }
     [[nodiscard]] Form* getGuideForm() const { return guideForm_; }
-    [[nodiscard]] Form* getHallForm() const { return hallForm_; }
+    [[nodiscard]] Form* getHallForm() const { return hallForm_.get(); }
     [[nodiscard]] Form* getContentForm() const { return contentForm_; }
     [[nodiscard]] int getCurrentForm() const { return currentWindow_; }
     void setCurrentForm(int id) { currentWindow_ = id; }
@@ -37,8 +38,8 @@ private:
     void showContent(Form* form);
 
     int currentWindow_ = WINDOW_ID_NONE;
-    Form* hallForm_ = nullptr;     // retained for the scene's life
-    Form* contentForm_ = nullptr;  // a child at z 1, or null
+    engine::RefPtr<Form> hallForm_;  // kept for the scene's life, also while hidden
+    Form* contentForm_ = nullptr;    // a child at z 1, or null
     Form* guideForm_ = nullptr;
     GameMenu* menuForm_ = nullptr;
 };

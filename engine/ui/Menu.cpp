@@ -23,9 +23,7 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
 
 Menu::Menu() = default;
 
-Menu::~Menu() {
-    if (listener_) listener_->release();
-}
+Menu::~Menu() = default;
 
 bool Menu::init() {
     if (!Layer::init()) return false;
@@ -36,7 +34,6 @@ bool Menu::init() {
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
     listener_ = EventListenerTouchOneByOne::create();
-    listener_->retain();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* t, Event*) { return touchBegan(t); };
     listener_->onTouchMoved = [this](Touch* t, Event*) { touchMoved(t); };
@@ -49,8 +46,8 @@ bool Menu::init() {
 void Menu::onEnter() {
     Layer::onEnter();
     if (!listener_->isRegistered()) {
-        Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_,
-                                                                                         this);
+        Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+            listener_.get(), this);
     }
 }
 

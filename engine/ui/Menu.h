@@ -41,7 +41,7 @@ private:
     void touchMoved(Touch* touch);
     void touchEnded(Touch* touch, bool activate);
 
-    EventListenerTouchOneByOne* listener_ = nullptr;  // retained
+    RefPtr<EventListenerTouchOneByOne> listener_;
     RefPtr<MenuItem> selected_;
     bool tracking_ = false;
     bool enabled_ = true;

@@ -14,9 +14,7 @@ const char* onOff(bool on) {
 
 Widget::Widget() = default;
 
-Widget::~Widget() {
-    if (listener_) listener_->release();
-}
+Widget::~Widget() = default;
 
 // Widgets sit on their centre, as pictures and texts usually are placed; panels on their
 // corner.

@@ -121,7 +121,7 @@ private:
     void propagate(TouchEventType type, Touch* touch);
     [[nodiscard]] bool hitsVisibleArea(Vec2 worldPoint) const;
 
-    EventListenerTouchOneByOne* listener_ = nullptr;  // retained while it exists
+    RefPtr<EventListenerTouchOneByOne> listener_;  // made at the first touch registration
     bool touchEnabled_ = false;
     bool swallowTouches_ = true;
     bool propagateTouches_ = true;

@@ -31,7 +31,6 @@ void Widget::setSwallowTouches(bool swallow) {
 void Widget::registerListener() {
     if (!listener_) {
         listener_ = EventListenerTouchOneByOne::create();
-        listener_->retain();
         using namespace std::placeholders;
         listener_->onTouchBegan = std::bind(&Widget::onTouchBegan, this, _1, _2);
         listener_->onTouchMoved = std::bind(&Widget::onTouchMoved, this, _1, _2);
@@ -40,14 +39,14 @@ void Widget::registerListener() {
     }
     listener_->setSwallowTouches(swallowTouches_);
     if (!listener_->isRegistered()) {
-        Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_,
-                                                                                         this);
+        Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+            listener_.get(), this);
     }
 }
 
 // A finger held at that moment hears nothing more; the pressed look goes with it.
 void Widget::unregisterListener() {
-    if (listener_) Director::instance().getEventDispatcher().removeEventListener(listener_);
+    if (listener_) Director::instance().getEventDispatcher().removeEventListener(listener_.get());
     claimed_ = tracking_ = false;
     setHighlighted(false);
 }
