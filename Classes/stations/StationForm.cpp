@@ -190,7 +190,7 @@ FQListView* StationForm::addIngredientList(int decorateType) {
 }
 
 void StationForm::showSelected(FQListItem* item) {
-    if (list_ && item) list_->selectItemsWithId(item->getFId());
+    if (list_) list_->selectItemsWithId(item ? item->getFId() : 0);
 }
 
 void StationForm::refresh(const std::any&) {

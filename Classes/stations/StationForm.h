@@ -57,7 +57,7 @@ public:
     // --- the ingredient list of a decorating station ---
     // A tap on an unlocked item of the list: the station's choice, then showSelected.
     virtual void onSelectedItem(FQListItem* item) { (void)item; }
-    // Marks the items of the tapped item's decoration in the list.
+    // Marks the items of the tapped item's decoration in the list; null unmarks them all.
     virtual void showSelected(FQListItem* item);
     // An item unlocked elsewhere loses its lock mark.
     void refresh(const std::any& object) override;

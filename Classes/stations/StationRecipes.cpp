@@ -5,6 +5,8 @@
 #include "stations/MakeCoffeeBoilForm.h"
 #include "stations/MakeCoffeeDecorateForm.h"
 #include "stations/MakeCoffeeGrindForm.h"
+#include "stations/MakeCookieBakeForm.h"
+#include "stations/MakeCookieRollForm.h"
 #include "stations/MakeCupCakeBakeForm.h"
 #include "stations/MakeCupCakeDecorateForm.h"
 #include "stations/MakeCupCakeStirForm.h"
@@ -33,8 +35,10 @@ constexpr std::array kCoffee{
                 "ui/UI_MakeCoffee_Decorate.csb", &make<MakeCoffeeDecorateForm>},
 };
 constexpr std::array kCookie{
-    StationStep{WINDOW_ID_COOKIE_ROLL, "MakeCookieRollForm", "ui/UI_MakeCookie_Roll.csb", nullptr},
-    StationStep{WINDOW_ID_COOKIE_BAKE, "MakeCookieBakeForm", "ui/UI_MakeCookie_Bake.csb", nullptr},
+    StationStep{WINDOW_ID_COOKIE_ROLL, "MakeCookieRollForm", "ui/UI_MakeCookie_Roll.csb",
+                &make<MakeCookieRollForm>},
+    StationStep{WINDOW_ID_COOKIE_BAKE, "MakeCookieBakeForm", "ui/UI_MakeCookie_Bake.csb",
+                &make<MakeCookieBakeForm>},
 };
 constexpr std::array kCupCake{
     StationStep{WINDOW_ID_CUPCAKE_STIR, "MakeCupCakeStirForm", "ui/UI_MakeCupCake_Stir.csb",
