@@ -59,9 +59,9 @@ CommandResult expectHost(const std::string& arguments) {
     return CommandResult::failure("no call of " + arguments);
 }
 
-// "snack N", "coffee CUP FOAM", "cupcake CREAM", "pizza T1 T2 T3", "sandwich F1 F2 F3" or
-// "donut S,C S,C ...": the current job's snack type or the choices a snack's stations wrote
-// (each donut's sauce and candy).
+// "snack N", "coffee CUP FOAM", "cupcake CREAM", "pizza T1 T2 T3", "sandwich F1 F2 F3",
+// "donut S,C S,C ..." or "cookie S S ...": the current job's snack type or the choices a snack's
+// stations wrote (each donut's sauce and candy, each cookie's shape).
 std::string describeJob(const std::string& what) {
     const Player* job = Player::getInstance();
     const auto numbers = [&what](std::initializer_list<int> values) {
@@ -76,6 +76,11 @@ std::string describeJob(const std::string& what) {
         std::string text = what;
         for (const DonutData& d : job->donutDatas)
             text += " " + std::to_string(d.sauce) + "," + std::to_string(d.candy);
+        return text;
+    }
+    if (what == "cookie") {
+        std::string text = what;
+        for (const CookieData& c : job->cookDatas) text += " " + std::to_string(c.shape);
         return text;
     }
     if (what == "sandwich") {
@@ -96,10 +101,11 @@ std::string checkJob(const std::string& arguments) {
     if (what == "donut") return words >> word ? "" : "usage: expect job donut S,C S,C S,C S,C";
     int value = 0, read = 0;
     while (words >> value) ++read;
-    const bool fine = count > 0 && read == count && words.eof();
+    // The cookies are as many as the job holds, one shape each.
+    const bool fine = (count > 0 ? read == count : what == "cookie" && read > 0) && words.eof();
     return fine ? ""
                 : "usage: expect job snack N | coffee CUP FOAM | cupcake CREAM | pizza T1 T2 T3 | "
-                  "sandwich F1 F2 F3 | donut S,C ...";
+                  "sandwich F1 F2 F3 | donut S,C ... | cookie S S ...";
 }
 
 CommandResult expectJob(const std::string& arguments) {

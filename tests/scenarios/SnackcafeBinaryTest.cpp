@@ -283,6 +283,27 @@ TEST_F(Snackcafe, ADonutOrderIsCookedServedAndPaidByTouchesOnly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// A cookie order from a new data folder by touches only, from the morning through the five
+// strokes of the pin, the four cuts (one shape unlocked by the demo video) and the oven to the
+// cookies served as the job holds them and paid for with their shapes (seed 1 seats a first
+// customer who wants the cookies). Its places are design points and widget names, so it is
+// played at 960x640 and at 1920x1080; with $SNACK_SHOTS_DIR set each size's pictures go to a
+// folder of their own there.
+TEST_F(Snackcafe, ACookieOrderIsCookedServedAndPaidByTouchesOnlyAtTwoSizes) {
+    const char* shots = std::getenv("SNACK_SHOTS_DIR");
+    for (const std::string size : {"960x640", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        testing_support::TempDir folder;
+        const std::string pictures = shots ? std::string(shots) + "/" + size : folder.path();
+        std::filesystem::create_directories(pictures);
+        const Outcome run = runProgram(
+            "--headless --demo-ads --size " + size + " --clock 1767252600 --seed 1 --data '" +
+                folder.path() + "' --script '" + scriptPath("cookie_order.script").string() + "'",
+            pictures);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    }
+}
+
 // A cupcake order from a new data folder: the morning, a customer who wants the cupcake (seed
 // 4), the three stations, the cupcake served with its cream and paid for.
 TEST_F(Snackcafe, ACupcakeOrderIsCookedServedAndPaidByTouchesOnly) {
