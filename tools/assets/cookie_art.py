@@ -9,6 +9,7 @@ per picture under assets/art/imgs/snacks/cookie/; the build renders them to res/
 
 Sizes and the points the layouts rely on are in tools/assets/cookie_layouts.py.
 """
+import math
 import os
 import sys
 
@@ -16,8 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from snack_art import ART, DOUGH, INK, WOOD, drop_shadow, shape  # noqa: E402
 
 DIR = "imgs/snacks/cookie/"
-STEEL = ("#DCEAF2", "#B3CAD8", "#6F8FA8", "#FFFFFF")
-PAPER = ("#FFF8E8", "#F3E6C8", "#DCC8A0", "#FFFFFF")
+STEEL = ("#C3D0DA", "#9AAEBD", "#5E7385", "#EEF4F8")
+PAPER = ("#FFF9EE", "#F0E4CE", "#D6C4A2", "#FFFFFF")
 DOUGH_SIDE = ("#F7D58E", "#E8BF74", "#D3A55C", "#FFF1C8")
 PIN = ("#F2C48A", "#DDA263", "#B87B42", "#FFE6C0")
 
@@ -41,6 +42,18 @@ def rounded(cx, cy, rx, ry, r):
             f"Q{x0:.1f} {y1:.1f} {x0:.1f} {y1 - r:.1f} L{x0:.1f} {y0 + r:.1f} Q{x0:.1f} {y0:.1f} {x0 + r:.1f} {y0:.1f} Z")
 
 
+def superellipse(cx, cy, rx, ry, n, steps=96):
+    """|x/rx|^n + |y/ry|^n = 1 around (cx, cy): an ellipse for n = 2, squarer as n grows."""
+    pts = []
+    for k in range(steps):
+        a = 2 * math.pi * k / steps
+        c, s = math.cos(a), math.sin(a)
+        x = cx + rx * math.copysign(abs(c) ** (2 / n), c)
+        y = cy + ry * math.copysign(abs(s) ** (2 / n), s)
+        pts.append(f"{x:.1f},{y:.1f}")
+    return "M" + " L".join(pts) + " Z"
+
+
 def board():
     """480 x 320: the wooden pastry board lying on the worktop, floured in the middle."""
     top = shape(rounded(240, 150, 232, 140, 34), WOOD, shade=(-4, -8), hi="M40 40 Q46 20 80 16",
@@ -60,12 +73,12 @@ def dough(stage):
     t = stage / (STAGES - 1)
     rx, ry = 92 + t * 112, 64 + t * 62
     side = 34 - t * 28                     # how much of the dough's side shows under its top
-    corner = min(rx, ry) * (1.0 - 0.62 * t)
+    n = 2.0 + 3.6 * t                      # round lump to a sheet with rounded corners
     cx, cy = DOUGH_W / 2, DOUGH_H / 2 - side / 2
     out = drop_shadow(cx + 4, cy + ry + side - 2, rx * 0.98, 10 - t * 4)
-    out += shape(rounded(cx, cy + side, rx, ry, corner), DOUGH_SIDE, shade=None, stroke=3)
-    hi = f"M{cx - rx * 0.7:.0f} {cy - ry * 0.45:.0f} Q{cx - rx * 0.55:.0f} {cy - ry * 0.8:.0f} {cx - rx * 0.2:.0f} {cy - ry * 0.86:.0f}"
-    out += shape(rounded(cx, cy, rx, ry, corner), DOUGH, shade=(-3, -5 + t * 3), hi=hi, hi_w=6 - t * 2)
+    out += shape(superellipse(cx, cy + side, rx, ry, n), DOUGH_SIDE, shade=None, stroke=3)
+    hi = f"M{cx - rx * 0.62:.0f} {cy - ry * 0.42:.0f} Q{cx - rx * 0.5:.0f} {cy - ry * 0.74:.0f} {cx - rx * 0.18:.0f} {cy - ry * 0.8:.0f}"
+    out += shape(superellipse(cx, cy, rx, ry, n), DOUGH, shade=(-3, -5 + t * 3), hi=hi, hi_w=6 - t * 2)
     # The pin's tracks across the sheet, fainter as it gets smooth; a few specks of flour.
     for k in range(stage):
         y = cy - ry * 0.6 + k * ry * 0.3
@@ -74,7 +87,7 @@ def dough(stage):
     for x, y in [(-0.5, -0.2), (0.3, -0.4), (0.55, 0.3), (-0.2, 0.45), (0.05, 0.05), (-0.65, 0.35)]:
         out += f'<circle cx="{cx + x * rx:.1f}" cy="{cy + y * ry:.1f}" r="2" fill="{DOUGH[2]}" opacity="0.7"/>'
     if stage == 0:
-        out += f'<ellipse cx="{cx - 20}" cy="{cy - 30}" rx="26" ry="12" fill="{DOUGH[3]}" opacity="0.8"/>'
+        out += f'<ellipse cx="{cx - 24}" cy="{cy - 26}" rx="24" ry="11" fill="{DOUGH[3]}" opacity="0.8"/>'
     return out
 
 

@@ -123,6 +123,14 @@ TEST_F(CookieStationsTest, TheDoughTakesFiveStrokesAndNoSixth) {
                       .end);
         if (n == 3) shot("cookie_roll_2_stroke");
         lift(finger);
+        if (n == 1) {
+            // When the dough's animation ends the pin shows again at the dough, gliding home.
+            for (int i = 0; i < 60 && !form->getPin()->isVisible(); ++i) frame();
+            ASSERT_TRUE(form->getPin()->isVisible());
+            const Vec2 at = GTools::toWorldPoint(form->getPin());
+            EXPECT_LT(at.distance(GTools::toWorldPoint(form->getDoughCatch())), 40);
+            EXPECT_GT(at.distance(form->getPin()->getParent()->convertToWorldSpace(home)), 100);
+        }
         seconds(1.0f);
         EXPECT_TRUE(form->getPin()->isVisible());
         EXPECT_FALSE(form->isBusy());
@@ -287,6 +295,9 @@ TEST_F(CookieStationsTest, TheTraysShowTheJobsCookiesRawThenBaked) {
         }
         EXPECT_FALSE(form->getOvenTimer().isBaking());
         EXPECT_LE(waited, 8 * 60 + 10);
+        // A wait past the second mark ends on the worried face; the cookies are the same.
+        EXPECT_EQ(form->getOvenTimer().getFace(), waited > 5 * 60 + 5 ? 2 : 1);
+        check(3);
         ASSERT_NE(UIManager::instance()->findForm(WINDOW_ID_WELLDONE), nullptr);
         seconds(1.1f);
         if (full) shot("cookie_bake_4_welldone");
