@@ -4,12 +4,12 @@
 
 #include "bridge/SoundManage.h"
 #include "engine/core/Actions.h"
+#include "frame/Form.h"
 #include "frame/GTools.h"
 #include "frame/Particles.h"
 #include "frame/ToolDrag.h"
 #include "frame/UIGuideForm.h"
 #include "hall/HallDishWashing.h"
-#include "hall/HallForm.h"
 #include "hall/HallRoom.h"
 
 using engine::ui::Widget;
@@ -23,7 +23,7 @@ constexpr int kDoneParticleZ = 14;
 }  // namespace
 
 engine::Node* HallDishWashing::seatDish() const {
-    return hall_->getSeatDish(seat_);
+    return getSeatDish(seat_);
 }
 
 engine::Node* HallDishWashing::seatPart(const char* name) const {
@@ -39,14 +39,14 @@ void HallDishWashing::showTableDish(bool shown) {
 void HallDishWashing::onTouchDirtyDish(TouchType type) {
     if (inSink_ || !seatDish()) return;
     if (type == TouchType::BEGAN) {
-        hall_->cancelGuide();
+        room_.cancelGuide();
         dish_->stopAllActions();
         snack::moveUnderFinger(dish_, dish_->getTouchBeganPosition());
         dish_->setOpacity(255);
         showTableDish(false);
         SoundManage::instance()->playSound(RES_SOUND_BUTTON);
     } else if (type == TouchType::MOVED) {
-        hall_->cancelGuide();
+        room_.cancelGuide();
         snack::moveUnderFinger(dish_, dish_->getTouchMovePosition());
         checkDirtyDish();
     } else {
@@ -56,14 +56,14 @@ void HallDishWashing::onTouchDirtyDish(TouchType type) {
 
 // A drop outside the sink: the dish goes back and the table shows it again.
 void HallDishWashing::releaseDish() {
-    hall_->restoreWidgetPosition(dish_, kReturn);
-    hall_->delayExecute(dish_, kReturn, [this] {
+    room_.form->restoreWidgetPosition(dish_, kReturn);
+    room_.form->delayExecute(dish_, kReturn, [this] {
         if (inSink_) return;
         dish_->setOpacity(0);
         showTableDish(true);
     });
-    hall_->delayExecute(dish_, kHintAgain, [this] {
-        if (!inSink_) hall_->showGuide();
+    room_.form->delayExecute(dish_, kHintAgain, [this] {
+        if (!inSink_) room_.showGuide();
     });
 }
 
@@ -86,7 +86,7 @@ void HallDishWashing::checkDirtyDish() {
                                      if (dishCopy_) dishCopy_->setVisible(false);
                                      dish_->setOpacity(255);
                                      dish_->setScale(1);
-                                     hall_->restoreWidgetPosition(dish_, kReturn);
+                                     room_.form->restoreWidgetPosition(dish_, kReturn);
                                      showWaterClean();
                                  })));
 }
@@ -97,32 +97,32 @@ void HallDishWashing::showWaterClean() {
     const engine::Vec2 home =
         brush_->getParent() ? brush_->getParent()->convertToNodeSpace(world) : world;
     brush_->stopAllActions();
-    brush_->setPosition(-hall_->getWindowSize().width, home.y);
+    brush_->setPosition(-room_.form->getWindowSize().width, home.y);
     brush_->setVisible(true);
     brush_->runAction(engine::Sequence::create(engine::MoveTo::create(kBrushFly, home),
                                                engine::CallFunc::create([this] {
                                                    Form::setHomePosition(brush_);
                                                    brush_->setTouchEnabled(true);
-                                                   hall_->setGuideType(kGuideBrush);
-                                                   hall_->showGuide();
+                                                   room_.setGuideType(kGuideBrush);
+                                                   room_.showGuide();
                                                })));
 }
 
 void HallDishWashing::onTouchBrush(TouchType type) {
-    if (!seatDish() || hall_->getGuideType() != kGuideBrush) return;
+    if (!seatDish() || room_.guideType() != kGuideBrush) return;
     if (type == TouchType::BEGAN) {
-        hall_->cancelGuide();
+        room_.cancelGuide();
         brush_->stopAllActions();
         snack::moveUnderFinger(brush_, brush_->getTouchBeganPosition());
         SoundManage::instance()->playSound(RES_SOUND_BUTTON);
     } else if (type == TouchType::MOVED) {
-        hall_->cancelGuide();
+        room_.cancelGuide();
         snack::moveUnderFinger(brush_, brush_->getTouchMovePosition());
         checkBrush();
     } else {
-        hall_->restoreWidgetPosition(brush_, kReturn);
-        hall_->delayExecute(brush_, kHintAgain, [this] {
-            if (hall_->getGuideType() == kGuideBrush) hall_->showGuide();
+        room_.form->restoreWidgetPosition(brush_, kReturn);
+        room_.form->delayExecute(brush_, kHintAgain, [this] {
+            if (room_.guideType() == kGuideBrush) room_.showGuide();
         });
     }
 }
@@ -135,7 +135,7 @@ void HallDishWashing::checkBrush() {
     if (!scrubSoundLocked_) {
         scrubSoundLocked_ = true;
         SoundManage::instance()->playSound(RES_SOUND_SCRUB);
-        hall_->delayExecute(hall_, kScrubSoundGap, [this] { scrubSoundLocked_ = false; });
+        room_.form->delayExecute(room_.form, kScrubSoundGap, [this] { scrubSoundLocked_ = false; });
     }
     if (stain->getOpacity() == 0) finishWashing();
 }
@@ -146,34 +146,32 @@ void HallDishWashing::finishWashing() {
     brush_->setTouchEnabled(false);
     seatDish()->setVisible(false);
     if (engine::Node* stain = seatPart("Panel_Item_Water")) stain->setOpacity(255);
-    hall_->setGuideType(kGuideCustomers);
+    room_.setGuideType(kGuideCustomers);
     seat_ = 0;
-    hall_->delayExecute(hall_, kDoneDelay, [this] {
+    room_.form->delayExecute(room_.form, kDoneDelay, [this] {
         brush_->setVisible(false);
         hideCleanDish();
-        const engine::Size window = hall_->getWindowSize();
-        hall_->addParticleOnNode(kParticleAllDone, hall_, {window.width / 2, window.height / 2},
-                                 kDoneParticleZ);
+        const engine::Size window = room_.form->getWindowSize();
+        room_.form->addParticleOnNode(kParticleAllDone, room_.form,
+                                      {window.width / 2, window.height / 2}, kDoneParticleZ);
         SoundManage::instance()->playSound(RES_SOUND_STEP_DONE);
-        if (hall_->getServedCount() >= HallForm::GetMaxTaskPerDay() && waiting_.empty() &&
-            !hall_->dishesStillComing())
-            hall_->onLastDishWashed();
+        if (waiting_.empty() && washed_) washed_();
     });
 }
 
 // The hall stays dimmed when another checked-out seat waits for the sink.
 void HallDishWashing::hideCleanDish() {
-    if (waiting_.empty()) Form::hideSubWidgetByName(hall_->getRoot(), "Panel_Shadow");
+    if (waiting_.empty()) Form::hideSubWidgetByName(room_.root, "Panel_Shadow");
     dish_->setVisible(false);
     sink_->stopAllActions();
     sink_->runAction(engine::Sequence::create(
-        engine::MoveBy::create(kSinkSlide, {-3 * hall_->getWindowSize().width, 0}),
+        engine::MoveBy::create(kSinkSlide, {-3 * room_.form->getWindowSize().width, 0}),
         engine::CallFunc::create([this] {
             busy_ = false;
-            if (waiting_.empty()) return hall_->showGuide();
+            if (waiting_.empty()) return room_.showGuide();
             const int next = waiting_.front();
             waiting_.pop_front();
-            if (!showCleanDish(next)) Form::hideSubWidgetByName(hall_->getRoot(), "Panel_Shadow");
+            if (!showCleanDish(next)) Form::hideSubWidgetByName(room_.root, "Panel_Shadow");
         })));
 }
 

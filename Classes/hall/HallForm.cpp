@@ -37,7 +37,13 @@ bool HallForm::init() {
     root_ = engine::LayoutReader::createNode(kLayout);
     if (!root_) return false;
     addChild(root_, 0);
-    room_ = {this, root_, [this] { showGuide(); }, [this] { cancelGuide(); }};
+    room_ = {this,
+             root_,
+             [this] { showGuide(); },
+             [this] { cancelGuide(); },
+             [this](int type) { guideType = type; },
+             [this] { return guideType; },
+             [this](engine::Node* node) { moveToScreenCenter(node); }};
     panelGame_ = getChildWidgetByName(root_, "Panel_Game");
     buildLayout();
     registerNotifications();
@@ -161,5 +167,5 @@ FinalSnake* HallForm::getSeatSnack(int seat) const {
 }
 
 engine::Node* HallForm::getSeatDish(int seat) const {
-    return seat >= 1 && seat <= kSeats ? seatDishes[seat - 1] : nullptr;
+    return dishWashing_ ? dishWashing_->getSeatDish(seat) : nullptr;
 }

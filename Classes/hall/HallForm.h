@@ -121,7 +121,6 @@ private:
     void placeSeats();
     void placeScrollHints();
     void updateScrollHints();
-    void placeDishWashing();
     void placeTouchPanels();
     void addWaiter();
     void registerNotifications();
@@ -158,6 +157,7 @@ private:
     void creditCoins(int coins);
     // Dish washing of that seat; starts 5 s after the check-out tap.
     void startCleanDish(int seat);
+    void onDishWashed();
     [[nodiscard]] RoleArmature* guideCustomer(engine::Vec2* point) const;
 
     HallRoom room_;  // what the parts share: the hall, its layout and its hint
@@ -175,7 +175,6 @@ private:
     std::vector<RoleArmature*> customers;  // retained; in creation order
     std::array<bool, kBarSlots> barBusy{};
     std::array<FinalSnake*, kSeats> seatSnacks{};
-    std::array<engine::Node*, kSeats> seatDishes{};
     RoleArmature* checkoutCustomer = nullptr;
     int guideType = 2;
     bool isScrollFollowing = false;

@@ -60,7 +60,7 @@ void HallForm::buildLayout() {
     placeScrollView();
     placeSeats();
     placeScrollHints();
-    placeDishWashing();
+    dishWashing_ = std::make_unique<HallDishWashing>(room_, [this] { onDishWashed(); });
     placeTouchPanels();
     floorCleaning_ =
         std::make_unique<HallFloorCleaning>(room_, [this] { showDailyWorkBeforeShopOpened(); });
@@ -103,13 +103,6 @@ void HallForm::placeSeats() {
                 seatSnacks[seat - 1] = snack;
             }
         }
-        std::snprintf(name, sizeof name, "FileNode_Snake%d_0", seat);
-        if (Widget* dish = getChildWidgetByName(root_, name)) {
-            dish->setVisible(false);
-            dish->setTag((seat + 1) / 2);  // its desk, for the washing
-            setHomePosition(dish);
-            seatDishes[seat - 1] = dish;
-        }
     }
 }
 
@@ -128,17 +121,6 @@ void HallForm::placeScrollHints() {
             timeline->play(loops[i], true);
         }
     }
-}
-
-// The sink waits a window's width to the left until a dish is washed.
-void HallForm::placeDishWashing() {
-    if (Widget* sink = getChildWidgetByName(root_, "Panel_CleanDish")) {
-        sink->setPositionX(-getWindowSize().width);
-        setHomePosition(sink);
-    }
-    hideSubWidgetByName(root_, "Panel_Dish");
-    hideSubWidgetByName(root_, "Img_CleanBrush");
-    dishWashing_ = std::make_unique<HallDishWashing>(this);
 }
 
 void HallForm::placeTouchPanels() {

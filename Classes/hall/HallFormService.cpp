@@ -120,6 +120,11 @@ void HallForm::startCleanDish(int seat) {
     if (panelShadow_) panelShadow_->setVisible(false);
 }
 
+// A dish is clean and no other waits for the sink: when it was the day's last, the closing.
+void HallForm::onDishWashed() {
+    if (servedCount >= GetMaxTaskPerDay() && !dishesStillComing()) onLastDishWashed();
+}
+
 // The day's last dish is clean: the closing check-in.
 void HallForm::onLastDishWashed() {
     if (closingStarted_) return;

@@ -18,6 +18,11 @@ struct HallRoom {
     // The hint shows again after a still moment; cancelling drops it and hides the hand.
     std::function<void()> showGuide;
     std::function<void()> cancelGuide;
+    // Which hint the timer shows: 1 the floor, 2 the customers, 3 and 4 the dish washing.
+    std::function<void(int)> setGuideType;
+    std::function<int()> guideType;
+    // Scrolls the room so that the node is in the middle of the window, as far as it goes.
+    std::function<void(engine::Node*)> bringIntoView;
 };
 
 // The café's menu bar and guide overlay while the café scene runs; null otherwise.

@@ -89,10 +89,11 @@ TEST_F(DishWashingTest, TheSinkComesWithACopyOfTheDirtyDish) {
     Widget* dirty = seatPart("Panel_Item_Dirty");
     ASSERT_NE(dirty, nullptr);
     EXPECT_EQ(hiddenPieces(dirty), 1);
-    EXPECT_FALSE(dirty->getChildren().at(dirty->getTag())->isVisible());
+    const size_t leftOut = static_cast<size_t>(hall->getDishWashing()->getLeftOutCrumb(kSeat));
+    EXPECT_FALSE(dirty->getChildren().at(leftOut)->isVisible());
     Widget* copy = Widget::seekWidgetByName(part("FileNode_Dish"), "Panel_Item_Dirty");
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->getTag(), dirty->getTag());
+    EXPECT_FALSE(copy->getChildren().at(leftOut)->isVisible());
     EXPECT_EQ(hiddenPieces(copy), 1);
     EXPECT_TRUE(part("Panel_Dish")->isVisible());
     EXPECT_EQ(part("Panel_Dish")->getOpacity(), 0);
@@ -186,7 +187,10 @@ TEST_F(DishWashingTest, ASeatCheckedOutMeanwhileIsWashedNext) {
     EXPECT_TRUE(part("Panel_Shadow")->isVisible());
     seconds(1.1f);
     EXPECT_EQ(hall->getDishWashing()->getWashingSeat(), 3);
-    EXPECT_EQ(part("Panel_Dish")->getTag(), 3);
+    // The dish in the hand is seat 3's: it lies over that seat's dish.
+    const Vec2 inHand = GTools::toWorldPoint(part("Panel_Dish"));
+    EXPECT_NEAR(inHand.x, GTools::toWorldPoint(hall->getSeatDish(3)).x, 1);
+    EXPECT_NEAR(inHand.y, GTools::toWorldPoint(hall->getSeatDish(3)).y, 1);
     EXPECT_EQ(hall->getGuideType(), HallDishWashing::kGuideDish);
     dragIntoSink();
     seconds(2);

@@ -52,7 +52,7 @@ TEST_F(HallFormTest, BuildsTheRoomForTheWindow) {
         EXPECT_FALSE(hall->getSeatSnack(seat)->isVisible());
         ASSERT_NE(hall->getSeatDish(seat), nullptr) << seat;
         EXPECT_FALSE(hall->getSeatDish(seat)->isVisible());
-        EXPECT_EQ(hall->getSeatDish(seat)->getTag(), (seat + 1) / 2);
+        EXPECT_EQ(HallDishWashing::deskOf(seat), (seat + 1) / 2);
     }
     EXPECT_EQ(hall->getHallMode(), HALL_MODE_NEW_DAY);
 }
