@@ -6,7 +6,7 @@ Player* Player::getInstance() {
 }
 
 void Player::reset() {
-    customer = nullptr;
+    customerId = 0;
     snackType = 0;
     coffee = {};
     cookDatas.assign(kCookieCount, CookieData{});

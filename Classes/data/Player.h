@@ -4,8 +4,6 @@
 
 #include <vector>
 
-class RoleArmature;
-
 // A choice n >= 1 picks the n-th decoration of the layer's type; 0 or less leaves it empty.
 struct CoffeeData {
     int cup = 1;
@@ -40,7 +38,9 @@ public:
     static Player* getInstance();
     void reset();
 
-    RoleArmature* customer = nullptr;  // not owned
+    // The customer the job is for, by its id (RoleArmature::getCustomerId); 0 for none. The
+    // customer itself may have gone meanwhile: look it up with jobCustomer().
+    int customerId = 0;
     int snackType = 0;
     CoffeeData coffee;
     std::vector<CookieData> cookDatas;

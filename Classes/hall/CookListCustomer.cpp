@@ -1,14 +1,15 @@
 // Reads the current job's customer for the order list.
 #include "hall/CookListCustomer.h"
 
-#include "data/Player.h"
 #include "hall/RoleArmature.h"
 
 CookListCustomer cookListCustomerOfJob() {
-    RoleArmature* customer = Player::getInstance()->customer;
+    RoleArmature* customer = jobCustomer();
     if (!customer) return {};
     const Role* role = customer->getRole();
-    // The hall keeps the customer alive while its order is being taken.
-    return {role ? role->id : 0, customer->wantedSnack,
-            [customer](bool got) { customer->gotWantedSnack = got; }};
+    // Looked up again when the choice is made: the customer may have gone by then.
+    return {role ? role->id : 0, customer->wantedSnack, [id = customer->getCustomerId()](bool got) {
+                if (RoleArmature* still = RoleArmature::findCustomer(id))
+                    still->gotWantedSnack = got;
+            }};
 }

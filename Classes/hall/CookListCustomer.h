@@ -14,5 +14,5 @@ struct CookListCustomer {
 
 using CookListCustomerSource = std::function<CookListCustomer()>;
 
-// The customer of the current job (Player::customer), or an empty one when the job has none.
+// The customer of the current job (Player::customerId), or an empty one when the job has none.
 CookListCustomer cookListCustomerOfJob();

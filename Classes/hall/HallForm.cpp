@@ -27,9 +27,6 @@ constexpr float kOpenSignBackBlock = 1.2f, kOpenSignDelay = 1;
 
 HallForm::~HallForm() {
     engine::NotificationCenter::instance().removeAllObservers(this);
-    // The job must not keep a customer that goes with the hall.
-    for (RoleArmature* role : customers)
-        if (Player::getInstance()->customer == role) Player::getInstance()->customer = nullptr;
 }
 
 bool HallForm::init() {
@@ -69,7 +66,7 @@ void HallForm::onEnter() {
         playDoor("aniCloseDoor0", false);
         return;
     }
-    restoreCustomers();
+    if (customers_) customers_->restore();
     if (hallMode == HALL_MODE_OPEN) {
         createHeros(0);
         startSpawning();
@@ -92,43 +89,9 @@ void HallForm::onEnter() {
     }
 }
 
-// A customer who was walking while a station was shown stands where it was going.
-void HallForm::restoreCustomers() {
-    for (RoleArmature* role : customers) {
-        switch (role->getRoleStatus()) {
-            case ROLE_STATUS_WALKING:
-                role->finishWalkInstance();
-                break;
-            case ROLE_STATUS_AT_BAR:
-                role->showDialog(1);
-                break;
-            case ROLE_STATUS_SEATED:
-                role->showDialog(0);
-                break;
-            case ROLE_STATUS_EATING:
-                role->showEat();
-                break;
-            case ROLE_STATUS_CHECKOUT:
-                role->showCheckOut();
-                break;
-            default:
-                break;
-        }
-    }
-}
-
 void HallForm::startSpawning() {
     unschedule("HallForm::spawn");
     schedule([this](float dt) { createHeros(dt); }, kSpawnInterval, "HallForm::spawn");
-}
-
-void HallForm::removeCustomers() {
-    for (RoleArmature* role : customers) {
-        if (Player::getInstance()->customer == role) Player::getInstance()->customer = nullptr;
-        role->removeFromParentAndCleanup(true);
-    }
-    customers.clear();
-    checkoutCustomer = nullptr;
 }
 
 void HallForm::openDoorNotify(const std::any& object) {
@@ -158,8 +121,25 @@ void HallForm::onTouchModuleCallback(int windowId) {
     if (GameScene* cafe = GameScene::running()) cafe->showWinForm(windowId);
 }
 
+void HallForm::createHeros(float dt) {
+    (void)dt;
+    if (hallMode != HALL_MODE_PREPARING && customers_) customers_->spawn();
+}
+
+int HallForm::getRandomRoleId() const {
+    return customers_ ? customers_->getRandomRoleId() : 0;
+}
+
+int HallForm::getRandomBarTag() const {
+    return customers_ ? customers_->getRandomBarTag() : 0;
+}
+
+std::vector<RoleArmature*> HallForm::getCustomers() const {
+    return customers_ ? customers_->list() : std::vector<RoleArmature*>{};
+}
+
 bool HallForm::isBarBusy(int slot) const {
-    return slot >= 1 && slot <= kBarSlots && barBusy[slot - 1];
+    return customers_ && customers_->isBarBusy(slot);
 }
 
 FinalSnake* HallForm::getSeatSnack(int seat) const {

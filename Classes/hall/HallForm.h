@@ -17,6 +17,7 @@
 #include "engine/ui/Widget.h"
 #include "frame/Form.h"
 #include "frame/ToolDrag.h"
+#include "hall/HallCustomers.h"
 #include "hall/HallDishWashing.h"
 #include "hall/HallFloorCleaning.h"
 #include "hall/HallRoom.h"
@@ -39,8 +40,8 @@ enum HALL_MODE {
 
 class HallForm : public Form {
 public:
-    static constexpr int kBarSlots = 4;
-    static constexpr int kSeats = 8;
+    static constexpr int kBarSlots = HallCustomers::kBarSlots;
+    static constexpr int kSeats = HallCustomers::kSeats;
     static constexpr float kSpawnInterval = 10;
 
     HallForm() : Form(WINDOW_ID_HALL) {}
@@ -70,7 +71,7 @@ public:
     void createHeros(float dt);
     [[nodiscard]] int getRandomRoleId() const;
     [[nodiscard]] int getRandomBarTag() const;
-    static int GetMaxTaskPerDay();
+    static int GetMaxTaskPerDay() { return HallCustomers::GetMaxTaskPerDay(); }
     void onTouchHeroCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void onTouchHeroChecoutCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void showSnake(const std::any& object);
@@ -99,7 +100,8 @@ public:
     [[nodiscard]] int getServedCount() const { return servedCount; }
     // Checked-out seats whose dish has not reached the sink (or its queue) yet.
     [[nodiscard]] bool dishesStillComing() const { return dishesComing_ > 0; }
-    [[nodiscard]] const std::vector<RoleArmature*>& getCustomers() const { return customers; }
+    // Today's customers in the order they came.
+    [[nodiscard]] std::vector<RoleArmature*> getCustomers() const;
     [[nodiscard]] bool isBarBusy(int slot) const;
     [[nodiscard]] FinalSnake* getSeatSnack(int seat) const;
     [[nodiscard]] engine::Node* getSeatDish(int seat) const;
@@ -124,9 +126,7 @@ private:
     void placeTouchPanels();
     void addWaiter();
     void registerNotifications();
-    void restoreCustomers();
     void playDoor(const char* animation, bool withSound);
-    void removeCustomers();
     void scrollToLeftEnd();
     void jumpScrollTo(float x);
 
@@ -144,11 +144,6 @@ private:
     void showShopSign(bool opening);
     void setHallSign(bool open);
 
-    [[nodiscard]] int drawRoleId(bool controlled) const;
-    [[nodiscard]] int drawSeat() const;
-    [[nodiscard]] int countRole(int roleId) const;
-    [[nodiscard]] bool seatTaken(int seat) const;
-    void addCustomer(int roleId, int slot, int seat);
     void startSpawning();
 
     void serveCurrentJob();
@@ -158,7 +153,6 @@ private:
     // Dish washing of that seat; starts 5 s after the check-out tap.
     void startCleanDish(int seat);
     void onDishWashed();
-    [[nodiscard]] RoleArmature* guideCustomer(engine::Vec2* point) const;
 
     HallRoom room_;  // what the parts share: the hall, its layout and its hint
     engine::Node* root_ = nullptr;
@@ -172,16 +166,15 @@ private:
     int dishesComing_ = 0;
     bool closingStarted_ = false;  // the closing card comes once a day
     bool isDayStarted = false;
-    std::vector<RoleArmature*> customers;  // retained; in creation order
-    std::array<bool, kBarSlots> barBusy{};
     std::array<FinalSnake*, kSeats> seatSnacks{};
-    RoleArmature* checkoutCustomer = nullptr;
+    engine::RefPtr<RoleArmature> checkoutCustomer;
     int guideType = 2;
     bool isScrollFollowing = false;
     std::string openTime;
     engine::Node* popNode_ = nullptr;  // a child of "Panel_Pop"
     std::vector<int> pendingTasks;
     std::unique_ptr<HallFloorCleaning> floorCleaning_;
+    std::unique_ptr<HallCustomers> customers_;
     std::unique_ptr<HallDishWashing> dishWashing_;
     snack::GuideSchedule guide_{this, "HallForm::guide"};
 };

@@ -48,11 +48,11 @@ void HallForm::newDayPrepare() {
     isDayStarted = true;
     SoundManage::instance()->playSound(kSoundNewDay);
     Player::getInstance()->reset();
-    removeCustomers();
+    if (customers_) customers_->clear();
+    checkoutCustomer = {};
     servedCount = 0;
     dishesComing_ = 0;
     closingStarted_ = false;
-    barBusy.fill(false);
     showCheckInLayer(false);
     if (NavMenuForm* nav = hallNavMenu()) nav->showNoneMenu();
 }

@@ -60,6 +60,13 @@ void HallForm::buildLayout() {
     placeScrollView();
     placeSeats();
     placeScrollHints();
+    customers_ = std::make_unique<HallCustomers>(
+        room_, panelGame_,
+        HallCustomers::Taps{
+            [this](engine::Ref* s, Widget::TouchEventType t) { onTouchHeroCallback(s, t); },
+            [this](engine::Ref* s, Widget::TouchEventType t) {
+                onTouchHeroChecoutCallback(s, t);
+            }});
     dishWashing_ = std::make_unique<HallDishWashing>(room_, [this] { onDishWashed(); });
     placeTouchPanels();
     floorCleaning_ =

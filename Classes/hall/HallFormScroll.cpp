@@ -91,27 +91,5 @@ void HallForm::onScheduleGuide(float dt) {
     }
     UIGuideForm* guide = hallGuideForm();
     engine::Vec2 point;
-    if (guide && guideCustomer(&point)) guide->showClick(point);
-}
-
-// The customer asking for the bill first, then one waiting at the bar, then one seated
-// waiting to order.
-RoleArmature* HallForm::guideCustomer(engine::Vec2* point) const {
-    for (RoleArmature* role : customers)
-        if (role->getRoleStatus() == ROLE_STATUS_CHECKOUT) {
-            *point = GTools::toWorldPoint(role) + engine::Vec2{0, 80};
-            return role;
-        }
-    for (RoleArmature* role : customers)
-        if (role->getRoleStatus() == ROLE_STATUS_AT_BAR && role->isArrivedAtBar() &&
-            !role->hasPassedBar() && role->getRole()) {
-            *point = GTools::toWorldPoint(role) + role->getRole()->clothPos;
-            return role;
-        }
-    for (RoleArmature* role : customers)
-        if (role->getRoleStatus() == ROLE_STATUS_SEATED) {
-            *point = GTools::toWorldPoint(role) + engine::Vec2{0, 80};
-            return role;
-        }
-    return nullptr;
+    if (guide && customers_ && customers_->guideCustomer(&point)) guide->showClick(point);
 }

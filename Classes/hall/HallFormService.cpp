@@ -36,7 +36,7 @@ void HallForm::onTouchHeroCallback(engine::Ref* sender, Widget::TouchEventType t
     cancelGuide();
     if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kOrderBlock);
     Player::getInstance()->reset();
-    Player::getInstance()->customer = role;
+    Player::getInstance()->customerId = role->getCustomerId();
     if (role->getRole() && !role->getRole()->sounds.empty())
         SoundManage::instance()->playSound(role->getRole()->sounds.front());
     CookListForm* list = CookListForm::createInst();
@@ -55,8 +55,8 @@ void HallForm::showSnake(const std::any& object) {
 
 // The last station hands the job back: its snack goes on the customer's desk.
 void HallForm::serveCurrentJob() {
-    RoleArmature* role = Player::getInstance()->customer;
-    if (!role || std::find(customers.begin(), customers.end(), role) == customers.end()) return;
+    RoleArmature* role = jobCustomer();
+    if (!role || !customers_ || !customers_->has(role)) return;
     role->showEat();
     FinalSnake* snack = getSeatSnack(role->seatNo);
     if (!snack) return;
@@ -84,9 +84,9 @@ void HallForm::onTouchHeroChecoutCallback(engine::Ref* sender, Widget::TouchEven
     delayExecute(this, kRateDelay, [this, seat] {
         if (hallMode == HALL_MODE_OPEN) {
             ++servedCount;
-            if (RoleArmature* customer = checkoutCustomer)
+            if (engine::RefPtr<RoleArmature> customer = checkoutCustomer)
                 customer->showRateAnimation(GTools::random(1, 3),
-                                            [this, customer] { payAndLeave(customer); });
+                                            [this, customer] { payAndLeave(customer.get()); });
         }
         if (panelShadow_) panelShadow_->setVisible(true);
         delayExecute(this, kWashDelay, [this, seat] {

@@ -1,7 +1,10 @@
 // A café customer: building the character with its bubbles, the bubbles and the three taps.
 #include "hall/RoleArmature.h"
 
+#include <unordered_map>
+
 #include "Entity/RoleList.h"
+#include "data/Player.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/anim/SkeletonCache.h"
 #include "engine/anim/Timeline.h"
@@ -18,7 +21,31 @@ constexpr const char* kDialogLayout = "ui/UI_Role_Dialog.csb";
 constexpr float kFaceDrop = 100;
 
 using TouchType = engine::ui::Widget::TouchEventType;
+
+// Every living customer by its id; a customer leaves it when it is destroyed.
+std::unordered_map<int, RoleArmature*>& livingCustomers() {
+    static std::unordered_map<int, RoleArmature*> customers;
+    return customers;
+}
+int nextCustomerId = 1;
 }  // namespace
+
+RoleArmature::RoleArmature() : customerId_(nextCustomerId++) {
+    livingCustomers()[customerId_] = this;
+}
+
+RoleArmature::~RoleArmature() {
+    livingCustomers().erase(customerId_);
+}
+
+RoleArmature* RoleArmature::findCustomer(int customerId) {
+    const auto found = livingCustomers().find(customerId);
+    return found == livingCustomers().end() ? nullptr : found->second;
+}
+
+RoleArmature* jobCustomer() {
+    return RoleArmature::findCustomer(Player::getInstance()->customerId);
+}
 
 RoleArmature* RoleArmature::create(const Role* role, float scale) {
     if (!role) return nullptr;

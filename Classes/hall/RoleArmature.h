@@ -55,6 +55,10 @@ public:
     // The role's skeleton at its own size; `scale` is the size the customer is shown at in the
     // hall (0.7 there). Null when the role or its files are missing.
     static RoleArmature* create(const Role* role, float scale);
+    RoleArmature();
+    ~RoleArmature() override;
+    // The customer with that id while it exists; null once it is gone, and for 0.
+    static RoleArmature* findCustomer(int customerId);
     bool init(std::shared_ptr<const engine::SkeletonResource> resource, const Role* role,
               float scale);
 
@@ -81,6 +85,9 @@ public:
     [[nodiscard]] int getEatTicks() const { return eatTicks; }
     [[nodiscard]] const Role* getRole() const { return role; }
     [[nodiscard]] float getBaseScale() const { return baseScale; }
+    // Every customer of the run has an id of its own, never reused: the job names its customer
+    // by it, so a station never holds a customer that may have left.
+    [[nodiscard]] int getCustomerId() const { return customerId_; }
 
     void setTouchCallback(RoleCallback callback) { touchCallback = std::move(callback); }
     void setTipCallback(RoleCallback callback) { tipCallback = std::move(callback); }
@@ -125,6 +132,7 @@ private:
     void onTouchTip(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void onTouchCheckout(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
+    int customerId_;
     const Role* role = nullptr;
     const RoleAction* curAction = nullptr;
     const DeskPath* deskPath = nullptr;
@@ -150,3 +158,6 @@ private:
 
     RoleCallback touchCallback, tipCallback, checkoutCallback;
 };
+
+// The customer the current job is for (Player::customerId) while it exists, else null.
+RoleArmature* jobCustomer();

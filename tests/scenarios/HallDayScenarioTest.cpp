@@ -101,7 +101,7 @@ TEST_F(HallDayScenario, OneCustomerOrdersIsServedPaysAndLeaves) {
     tap(Widget::seekWidgetByName(role, "Panel_Role"));
     auto* list = dynamic_cast<CookListForm*>(UIManager::instance()->findForm(WINDOW_ID_COOK_LIST));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(Player::getInstance()->customer, role);
+    EXPECT_EQ(jobCustomer(), role);
     seconds(1.5f);
     tap(Widget::seekWidgetByName(list, "Btn_Ok"));
     seconds(1);

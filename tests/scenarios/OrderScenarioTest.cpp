@@ -106,7 +106,7 @@ TEST_F(OrderScenario, ACustomerIsSeatedOrdersAndGetsTheWantedSnackChosen) {
     role->setTouchCallback([this, role](engine::Ref*, Widget::TouchEventType type) {
         if (type != Widget::TouchEventType::ENDED || list) return;
         Player::getInstance()->reset();
-        Player::getInstance()->customer = role;
+        Player::getInstance()->customerId = role->getCustomerId();
         list = CookListForm::createInst();
         list->setCallback([this] { ++listClosed; });
         list->show();

@@ -75,7 +75,7 @@ TEST(Player, ResetGivesTheDefaultChoices) {
     EXPECT_EQ(p->donutDatas[0].sauce, 0);
     EXPECT_EQ(p->pizza.topping2, 0);
     EXPECT_EQ(p->sandwich.item1, 0);
-    EXPECT_EQ(p->customer, nullptr);
+    EXPECT_EQ(p->customerId, 0);
 }
 
 }  // namespace

@@ -179,11 +179,35 @@ TEST_F(CookListFormTest, ReadsTheCustomerOfTheJob) {
         RoleArmature::create(RoleList::getInstance()->getRoleByID(2), 0.7f));
     ASSERT_NE(ben.get(), nullptr);
     ben->wantedSnack = kCoffee;  // the snack in front when the list opens
-    Player::getInstance()->customer = ben.get();
+    Player::getInstance()->customerId = ben->getCustomerId();
     open();
     EXPECT_TRUE(ben->gotWantedSnack);
     EXPECT_TRUE(visible("Img_Flag"));
     EXPECT_EQ(Player::getInstance()->snackType, kCoffee);
+}
+
+// The job names its customer by id: once the customer is gone the job has none, and a
+// customer's choice that comes late goes nowhere.
+TEST_F(CookListFormTest, TheJobsCustomerIsFoundOnlyWhileItExists) {
+    CookListCustomer late;
+    {
+        engine::RefPtr<RoleArmature> ben(
+            RoleArmature::create(RoleList::getInstance()->getRoleByID(2), 0.7f));
+        engine::RefPtr<RoleArmature> lily(
+            RoleArmature::create(RoleList::getInstance()->getRoleByID(kLily), 0.7f));
+        ASSERT_NE(ben.get(), nullptr);
+        ASSERT_NE(lily.get(), nullptr);
+        EXPECT_NE(ben->getCustomerId(), lily->getCustomerId());
+        Player::getInstance()->customerId = ben->getCustomerId();
+        EXPECT_EQ(jobCustomer(), ben.get());
+        late = cookListCustomerOfJob();
+        EXPECT_TRUE(late.present());
+    }
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(jobCustomer(), nullptr);
+    EXPECT_FALSE(cookListCustomerOfJob().present());
+    ASSERT_TRUE(late.setGotWantedSnack);
+    late.setGotWantedSnack(true);  // the customer has gone: nothing to write to
 }
 
 TEST_F(CookListFormTest, CloseLeavesWithoutCallback) {
