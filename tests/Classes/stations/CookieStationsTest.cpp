@@ -209,10 +209,12 @@ TEST_F(CookieStationsTest, TheShapeOnTheCutterIsKeptAndAnotherSendsTheCutterOutA
     auto* form = openRoll();
     ASSERT_NE(form, nullptr);
     rollOut(form);
+    EXPECT_EQ(form->getGuideState(), 2);  // pick a shape
     pickItem(form->getList(), 2);
     EXPECT_FALSE(form->getList()->getItems().front()->getIsClick());
     seconds(0.6f);
     ASSERT_TRUE(form->getCutter()->isTouchEnabled());
+    EXPECT_EQ(form->getGuideState(), 3);  // cut with it
     EXPECT_EQ(form->getCutterPicture()->getTextureFile(), picture(2, 1));
     const Vec2 home = form->getCutter()->getPosition();
     seconds(2.1f);
