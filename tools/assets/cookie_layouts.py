@@ -18,6 +18,7 @@ C = "imgs/snacks/cookie/"
 STAGES = 6          # dough_0 (the lump) to dough_5 (the rolled-out sheet)
 STROKE = 40         # frames of one stroke (60 a second)
 PIN_REACH = 70      # how far up and down from the sheet's middle the pin rolls
+PIN_SHADOW = 30     # its shadow on the dough, below it
 
 # Where the four cookies are cut, in "Panel_Seal" (400 x 250, over the rolled-out sheet), and where
 # they lie on the tray's paper (in the tray's 330 x 220 box): slot n is cookie n - 1, left to right
@@ -50,8 +51,13 @@ def dough_node():
             s, e = stroke_range(k + 1)
             # Once the next stage covers it, this one goes (the next one is always the wider).
             opacity += [kf(e - 1, 255, "constant"), kf(e, 0)]
+        frames = {"opacity": opacity}
+        if k > 0:
+            # The new stage spreads out a little under the pin as it fades in.
+            s, e = stroke_range(k)
+            frames["scale"] = [kf(0, [0.95, 0.93]), kf(s, [0.95, 0.93], "sineOut"), kf(e, [1, 1])]
         children.append(img(f"Img_Dough{k}", C + f"dough_{k}.png", 0, 0, opacity=opacity[0]["value"],
-                            frames={"opacity": opacity}, z=k))
+                            scale=frames["scale"][0]["value"] if k > 0 else 1, frames=frames, z=k))
     visible, position, rotation = [kf(0, False)], [kf(0, [0, 0])], [kf(0, 0)]
     for n in range(1, STAGES):
         s, e = stroke_range(n)
@@ -60,7 +66,10 @@ def dough_node():
         position += [kf(s, [0, 0], "sineInOut"), kf(s + q, [0, PIN_REACH], "sineInOut"),
                      kf(s + 3 * q, [0, -PIN_REACH], "sineInOut"), kf(e, [0, 0])]
         rotation += [kf(s, 0, "sineInOut"), kf(s + q, -2, "sineInOut"), kf(s + 3 * q, 2, "sineInOut"), kf(e, 0)]
-    children.append(img("Img_RollPin", C + "rolling_pin.png", 0, 0, visible=False, z=STAGES,
+    shadow = [dict(key, value=[key["value"][0], key["value"][1] - PIN_SHADOW]) for key in position]
+    children.append(img("Img_RollPinSd", "imgs/station/tool_sd.png", 0, -PIN_SHADOW, scale=[2.1, 1.2],
+                        visible=False, z=STAGES, frames={"visible": visible, "position": shadow}))
+    children.append(img("Img_RollPin", C + "rolling_pin.png", 0, 0, visible=False, z=STAGES + 1,
                         frames={"visible": visible, "position": position, "rotation": rotation}))
     timelines = {"idle0": {"start": 0, "end": 0}, "idle1": {"start": last, "end": last}}
     for n in range(1, STAGES):
@@ -68,7 +77,7 @@ def dough_node():
         timelines[f"animation{n}"] = {"start": s, "end": e}
     return {"comment": "The dough on the pastry board, its origin the dough's middle: Img_Dough0 (the lump) to "
                        "Img_Dough5 (the rolled-out sheet) lie on one another; each of animation1 to animation5 "
-                       "rolls Img_RollPin up and down the dough while the next stage fades in. idle0 shows the "
+                       "rolls Img_RollPin (with its shadow Img_RollPinSd) up and down the dough while the next stage fades in and spreads. idle0 shows the "
                        "lump, idle1 the sheet. Written by tools/assets/cookie_layouts.py.",
             "timelines": timelines,
             "root": node("Root", children)}
