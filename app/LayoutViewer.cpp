@@ -1,6 +1,5 @@
 #include "app/LayoutViewer.h"
 
-#include "app/ScreenMetrics.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frame/ScreenMetrics.h"
 #include "gesture/GestureDemo.h"
 
 namespace {

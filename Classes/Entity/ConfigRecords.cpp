@@ -132,14 +132,6 @@ Ani Ani::from(const rapidjson::Value& e) {
             textField(e, "AniName")};
 }
 
-Message Message::from(const rapidjson::Value& e) {
-    return {intField(e, "ID"), textField(e, "Name_EN"), textField(e, "Name_CN")};
-}
-
-const std::string& Message::getMessageText() const {
-    return GTools::isChineseLanguage() ? nameCn : nameEn;
-}
-
 Sound Sound::from(const rapidjson::Value& e) {
     Sound s;
     s.soundId = intField(e, "SoundID");

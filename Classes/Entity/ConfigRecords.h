@@ -147,13 +147,6 @@ struct Ani {
     static Ani from(const rapidjson::Value& entry);
 };
 
-struct Message {
-    int id = 0;
-    std::string nameEn, nameCn;
-    static Message from(const rapidjson::Value& entry);
-    [[nodiscard]] const std::string& getMessageText() const;
-};
-
 struct Sound {
     int soundId = 0;
     std::string soundKey, soundName;

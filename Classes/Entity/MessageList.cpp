@@ -2,6 +2,16 @@
 
 #include "Entity/ConfigDataCenter.h"
 #include "Entity/JsonFields.h"
+#include "frame/GTools.h"
+
+Message Message::from(const rapidjson::Value& e) {
+    return {config::intField(e, "ID"), config::textField(e, "Name_EN"),
+            config::textField(e, "Name_CN")};
+}
+
+const std::string& Message::getMessageText() const {
+    return GTools::isChineseLanguage() ? nameCn : nameEn;
+}
 
 MessageList* MessageList::getInstance() {
     static MessageList* list = new MessageList(ConfigDataCenter::instance()->message());

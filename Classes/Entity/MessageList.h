@@ -1,9 +1,19 @@
 // The texts of the game by message id, in English and Chinese.
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "Entity/ConfigRecords.h"
+#include <rapidjson/document.h>
+
+// One text of the message table. The other records of the tables name their texts by these ids
+// (ConfigRecords.h reaches the list, never the other way round).
+struct Message {
+    int id = 0;
+    std::string nameEn, nameCn;
+    static Message from(const rapidjson::Value& entry);
+    [[nodiscard]] const std::string& getMessageText() const;
+};
 
 class MessageList {
 public:

@@ -5,7 +5,6 @@
 #include "app/GameAutomation.h"
 #include "app/GameForms.h"
 #include "app/LoadingForm.h"
-#include "app/ScreenMetrics.h"
 #include "bridge/SoundManage.h"
 #include "data/SaveManage.h"
 #include "engine/core/Director.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/UserDefault.h"
 #include "frame/GTools.h"
+#include "frame/ScreenMetrics.h"
 
 bool GameApp::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/GameScene.h"
 #include "bridge/LoggedHost.h"
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
 #include "engine/core/Director.h"
 #include "engine/platform/automation/ScriptRunner.h"
 #include "frame/Form.h"
+#include "frame/GameScene.h"
 
 namespace snack {
 

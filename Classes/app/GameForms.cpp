@@ -1,6 +1,6 @@
 #include "app/GameForms.h"
 
-#include "app/ContentForms.h"
+#include "frame/ContentForms.h"
 #include "frame/UIGuideForm.h"
 #include "hall/CleanWindowForm.h"
 #include "hall/HallForm.h"

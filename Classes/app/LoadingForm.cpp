@@ -1,10 +1,10 @@
 #include "app/LoadingForm.h"
 
-#include "app/LoadingLayout.h"
 #include "bridge/SoundManage.h"
 #include "engine/core/Director.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
+#include "frame/LoadingLayout.h"
 #include "hall/HomeForm.h"
 
 namespace {

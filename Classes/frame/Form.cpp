@@ -14,7 +14,6 @@
 #include "frame/Notifications.h"
 #include "frame/QuillUtils.h"
 #include "frame/UIManager.h"
-#include "stations/StationRecipes.h"
 
 using engine::Node;
 using engine::ui::Widget;
@@ -36,7 +35,7 @@ float showStepTime(int speed) {
 }
 
 bool isContentOrStation(WINDOW_ID id) {
-    return id == WINDOW_ID_HALL || id == WINDOW_ID_CLEAN_WINDOW || snack::isStationWindow(id);
+    return id == WINDOW_ID_HALL || id == WINDOW_ID_CLEAN_WINDOW || isStationWindowId(id);
 }
 
 engine::FiniteTimeAction* squash() {

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "app/ScreenMetrics.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Language.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/render/Image.h"
+#include "frame/ScreenMetrics.h"
 
 namespace {
 constexpr float kBaseW = 960, kBaseH = 640;

@@ -39,6 +39,12 @@ enum WINDOW_ID {
     WINDOW_ID_SLOTS = 46,
 };
 
+// The cooking stations hold the windows 9 to 22, one per step of a recipe (the recipe table in
+// stations/ fills them; the frame needs only the range, for the music and the back key).
+constexpr bool isStationWindowId(int id) {
+    return id >= WINDOW_ID_COOKIE_ROLL && id <= WINDOW_ID_DONUT_DECORATE;
+}
+
 // Step time of Form::delayShowNode.
 enum FORM_SHOW_SPEED {
     FORM_SHOW_SPEED_FAST = 0,

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/core/Actions.h"
 #include "engine/core/NotificationCenter.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "frame/Particles.h"
 #include "frame/UIGuideForm.h"

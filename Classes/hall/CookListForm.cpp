@@ -2,7 +2,6 @@
 
 #include "Entity/ItemList.h"
 #include "Entity/RoleList.h"
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
 #include "engine/anim/LayoutReader.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/MenuItemImage.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "hall/CookListRotateMenu.h"
 #include "hall/RoleArmature.h"

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollView.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"

@@ -3,12 +3,12 @@
 // and payment through the menu bar's coin flight.
 #include <algorithm>
 
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
 #include "data/SaveManage.h"
 #include "engine/core/NotificationCenter.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "hall/CookListForm.h"
 #include "hall/HallForm.h"

@@ -1,13 +1,13 @@
 // The title screen: its scene, the layout with the sky behind it, and the host calls on opening.
 #include "hall/HomeForm.h"
 
-#include "app/ScreenMetrics.h"
 #include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/LayerColor.h"
 #include "frame/Notifications.h"
+#include "frame/ScreenMetrics.h"
 
 namespace {
 constexpr const char* kLayout = "ui/UI_Home.csb";

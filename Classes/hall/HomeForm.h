@@ -4,9 +4,9 @@
 
 #include <any>
 
-#include "app/BannerCycle.h"
 #include "engine/ui/Widget.h"
 #include "frame/Form.h"
+#include "hall/BannerCycle.h"
 
 namespace engine {
 class Scene;

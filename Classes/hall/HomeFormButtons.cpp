@@ -1,11 +1,11 @@
 // The title's touches: the start sign, the sound switch, the daily gift and the mini-game entry.
 #include "Entity/ItemList.h"
-#include "app/GameScene.h"
 #include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Director.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/UIManager.h"
 #include "hall/HomeForm.h"
 #include "rewards/LoginRewardForm.h"

@@ -1,10 +1,10 @@
 // The title's moving picture: the café front, its door opening now and then, the cover with the
 // bunting, the logo popping in and the start sign dropping onto its place.
-#include "app/ScreenMetrics.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Actions.h"
 #include "frame/GTools.h"
+#include "frame/ScreenMetrics.h"
 #include "hall/HomeForm.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The menu bar's buttons: press feedback on touch-down, the action half a second after release;
 // back requests with their leave questions, the touch blocker and the stations' Next button.
-#include "app/GameScene.h"
 #include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
@@ -9,6 +8,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/Widget.h"
 #include "frame/AlertDialog.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "hall/HomeForm.h"
 #include "hall/NavMenuForm.h"

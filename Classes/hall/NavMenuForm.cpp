@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/GameScene.h"
 #include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
 #include "data/SaveManage.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 
 using engine::ui::Widget;

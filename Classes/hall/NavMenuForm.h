@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "app/BannerCycle.h"
-#include "app/GameMenu.h"
+#include "frame/GameMenu.h"
+#include "hall/BannerCycle.h"
 
 namespace engine::ui {
 class Text;

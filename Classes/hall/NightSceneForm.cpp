@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -13,6 +12,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/TransitionFade.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/ResourceManager.h"
 
 namespace {

@@ -1,8 +1,6 @@
 // The well-done pop-up: its trophy and light, the cheers, and the one button that leads on.
 #include "hall/WelldoneForm.h"
 
-#include "app/GameMenu.h"
-#include "app/GameScene.h"
 #include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
@@ -11,6 +9,8 @@
 #include "engine/core/Director.h"
 #include "engine/ui/Widget.h"
 #include "frame/GTools.h"
+#include "frame/GameMenu.h"
+#include "frame/GameScene.h"
 
 using engine::ui::Widget;
 using TouchType = engine::ui::Widget::TouchEventType;

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "Entity/MessageList.h"
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/core/Actions.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 
 namespace {
 constexpr const char* kLayout = "ui/UI_BuySuccess.csb";

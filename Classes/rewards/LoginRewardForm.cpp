@@ -3,7 +3,6 @@
 
 #include "Entity/ItemList.h"
 #include "Entity/MessageList.h"
-#include "app/GameScene.h"
 #include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
 #include "data/Permission.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "rewards/BuySuccessForm.h"
 

@@ -7,7 +7,6 @@
 
 #include "Entity/ItemList.h"
 #include "Entity/MessageList.h"
-#include "app/GameScene.h"
 #include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
 #include "data/SaveManage.h"
@@ -17,6 +16,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "rewards/BuySuccessForm.h"
 

@@ -7,7 +7,6 @@
 
 #include "Entity/ItemList.h"
 #include "Entity/MessageList.h"
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "data/Permission.h"
 #include "data/SaveManage.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "frame/AlertDialog.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "rewards/BuySuccessForm.h"
 #include "stations/FQListItem.h"

@@ -1,12 +1,12 @@
 // The small pop-ups' shared opening, buttons and close.
 #include "side/SidePopupForm.h"
 
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Widget.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 
 using engine::ui::Widget;
 using TouchType = engine::ui::Widget::TouchEventType;

@@ -1,6 +1,5 @@
 #include "stations/StationForm.h"
 
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/anim/Timeline.h"
@@ -8,6 +7,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ImageView.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "frame/ToolDrag.h"
 #include "frame/UIGuideForm.h"

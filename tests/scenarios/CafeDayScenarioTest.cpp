@@ -8,11 +8,11 @@
 // with the day's coins credited.
 #include <gtest/gtest.h>
 
-#include "app/GameScene.h"
 #include "data/Player.h"
 #include "data/SaveManage.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "frame/UIManager.h"
 #include "hall/HallForm.h"

@@ -9,8 +9,6 @@
 #include <memory>
 
 #include "Entity/SoundList.h"
-#include "app/ContentForms.h"
-#include "app/GameScene.h"
 #include "bridge/HostActivity.h"
 #include "bridge/RecordingHost.h"
 #include "bridge/SoundManage.h"
@@ -22,6 +20,8 @@
 #include "engine/core/UserDefault.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Widget.h"
+#include "frame/ContentForms.h"
+#include "frame/GameScene.h"
 #include "frame/UIGuideForm.h"
 #include "hall/HallForm.h"
 #include "hall/HomeForm.h"

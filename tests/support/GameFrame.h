@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "app/ScreenMetrics.h"
 #include "engine/anim/SkeletonCache.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlFrameRenderer.h"
 #include "engine/render/SoftwareTarget.h"
+#include "frame/ScreenMetrics.h"
 #include "support/GameResources.h"
 
 namespace testing_support {

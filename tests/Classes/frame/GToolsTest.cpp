@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ScreenMetrics.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
+#include "frame/ScreenMetrics.h"
 
 namespace {
 

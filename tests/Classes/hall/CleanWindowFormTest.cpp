@@ -12,13 +12,13 @@
 #include <functional>
 #include <vector>
 
-#include "app/ContentForms.h"
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/DrawNode.h"
+#include "frame/ContentForms.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "frame/UIGuideForm.h"
 #include "frame/UIManager.h"

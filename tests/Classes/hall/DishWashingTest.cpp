@@ -8,8 +8,6 @@
 #include <algorithm>
 
 #include "Entity/SoundList.h"
-#include "app/ContentForms.h"
-#include "app/GameScene.h"
 #include "bridge/HostActivity.h"
 #include "bridge/RecordingHost.h"
 #include "bridge/SoundManage.h"
@@ -18,7 +16,9 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
+#include "frame/ContentForms.h"
 #include "frame/GTools.h"
+#include "frame/GameScene.h"
 #include "frame/UIGuideForm.h"
 #include "hall/HallForm.h"
 #include "hall/NavMenuForm.h"

@@ -9,8 +9,6 @@
 #include <set>
 
 #include "Entity/SoundList.h"
-#include "app/ContentForms.h"
-#include "app/GameScene.h"
 #include "bridge/HostActivity.h"
 #include "bridge/RecordingHost.h"
 #include "bridge/SoundManage.h"
@@ -21,6 +19,8 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/ScrollView.h"
+#include "frame/ContentForms.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "frame/UIGuideForm.h"
 #include "hall/NavMenuForm.h"

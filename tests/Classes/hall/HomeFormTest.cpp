@@ -10,7 +10,6 @@
 
 #include "Entity/ItemList.h"
 #include "Entity/SoundList.h"
-#include "app/GameScene.h"
 #include "bridge/HostActivity.h"
 #include "bridge/RecordingHost.h"
 #include "bridge/SoundManage.h"
@@ -19,6 +18,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/Widget.h"
+#include "frame/GameScene.h"
 #include "minigames/MiniGTools.h"
 #include "rewards/LoginRewardForm.h"
 #include "support/CafeFixture.h"

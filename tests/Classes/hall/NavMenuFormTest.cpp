@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Entity/ItemList.h"
-#include "app/GameScene.h"
 #include "bridge/RecordingHost.h"
 #include "bridge/SoundManage.h"
 #include "data/Permission.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "frame/AlertDialog.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "frame/UIManager.h"
 #include "rewards/BuySuccessForm.h"

@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "Entity/SoundList.h"
-#include "app/GameScene.h"
 #include "bridge/SoundManage.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/UserDefault.h"
 #include "engine/render/TransitionFade.h"
+#include "frame/GameScene.h"
 #include "support/CafeFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The banner timing: the pause chosen after each refresh, the show/hide loop and the saved values.
-#include "app/BannerCycle.h"
+#include "hall/BannerCycle.h"
 
 #include "bridge/QuillSDK.h"
 #include "data/SaveManage.h"

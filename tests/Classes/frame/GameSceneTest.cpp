@@ -1,17 +1,17 @@
 // [app][GameScene] the content form swap: the hall at once, every other screen after the 1.3 s
 // loading screen, the guide and menu hidden meanwhile, music and the banner after each swap.
-#include "app/GameScene.h"
+#include "frame/GameScene.h"
 
 #include <gtest/gtest.h>
 
 #include "Entity/SoundList.h"
-#include "app/ContentForms.h"
-#include "app/GameMenu.h"
 #include "bridge/HostActivity.h"
 #include "bridge/RecordingHost.h"
 #include "bridge/SoundManage.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
+#include "frame/ContentForms.h"
+#include "frame/GameMenu.h"
 #include "support/GameFrame.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "app/GameSceneLoadingForm.h"
+#include "frame/GameSceneLoadingForm.h"
 
-#include "app/GameScene.h"
-#include "app/LoadingLayout.h"
 #include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
+#include "frame/GameScene.h"
+#include "frame/LoadingLayout.h"
 
 namespace {
 constexpr int kLoadingAd = 15;

@@ -3,7 +3,7 @@
 // each screen writes them. Two bare panels carry the actions and an observer answers every
 // banner refresh as the screens do, so the refresh the game posts when it shows the banner
 // takes part too.
-#include "app/BannerCycle.h"
+#include "hall/BannerCycle.h"
 
 #include <gtest/gtest.h>
 

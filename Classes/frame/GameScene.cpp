@@ -1,14 +1,13 @@
-#include "app/GameScene.h"
+#include "frame/GameScene.h"
 
-#include "app/ContentForms.h"
-#include "app/GameMenu.h"
-#include "app/GameSceneLoadingForm.h"
 #include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
 #include "engine/core/Director.h"
 #include "engine/render/LayerColor.h"
+#include "frame/ContentForms.h"
+#include "frame/GameMenu.h"
+#include "frame/GameSceneLoadingForm.h"
 #include "frame/UIGuideForm.h"
-#include "stations/StationRecipes.h"
 
 namespace {
 constexpr int kZBackground = -1, kZContent = 1, kZGuide = 2, kZMenu = 3;
@@ -85,7 +84,7 @@ void GameScene::showContent(Form* form) {
     }
     // The cooking stations of the recipe table have their own music; the hall and its tasks
     // share the hall's.
-    const bool stationMusic = snack::isStationWindow(currentWindow_);
+    const bool stationMusic = isStationWindowId(currentWindow_);
     SoundManage::instance()->playMusic(stationMusic ? RES_MUSIC_STATION : RES_MUSIC_HALL);
     QuillSDK::instance()->showAD(kBannerAd);
 }

@@ -1,5 +1,5 @@
 // [app][ScreenMetrics] the design resolution and the six metrics for the frames we ship on.
-#include "app/ScreenMetrics.h"
+#include "frame/ScreenMetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ScreenMetrics.h"
+#include "frame/ScreenMetrics.h"
 
 float GAME_DEFAULT_W = 960;
 float GAME_DEFAULT_H = 640;

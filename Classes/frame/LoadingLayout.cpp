@@ -1,12 +1,12 @@
-#include "app/LoadingLayout.h"
+#include "frame/LoadingLayout.h"
 
-#include "app/ScreenMetrics.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Actions.h"
 #include "engine/ui/LoadingBar.h"
 #include "frame/Form.h"
 #include "frame/GTools.h"
+#include "frame/ScreenMetrics.h"
 
 namespace snack {
 

@@ -1,4 +1,4 @@
-#include "app/ContentForms.h"
+#include "frame/ContentForms.h"
 
 #include <map>
 
