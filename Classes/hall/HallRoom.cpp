@@ -1,7 +1,7 @@
 // The café's menu bar and guide overlay as the parts of the hall find them.
 #include "hall/HallRoom.h"
 
-#include "app/GameScene.h"
+#include "frame/GameScene.h"
 #include "frame/UIGuideForm.h"
 #include "frame/UIManager.h"
 #include "hall/NavMenuForm.h"
