@@ -67,7 +67,7 @@ void HostActivity::onAdClickedReward(std::string posId) {
 }
 
 void HostActivity::onTouchBannerCallBack(int value) {
-    postOnMainThread(kBannerFresh, value);
+    postOnMainThread(kBannerFresh, BannerNotice{value}.toObject());
 }
 
 }  // namespace snack

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "frame/Notifications.h"
+
 namespace snack {
 
 class HostActivity {
@@ -45,9 +47,9 @@ public:
     static void onTouchBannerCallBack(int value);      // "ENotify_Banner_Fresh", the integer
 
     // The notifications those callbacks post.
-    static constexpr const char* kRateGameReward = "ENotify_RateGame_Reward";
-    static constexpr const char* kIncentiveAdReward = "ENotify_IncentiveAd_Reward";
-    static constexpr const char* kBannerFresh = "ENotify_Banner_Fresh";
+    static constexpr const char* kRateGameReward = ENotify_RateGame_Reward;
+    static constexpr const char* kIncentiveAdReward = ENotify_IncentiveAd_Reward;
+    static constexpr const char* kBannerFresh = BannerNotice::kName;
 };
 
 }  // namespace snack

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "frame/GTools.h"
+#include "frame/Notifications.h"
 
 namespace {
 constexpr int kMenuDotTimer = 8;
@@ -28,7 +29,7 @@ void QuillSDK::showAD(int pos) {
             engine::log("showAD___0(%s)", ad->posId.c_str());
             return host().showInspiration(ad->posId);
         case AD_TYPE_BANNER:
-            engine::NotificationCenter::instance().post("ENotify_Banner_Fresh");
+            snack::post(snack::BannerNotice{});
             return host().showBanner(ad->posId);
         case AD_TYPE_INTERSTITIAL:
             return host().showInterstitial(ad->posId);

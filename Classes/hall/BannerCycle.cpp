@@ -52,12 +52,11 @@ bool BannerCycle::isClosed() const {
     return readClosed();
 }
 
-void BannerCycle::refresh(const std::any& report, engine::ui::Widget* wait,
+void BannerCycle::refresh(const BannerNotice& report, engine::ui::Widget* wait,
                           engine::ui::Widget* cycle) const {
     SaveManage* save = SaveManage::instance();
     int touches = save->getIntSave(SAVE_ID_INT_BANNER_TOUCH_COUNT, 0);
-    const int* touch = std::any_cast<int>(&report);
-    const bool touched = touch && *touch >= 1;
+    const bool touched = report.touched();
     if (touched) {
         save->setIntSave(SAVE_ID_INT_BANNER_TOUCH_COUNT, ++touches);
         QuillSDK::instance()->hideAD(kBannerAd);

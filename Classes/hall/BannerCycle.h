@@ -4,8 +4,9 @@
 // closed" flag live in the saved state, which the game resets at every launch.
 #pragma once
 
-#include <any>
 #include <optional>
+
+#include "frame/Notifications.h"
 
 namespace engine::ui {
 class Widget;
@@ -31,10 +32,11 @@ public:
 
     explicit BannerCycle(Options options) : options_(options) {}
 
-    // Answers a banner refresh: `report` is the host's touch report (an int, at least 1 when
-    // the player touched the banner) or empty when the game itself has just shown the banner.
+    // Answers a banner refresh: the host's touch report (at least 1 when the player touched the
+    // banner) or none when the game itself has just shown the banner.
     // The pause runs on `wait`, the show/hide cycle (tag kCycleTag) on `cycle`.
-    void refresh(const std::any& report, engine::ui::Widget* wait, engine::ui::Widget* cycle) const;
+    void refresh(const BannerNotice& report, engine::ui::Widget* wait,
+                 engine::ui::Widget* cycle) const;
 
     // The pause before the cycle starts again after that many touches, when the banner was
     // touched or left closed; none once the player has touched it kGiveUpTouches times.

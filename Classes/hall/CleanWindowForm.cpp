@@ -260,7 +260,6 @@ void CleanWindowForm::showGameOver() {
     // The hall replaces this form, so the continuation must not reach back into it.
     snack::openCleanWindowWellDone([] {
         if (GameScene* cafe = GameScene::running()) cafe->showWinForm(WINDOW_ID_HALL);
-        engine::NotificationCenter::instance().post(ENotify_FinishPrepareWindowClean,
-                                                    static_cast<int>(WINDOW_ID_CLEAN_WINDOW));
+        snack::post(snack::WindowCleanNotice{WINDOW_ID_CLEAN_WINDOW});
     });
 }

@@ -52,9 +52,9 @@ void HallForm::registerNotifications() {
     center.addObserver(this, ENotify_OpenDoor, [this](const std::any& o) { openDoorNotify(o); });
     center.addObserver(this, ENotify_CloseDoor, [this](const std::any& o) { closeDoorNotify(o); });
     center.addObserver(this, ENotify_ShowRoleGuid, [this](const std::any& o) { showGuide(o); });
-    center.addObserver(this, ENotify_Role_ShowSnake, [this](const std::any& o) { showSnake(o); });
-    center.addObserver(this, ENotify_FinishPrepareWindowClean,
-                       [this](const std::any& o) { finishWindowClean(o); });
+    snack::observe<snack::ShowSnakeNotice>(this, [this](const auto& notice) { showSnake(notice); });
+    snack::observe<snack::WindowCleanNotice>(
+        this, [this](const auto& notice) { finishWindowClean(notice); });
 }
 
 void HallForm::onEnter() {

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Widget.h"
 #include "frame/Form.h"
+#include "frame/Notifications.h"
 #include "frame/ToolDrag.h"
 #include "hall/HallCustomers.h"
 #include "hall/HallDishWashing.h"
@@ -59,7 +60,7 @@ public:
     void showCheckInLayer(bool closing);
     void showDailyWorkBeforeShopOpened();
     // A preparation task is done (the window, with its id 8).
-    void finishWindowClean(const std::any& object);
+    void finishWindowClean(const snack::WindowCleanNotice& notice);
     void showShopOpenAnimation();
     void showShopCloseAnimation();
     // The day is over: the night comes.
@@ -74,7 +75,7 @@ public:
     static int GetMaxTaskPerDay() { return HallCustomers::GetMaxTaskPerDay(); }
     void onTouchHeroCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void onTouchHeroChecoutCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-    void showSnake(const std::any& object);
+    void showSnake(const snack::ShowSnakeNotice& notice);
     void onTouchModuleCallback(int windowId);
 
     // --- door, scrolling and hints ---

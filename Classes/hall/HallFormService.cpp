@@ -48,9 +48,9 @@ void HallForm::onTouchHeroCallback(engine::Ref* sender, Widget::TouchEventType t
     list->show();
 }
 
-void HallForm::showSnake(const std::any& object) {
-    if (const int* seat = std::any_cast<int>(&object)) return endEating(*seat);
-    if (!object.has_value()) serveCurrentJob();
+void HallForm::showSnake(const snack::ShowSnakeNotice& notice) {
+    if (notice.seatDoneEating) return endEating(*notice.seatDoneEating);
+    serveCurrentJob();
 }
 
 // The last station hands the job back: its snack goes on the customer's desk.

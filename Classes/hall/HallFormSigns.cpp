@@ -50,7 +50,7 @@ void HallForm::showDailyWorkBeforeShopOpened() {
             if (id == kTaskWindow) addWindowHint();
         showGuide();
     } else {
-        engine::NotificationCenter::instance().post(ENotify_FinishPrepareWindowClean, kTaskWindow);
+        snack::post(snack::WindowCleanNotice{kTaskWindow});
     }
 }
 
@@ -86,9 +86,9 @@ void HallForm::showPreparationHint() {
     }
 }
 
-void HallForm::finishWindowClean(const std::any& object) {
+void HallForm::finishWindowClean(const snack::WindowCleanNotice& notice) {
     if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kTaskBlock);
-    const int* id = std::any_cast<int>(&object);
+    const std::optional<int> id = notice.task;
     if (hallMode != HALL_MODE_PREPARING || !id || pendingTasks.empty()) return;
     pendingTasks.erase(pendingTasks.begin());
     if (Widget* window = getChildWidgetByName(root_, "Panel_Window")) {

@@ -17,12 +17,11 @@ constexpr int kZSky = -1, kZScenery = 0, kZLayout = 3;
 }  // namespace
 
 HomeForm::HomeForm() : Form(WINDOW_ID_HOME) {
-    engine::NotificationCenter::instance().addObserver(
-        this, ENotify_Banner_Fresh, [this](const std::any& object) { onADFresh(object); });
+    snack::observe<snack::BannerNotice>(this, [this](const auto& notice) { onADFresh(notice); });
 }
 
 HomeForm::~HomeForm() {
-    engine::NotificationCenter::instance().removeObserver(this, ENotify_Banner_Fresh);
+    engine::NotificationCenter::instance().removeObserver(this, snack::BannerNotice::kName);
 }
 
 engine::Scene* HomeForm::scene() {

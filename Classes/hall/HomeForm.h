@@ -6,6 +6,7 @@
 
 #include "engine/ui/Widget.h"
 #include "frame/Form.h"
+#include "frame/Notifications.h"
 #include "hall/BannerCycle.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ public:
     void showLoginRewardForm();
     // The calendar opens by itself once a launch; the next launch (or test) starts over.
     static void resetLoginRewardOffer() { loginRewardOffered_ = false; }
-    void onADFresh(const std::any& object);
+    void onADFresh(const snack::BannerNotice& notice);
 
     [[nodiscard]] engine::Node* getRootNode() const { return root_; }
     [[nodiscard]] engine::SkeletonAnimation* getStartSign() const { return startSign_; }

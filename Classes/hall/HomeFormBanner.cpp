@@ -2,6 +2,6 @@
 // its own two carrier panels.
 #include "hall/HomeForm.h"
 
-void HomeForm::onADFresh(const std::any& object) {
-    banner_.refresh(object, widget("Panel_Action1"), widget("Panel_Action2"));
+void HomeForm::onADFresh(const snack::BannerNotice& notice) {
+    banner_.refresh(notice, widget("Panel_Action1"), widget("Panel_Action2"));
 }

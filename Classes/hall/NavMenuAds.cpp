@@ -104,6 +104,6 @@ void NavMenuForm::startMiniGame() {
 
 // ---------------------------------------------------------------- banner
 
-void NavMenuForm::onADFresh(const std::any& object) {
-    banner_.refresh(object, widget("Panel_Action1"), widget("Panel_Action2"));
+void NavMenuForm::onADFresh(const snack::BannerNotice& notice) {
+    banner_.refresh(notice, widget("Panel_Action1"), widget("Panel_Action2"));
 }

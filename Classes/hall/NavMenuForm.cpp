@@ -154,8 +154,7 @@ void NavMenuForm::observeNotifications() {
                        [this](const std::any& object) { onRateGameReward(object); });
     center.addObserver(this, ENotify_IncentiveAd_Reward,
                        [this](const std::any& object) { onAdIncentiveReward(object); });
-    center.addObserver(this, ENotify_Banner_Fresh,
-                       [this](const std::any& object) { onADFresh(object); });
+    snack::observe<snack::BannerNotice>(this, [this](const auto& notice) { onADFresh(notice); });
 }
 
 void NavMenuForm::onEnter() {

@@ -51,7 +51,7 @@ public:
     void showAdPanelWith(int place) override;
     void hideAdPanel();
     void playAdRewardCheck();
-    void onADFresh(const std::any& object);
+    void onADFresh(const snack::BannerNotice& notice);
 
     // --- back, blocker and next ---
     void goBackFrom(const std::any& object);

@@ -44,7 +44,7 @@ void RoleArmature::eatTick() {
     SoundManage::instance()->stopLoop(kSoundEating, eatLoop);
     eatLoop = engine::kNoEffect;
     playRoleSound(kSoundYum);
-    engine::NotificationCenter::instance().post(ENotify_Role_ShowSnake, seatNo);
+    snack::post(snack::ShowSnakeNotice{seatNo});
 }
 
 void RoleArmature::playRoleSound(size_t index) const {

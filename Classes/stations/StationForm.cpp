@@ -227,6 +227,6 @@ void StationForm::finishLastStep(const char* particle, int particleZ) {
 namespace snack {
 void serveSnackInHall() {
     if (GameScene* cafe = GameScene::running()) cafe->showWinForm(WINDOW_ID_HALL);
-    engine::NotificationCenter::instance().post(ENotify_Role_ShowSnake);
+    snack::post(snack::ShowSnakeNotice{});
 }
 }  // namespace snack

@@ -80,7 +80,9 @@ protected:
         RunningSceneTest::TearDown();
         engine::UserDefault::instance().resetForTests();
     }
-    void refresh(const std::any& report) { cycle.refresh(report, wait, carrier); }
+    void refresh(const std::any& report) {
+        cycle.refresh(*snack::BannerNotice::from(report), wait, carrier);
+    }
     void touch() { refresh(1); }
     // Runs that long, frame by frame, noting each banner shown or hidden and when.
     std::vector<Seen> run(float seconds) {

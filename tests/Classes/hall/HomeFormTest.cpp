@@ -219,7 +219,7 @@ TEST_F(HomeFormTest, TheMiniGameEntryOpensTheMiniGamesAndTheTitleMusicComesBack)
 TEST_F(HomeFormTest, ABannerTouchPausesTheBannerCycleForAMinute) {
     claimedEverything();
     HomeForm* home = openTitle();
-    home->onADFresh(1);
+    home->onADFresh(snack::BannerNotice{1});
     EXPECT_EQ(engine::UserDefault::instance().getIntegerForKey("SAVE_ID_INT_BANNER_TOUCH_COUNT", 0),
               1);
     EXPECT_EQ(find("Panel_Action2")->getNumberOfRunningActions(), 0u);
