@@ -143,7 +143,19 @@ bool HallForm::isBarBusy(int slot) const {
 }
 
 FinalSnake* HallForm::getSeatSnack(int seat) const {
-    return seat >= 1 && seat <= kSeats ? seatSnacks[seat - 1] : nullptr;
+    return service_ ? service_->getSeatSnack(seat) : nullptr;
+}
+
+void HallForm::onTouchHeroCallback(engine::Ref* sender, Widget::TouchEventType type) {
+    if (service_) service_->onOrderTap(sender, type);
+}
+
+void HallForm::onTouchHeroChecoutCallback(engine::Ref* sender, Widget::TouchEventType type) {
+    if (service_) service_->onCheckoutTap(sender, type);
+}
+
+void HallForm::showSnake(const snack::ShowSnakeNotice& notice) {
+    if (service_) service_->showSnake(notice);
 }
 
 engine::Node* HallForm::getSeatDish(int seat) const {

@@ -22,6 +22,7 @@
 #include "hall/HallDishWashing.h"
 #include "hall/HallFloorCleaning.h"
 #include "hall/HallRoom.h"
+#include "hall/HallService.h"
 
 namespace engine::ui {
 class ScrollView;
@@ -98,9 +99,11 @@ public:
     [[nodiscard]] HallDishWashing* getDishWashing() const { return dishWashing_.get(); }
     // The dish of the day's last customer is clean: the closing of the day starts.
     void onLastDishWashed();
-    [[nodiscard]] int getServedCount() const { return servedCount; }
+    [[nodiscard]] int getServedCount() const { return service_ ? service_->getServedCount() : 0; }
     // Checked-out seats whose dish has not reached the sink (or its queue) yet.
-    [[nodiscard]] bool dishesStillComing() const { return dishesComing_ > 0; }
+    [[nodiscard]] bool dishesStillComing() const {
+        return service_ && service_->dishesStillComing();
+    }
     // Today's customers in the order they came.
     [[nodiscard]] std::vector<RoleArmature*> getCustomers() const;
     [[nodiscard]] bool isBarBusy(int slot) const;
@@ -109,19 +112,15 @@ public:
     [[nodiscard]] engine::Node* getRoot() const { return root_; }
     [[nodiscard]] const char* typeName() const override { return "HallForm"; }
 
-    // The snack's first station (coffee 14, cookie 9, cupcake 13, donut 21, pizza 17, sandwich
-    // 19); 0 for anything else.
-    static int firstStationOf(int snackType);
-    // 5 a star, the decorations' worth and 5 for coming.
+    static int firstStationOf(int snackType) { return HallService::firstStationOf(snackType); }
     static int paymentOf(int stars, int decorationOutput) {
-        return 5 * stars + decorationOutput + 5;
+        return HallService::paymentOf(stars, decorationOutput);
     }
 
 private:
     void buildLayout();
     void placeScrollView();
     void placeFurniture();
-    void placeSeats();
     void placeScrollHints();
     void updateScrollHints();
     void placeTouchPanels();
@@ -147,28 +146,17 @@ private:
 
     void startSpawning();
 
-    void serveCurrentJob();
-    void endEating(int seat);
-    void payAndLeave(RoleArmature* customer);
-    void creditCoins(int coins);
-    // Dish washing of that seat; starts 5 s after the check-out tap.
-    void startCleanDish(int seat);
     void onDishWashed();
 
     HallRoom room_;  // what the parts share: the hall, its layout and its hint
     engine::Node* root_ = nullptr;
     engine::ui::ScrollView* scrollView_ = nullptr;
     engine::ui::Widget* panelGame_ = nullptr;
-    engine::ui::Widget* panelShadow_ = nullptr;
     engine::RefPtr<engine::ActionTimeline> doorTimeline_;
 
     int hallMode = HALL_MODE_NEW_DAY;
-    int servedCount = 0;
-    int dishesComing_ = 0;
     bool closingStarted_ = false;  // the closing card comes once a day
     bool isDayStarted = false;
-    std::array<FinalSnake*, kSeats> seatSnacks{};
-    engine::RefPtr<RoleArmature> checkoutCustomer;
     int guideType = 2;
     bool isScrollFollowing = false;
     std::string openTime;
@@ -177,5 +165,6 @@ private:
     std::unique_ptr<HallFloorCleaning> floorCleaning_;
     std::unique_ptr<HallCustomers> customers_;
     std::unique_ptr<HallDishWashing> dishWashing_;
+    std::unique_ptr<HallService> service_;
     snack::GuideSchedule guide_{this, "HallForm::guide"};
 };

@@ -29,6 +29,7 @@ constexpr int kClockTag = 1000, kStarZ = 100;
 constexpr float kSwipeDistance = 100, kCardTravel = 200, kCardMove = 1.0f;
 constexpr float kStampWait = 1.5f, kCloseWait = 2.0f, kHintDelay = 1.0f;
 constexpr float kNightDelay = 0.5f, kNightFade = 1.0f;
+constexpr float kLastDishBlock = 3, kCloseDelay = 0.5f;
 
 engine::SkeletonAnimation* clockOf(engine::Node* popNode) {
     Widget* clock = Form::getChildWidgetByName(popNode, "Img_CheckIn");
@@ -49,9 +50,7 @@ void HallForm::newDayPrepare() {
     SoundManage::instance()->playSound(kSoundNewDay);
     Player::getInstance()->reset();
     if (customers_) customers_->clear();
-    checkoutCustomer = {};
-    servedCount = 0;
-    dishesComing_ = 0;
+    if (service_) service_->newDay();
     closingStarted_ = false;
     showCheckInLayer(false);
     if (NavMenuForm* nav = hallNavMenu()) nav->showNoneMenu();
@@ -144,6 +143,21 @@ void HallForm::afterCheckIn(bool closing) {
     if (NavMenuForm* nav = hallNavMenu()) nav->showHallMenu();
     guideType = 1;
     if (floorCleaning_) floorCleaning_->start();
+}
+
+// A dish is clean and no other waits for the sink: when it was the day's last, the closing.
+void HallForm::onDishWashed() {
+    if (service_ && service_->getServedCount() >= GetMaxTaskPerDay() &&
+        !service_->dishesStillComing())
+        onLastDishWashed();
+}
+
+// The day's last dish is clean: the closing check-in.
+void HallForm::onLastDishWashed() {
+    if (closingStarted_) return;
+    closingStarted_ = true;
+    if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kLastDishBlock);
+    delayExecute(this, kCloseDelay, [this] { showCheckInLayer(true); });
 }
 
 void HallForm::finishOneDay(const std::any& object) {

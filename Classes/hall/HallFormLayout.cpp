@@ -1,8 +1,6 @@
-// Building the hall from "ui/UI_Hall.csb": the scroll view sized to the window, the furniture's
-// draw order, a snack view and a dirty dish per seat, the scroll hints, the sink parked off
-// screen and the tappable window and waiter.
-#include <cstdio>
-
+// Building the hall from "ui/UI_Hall.csb": the furniture's draw order, the scroll view sized to
+// the window, the scroll hints, the tappable window and waiter, and the hall's parts, each of
+// which finds its own widgets.
 #include "bridge/SoundManage.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -10,7 +8,6 @@
 #include "frame/GTools.h"
 #include "hall/HallForm.h"
 #include "hall/NavMenuForm.h"
-#include "stations/FinalSnake.h"
 
 using engine::ui::Widget;
 
@@ -56,9 +53,7 @@ void HallForm::buildLayout() {
         hideSubWidgetByName(root_, hidden);
     if (Widget* cleaner = getChildWidgetByName(root_, "Panel_Cleaner"))
         cleaner->setTouchEnabled(false);
-    panelShadow_ = getChildWidgetByName(root_, "Panel_Shadow");
     placeScrollView();
-    placeSeats();
     placeScrollHints();
     customers_ = std::make_unique<HallCustomers>(
         room_, panelGame_,
@@ -68,6 +63,8 @@ void HallForm::buildLayout() {
                 onTouchHeroChecoutCallback(s, t);
             }});
     dishWashing_ = std::make_unique<HallDishWashing>(room_, [this] { onDishWashed(); });
+    service_ = std::make_unique<HallService>(room_, *customers_, *dishWashing_,
+                                             [this] { return hallMode == HALL_MODE_OPEN; });
     placeTouchPanels();
     floorCleaning_ =
         std::make_unique<HallFloorCleaning>(room_, [this] { showDailyWorkBeforeShopOpened(); });
@@ -94,23 +91,6 @@ void HallForm::placeScrollView() {
         scheduleUpdate();
     });
     if (panelGame_) panelGame_->setPosition(scrollView_->getInnerContainerPosition());
-}
-
-void HallForm::placeSeats() {
-    char name[32];
-    for (int seat = 1; seat <= kSeats; ++seat) {
-        std::snprintf(name, sizeof name, "FileNode_Snake%d", seat);
-        if (Widget* spot = getChildWidgetByName(root_, name)) {
-            spot->setVisible(false);
-            if (FinalSnake* snack = FinalSnake::create(0); snack && spot->getParent()) {
-                snack->setPosition(spot->getPosition());
-                snack->setScale(spot->getScale());
-                snack->setVisible(false);
-                spot->getParent()->addChild(snack, spot->getLocalZOrder());
-                seatSnacks[seat - 1] = snack;
-            }
-        }
-    }
 }
 
 void HallForm::placeScrollHints() {

@@ -1,17 +1,19 @@
-// Serving a customer: the order list for a seated customer, the snack's first station, the
-// served snack on the desk, the dirty dish when it has eaten, and the check-out with its rating
-// and payment through the menu bar's coin flight.
-#include <algorithm>
+// Serving the customers: the order, the served snack, the check-out and the payment.
+#include "hall/HallService.h"
+
+#include <cstdio>
 
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
 #include "data/SaveManage.h"
 #include "engine/core/NotificationCenter.h"
+#include "frame/Form.h"
 #include "frame/GTools.h"
 #include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "hall/CookListForm.h"
-#include "hall/HallForm.h"
+#include "hall/HallCustomers.h"
+#include "hall/HallDishWashing.h"
 #include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"
 #include "stations/FinalSnake.h"
@@ -23,17 +25,54 @@ namespace {
 constexpr int kSoundTap = 50;
 constexpr float kOrderBlock = 1, kCheckoutBlock = 4.5f;
 constexpr float kRateDelay = 0.5f, kWashDelay = 4.5f;
-constexpr float kLastDishBlock = 3, kCloseDelay = 0.5f;
 }  // namespace
 
-int HallForm::firstStationOf(int snackType) {
+HallService::HallService(const HallRoom& room, const HallCustomers& customers,
+                         HallDishWashing& washing, std::function<bool()> isOpen)
+    : room_(room), customers_(customers), washing_(washing), isOpen_(std::move(isOpen)) {
+    placeSeatSnacks();
+}
+
+void HallService::placeSeatSnacks() {
+    char name[32];
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        std::snprintf(name, sizeof name, "FileNode_Snake%d", seat);
+        Widget* spot = Form::getChildWidgetByName(room_.root, name);
+        if (!spot) continue;
+        spot->setVisible(false);
+        if (FinalSnake* snack = FinalSnake::create(0); snack && spot->getParent()) {
+            snack->setPosition(spot->getPosition());
+            snack->setScale(spot->getScale());
+            snack->setVisible(false);
+            spot->getParent()->addChild(snack, spot->getLocalZOrder());
+            seatSnacks_[seat - 1] = snack;
+        }
+    }
+}
+
+void HallService::newDay() {
+    checkoutCustomer_ = {};
+    servedCount_ = 0;
+    dishesComing_ = 0;
+}
+
+FinalSnake* HallService::getSeatSnack(int seat) const {
+    return seat >= 1 && seat <= kSeats ? seatSnacks_[seat - 1] : nullptr;
+}
+
+void HallService::setShadow(bool shown) const {
+    if (Widget* shadow = Form::getChildWidgetByName(room_.root, "Panel_Shadow"))
+        shadow->setVisible(shown);
+}
+
+int HallService::firstStationOf(int snackType) {
     return snack::firstStationOf(snackType);
 }
 
-void HallForm::onTouchHeroCallback(engine::Ref* sender, Widget::TouchEventType type) {
+void HallService::onOrderTap(engine::Ref* sender, TouchType type) {
     auto* role = dynamic_cast<RoleArmature*>(sender);
-    if (!role || type != Widget::TouchEventType::ENDED) return;
-    cancelGuide();
+    if (!role || type != TouchType::ENDED) return;
+    room_.cancelGuide();
     if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kOrderBlock);
     Player::getInstance()->reset();
     Player::getInstance()->customerId = role->getCustomerId();
@@ -48,15 +87,15 @@ void HallForm::onTouchHeroCallback(engine::Ref* sender, Widget::TouchEventType t
     list->show();
 }
 
-void HallForm::showSnake(const snack::ShowSnakeNotice& notice) {
+void HallService::showSnake(const snack::ShowSnakeNotice& notice) {
     if (notice.seatDoneEating) return endEating(*notice.seatDoneEating);
     serveCurrentJob();
 }
 
 // The last station hands the job back: its snack goes on the customer's desk.
-void HallForm::serveCurrentJob() {
+void HallService::serveCurrentJob() {
     RoleArmature* role = jobCustomer();
-    if (!role || !customers_ || !customers_->has(role)) return;
+    if (!role || !customers_.has(role)) return;
     role->showEat();
     FinalSnake* snack = getSeatSnack(role->seatNo);
     if (!snack) return;
@@ -66,45 +105,45 @@ void HallForm::serveCurrentJob() {
 }
 
 // Eating is over: the plate is left dirty for the washing.
-void HallForm::endEating(int seat) {
+void HallService::endEating(int seat) {
     if (seat < 1 || seat > kSeats) return;
-    if (dishWashing_) dishWashing_->showRandomDirty(seat);
+    washing_.showRandomDirty(seat);
     if (FinalSnake* snack = getSeatSnack(seat)) snack->setVisible(false);
 }
 
-void HallForm::onTouchHeroChecoutCallback(engine::Ref* sender, Widget::TouchEventType type) {
+void HallService::onCheckoutTap(engine::Ref* sender, TouchType type) {
     auto* role = dynamic_cast<RoleArmature*>(sender);
-    if (!role || type != Widget::TouchEventType::ENDED) return;
-    cancelGuide();
+    if (!role || type != TouchType::ENDED) return;
+    room_.cancelGuide();
     if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kCheckoutBlock);
-    checkoutCustomer = role;
+    checkoutCustomer_ = role;
     SoundManage::instance()->playSound(kSoundTap);
     const int seat = role->seatNo;
     ++dishesComing_;
-    delayExecute(this, kRateDelay, [this, seat] {
-        if (hallMode == HALL_MODE_OPEN) {
-            ++servedCount;
-            if (engine::RefPtr<RoleArmature> customer = checkoutCustomer)
+    room_.form->delayExecute(room_.form, kRateDelay, [this, seat] {
+        if (isOpen_ && isOpen_()) {
+            ++servedCount_;
+            if (engine::RefPtr<RoleArmature> customer = checkoutCustomer_)
                 customer->showRateAnimation(GTools::random(1, 3),
                                             [this, customer] { payAndLeave(customer.get()); });
         }
-        if (panelShadow_) panelShadow_->setVisible(true);
-        delayExecute(this, kWashDelay, [this, seat] {
+        setShadow(true);
+        room_.form->delayExecute(room_.form, kWashDelay, [this, seat] {
             --dishesComing_;
             startCleanDish(seat);
         });
     });
 }
 
-void HallForm::payAndLeave(RoleArmature* customer) {
+void HallService::payAndLeave(RoleArmature* customer) {
     customer->happyAndGoBack();
     creditCoins(paymentOf(customer->starCount, customer->decorationOutput));
 }
 
 // The coins fly from the middle of the window to the coin board, which credits them; without
 // the menu bar they are credited at once.
-void HallForm::creditCoins(int coins) {
-    const engine::Size window = getWindowSize();
+void HallService::creditCoins(int coins) {
+    const engine::Size window = room_.form->getWindowSize();
     if (NavMenuForm* nav = hallNavMenu()) {
         nav->playAddCoinAnimation({window.width / 2, window.height / 2}, coins);
         return;
@@ -115,20 +154,6 @@ void HallForm::creditCoins(int coins) {
 }
 
 // The washing lifts the dimming when the sink goes away; with nothing to wash, at once.
-void HallForm::startCleanDish(int seat) {
-    if (dishWashing_ && dishWashing_->showCleanDish(seat)) return;
-    if (panelShadow_) panelShadow_->setVisible(false);
-}
-
-// A dish is clean and no other waits for the sink: when it was the day's last, the closing.
-void HallForm::onDishWashed() {
-    if (servedCount >= GetMaxTaskPerDay() && !dishesStillComing()) onLastDishWashed();
-}
-
-// The day's last dish is clean: the closing check-in.
-void HallForm::onLastDishWashed() {
-    if (closingStarted_) return;
-    closingStarted_ = true;
-    if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kLastDishBlock);
-    delayExecute(this, kCloseDelay, [this] { showCheckInLayer(true); });
+void HallService::startCleanDish(int seat) {
+    if (!washing_.showCleanDish(seat)) setShadow(false);
 }
