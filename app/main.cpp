@@ -1,5 +1,7 @@
 // snackcafe: reads the command line, picks the platform back end and starts the game.
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,6 +10,7 @@
 
 #include "app/GameApp.h"
 #include "app/LayoutViewer.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "bridge/DesktopHostSetup.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -82,7 +85,25 @@ void installJniHost() {
 // The game's own switches, beside the engine's flags.
 const std::vector<engine::ProgramSwitch> kGameSwitches = {
     {"--demo-ads", "rewarded videos are offered: a 3 s card stands in for the video"},
+    {"--autoplay", "play that many days by touches, a line a day; exit 1 when stuck", "DAYS"},
+    {"--hints-only", "with --autoplay: do only what the guide overlay shows"},
 };
+
+// --autoplay DAYS: a whole number of days from 1 on; --hints-only only goes with it.
+std::string autoplayFault(const engine::LaunchOptions& launch, std::optional<int>& days) {
+    const auto value = launch.switchValues.find("--autoplay");
+    if (value == launch.switchValues.end()) {
+        return launch.switches.count("--hints-only") ? "--hints-only goes with --autoplay DAYS"
+                                                     : "";
+    }
+    char* end = nullptr;
+    const long n = std::strtol(value->second.c_str(), &end, 10);
+    if (value->second.empty() || *end != '\0' || n < 1 || n > 100000)
+        return "--autoplay takes a number of days from 1 to 100000";
+    if (!launch.scriptPath.empty()) return "--autoplay and --script cannot play together";
+    days = static_cast<int>(n);
+    return "";
+}
 
 }  // namespace
 
@@ -99,6 +120,11 @@ int main(int argc, char** argv) {
     if (launch.help) {
         std::cout << engine::launchUsage(program, kGameSwitches);
         return 0;
+    }
+    std::optional<int> autoplayDays;
+    if (const std::string fault = autoplayFault(launch, autoplayDays); !fault.empty()) {
+        std::cerr << program << ": " << fault << '\n' << engine::launchUsage(program, kGameSwitches);
+        return 2;
     }
     if (const std::string fault = engine::resourceRootFault(launch); !fault.empty()) {
         std::cerr << program << ": " << fault << '\n';
@@ -126,7 +152,13 @@ int main(int argc, char** argv) {
                                : !launch.layoutPath.empty()
                                    ? static_cast<engine::Application&>(viewer)
                                    : game;
-    const engine::PlatformOptions options = platformOptions(launch, script.get());
+    std::unique_ptr<autoplay::AutoPlayer> player;
+    if (autoplayDays) {
+        player = std::make_unique<autoplay::AutoPlayer>(autoplay::Options{
+            *autoplayDays, launch.switches.count("--hints-only") > 0, launch.seed.value_or(0)});
+    }
+    engine::PlatformOptions options = platformOptions(launch, script.get());
+    options.driver = player.get();
     auto platform = launch.headless ? engine::createHeadlessPlatform(options)
                                     : engine::createDesktopPlatform(options);
     const int status = platform->run(app);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/core/Director.h"
+#include "engine/platform/FrameDriver.h"
 #include "engine/platform/automation/ScriptRunner.h"
 
 namespace engine {
@@ -65,6 +66,9 @@ void FrameSession::onFrameStart() {
     if (options_.script && Director::instance().getRunningScene()) {
         options_.script->advance(frameDt_, input_);
     }
+    if (options_.driver && Director::instance().getRunningScene()) {
+        options_.driver->advance(frameDt_, input_);
+    }
     input_.feed(sink_);
 }
 
@@ -74,6 +78,7 @@ bool FrameSession::timeIsUp() const {
 
 bool FrameSession::shouldStop() const {
     if (stopRequested_ || Director::instance().isEnding() || timeIsUp()) return true;
+    if (options_.driver && options_.driver->isFinished()) return true;
     return options_.script && options_.script->isFinished();
 }
 
@@ -83,6 +88,12 @@ int FrameSession::finish() {
         if (Director::instance().isEnding()) script->stopEarly("the game ended");
         script->stopEarly("the window was closed");
         if (script->hasFailed()) exitCode_ = 1;
+    }
+    if (FrameDriver* driver = options_.driver; driver && launched_) {
+        if (timeIsUp()) driver->stopEarly("--seconds ran out");
+        if (Director::instance().isEnding()) driver->stopEarly("the program ended");
+        driver->stopEarly("the window was closed");
+        if (driver->exitCode() != 0) exitCode_ = driver->exitCode();
     }
     if (launched_ && !options_.shotPath.empty()) {
         if (auto fault = renderer_->saveScreenshot(options_.shotPath)) {

@@ -102,10 +102,15 @@ std::string parseFlag(const std::vector<std::string>& args, size_t& i, LaunchOpt
         }
     }
     for (const ProgramSwitch& own : extra) {
-        if (flag == own.name) {
-            o.switches.insert(own.name);
-            return {};
+        if (flag != own.name) continue;
+        o.switches.insert(own.name);
+        if (own.valueName.empty()) return {};
+        if (!value) {
+            if (i + 1 >= args.size()) return flag + " needs a value";
+            value = args[++i];
         }
+        o.switchValues[own.name] = *value;
+        return {};
     }
     const auto it = valueFlags().find(flag);
     if (it == valueFlags().end()) return "unknown flag " + args[i];
@@ -130,7 +135,7 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args,
 std::string launchUsage(const std::string& program, const std::vector<ProgramSwitch>& extra) {
     std::string own;
     for (const ProgramSwitch& flag : extra) {
-        std::string name = "  " + flag.name;
+        std::string name = "  " + flag.name + (flag.valueName.empty() ? "" : " " + flag.valueName);
         name.resize(std::max<size_t>(name.size() + 1, 20), ' ');
         own += name + flag.help + "\n";
     }

@@ -2,6 +2,7 @@
 // that belong to the engine (data folder, language, seed, resource root) into effect.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,12 +31,15 @@ struct LaunchOptions {
     std::string resourceRoot;
     std::string layoutPath;          // --layout: that layout alone instead of the game
     std::set<std::string> switches;  // the program's own switches that were given
+    std::map<std::string, std::string> switchValues;  // ...and the values of those that take one
 };
 
-// A flag without a value that the program adds to the engine's own, with its line of usage.
+// A flag that the program adds to the engine's own, with its line of usage. It takes a value
+// when valueName is given (its name in the usage, e.g. "DAYS"); the program checks the value.
 struct ProgramSwitch {
     std::string name;  // e.g. "--demo-ads"
     std::string help;
+    std::string valueName = {};
 };
 
 struct LaunchParse {

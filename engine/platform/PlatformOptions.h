@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class FrameDriver;
 class ScriptRunner;
 
 struct PlatformOptions {
@@ -20,6 +21,8 @@ struct PlatformOptions {
     std::optional<double> clockEpoch;
     // Not owned; its check() has not run yet (the game registers commands while launching).
     ScriptRunner* script = nullptr;
+    // Not owned; plays from inside the frames (the game's own player), ending the run when done.
+    FrameDriver* driver = nullptr;
     // Screenshot written when the run ends; empty for none.
     std::string shotPath;
     // Headless: draw every frame, not only the ones a screenshot looks at.

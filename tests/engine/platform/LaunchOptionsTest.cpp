@@ -72,4 +72,20 @@ TEST(LaunchOptions, TheProgramAddsItsOwnSwitches) {
     EXPECT_EQ(engine::launchUsage("prog").find("--extra"), std::string::npos);
 }
 
+// A program switch with a value takes it either way; without one it is refused.
+TEST(LaunchOptions, AProgramSwitchCanTakeAValue) {
+    const std::vector<engine::ProgramSwitch> own = {{"--rounds", "how many rounds", "N"},
+                                                    {"--quiet", "no sound"}};
+    for (const auto& args : {std::vector<std::string>{"--rounds", "4", "--quiet"},
+                             std::vector<std::string>{"--rounds=4", "--quiet"}}) {
+        const auto parsed = parseLaunchOptions(args, own);
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.switchValues.at("--rounds"), "4");
+        EXPECT_EQ(parsed.options.switches, (std::set<std::string>{"--rounds", "--quiet"}));
+        EXPECT_EQ(parsed.options.switchValues.count("--quiet"), 0u);
+    }
+    EXPECT_EQ(parseLaunchOptions({"--rounds"}, own).error, "--rounds needs a value");
+    EXPECT_NE(engine::launchUsage("prog", own).find("--rounds N"), std::string::npos);
+}
+
 }  // namespace

@@ -1,0 +1,138 @@
+// Playing frame by frame: the plan in hand is played; when it is done the screen in front is
+// looked at again. A plan that fails is dropped and the screen looked at anew, since the game
+// may simply not have been ready; the player is stuck when one step fails again and again, or
+// when the game stays on one step for too long.
+#include "app/autoplay/AutoPlayer.h"
+
+#include "app/autoplay/Moves.h"
+#include "app/autoplay/Sight.h"
+#include <cstdlib>
+
+#include "engine/platform/InputQueue.h"
+#include "hall/HallForm.h"
+#include "hall/RoleArmature.h"
+
+namespace autoplay {
+namespace {
+
+// Game seconds one step may last (a customer walks in, eats and pays well within it).
+constexpr double kLongestStep = 150;
+constexpr int kMostFailures = 6;
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(Options options, std::ostream& out, std::ostream& err)
+    : options_(options),
+      out_(out),
+      err_(err),
+      table_{report_, std::mt19937(static_cast<unsigned>(options.seed))},
+      started_(std::chrono::steady_clock::now()) {
+    ctx_.out = &out_;
+}
+
+void AutoPlayer::advance(float dt, engine::InputQueue& input) {
+    if (finished_) return;
+    ctx_.input = &input;
+    report_.frame();
+    watchDays();
+    if (finished_) return;
+    if (plan_.empty()) nextPlan();
+    if (finished_) return;
+    if (!plan_.advance(ctx_, dt)) {
+        const std::string why = ctx_.failure.value_or("a step failed");
+        ctx_.failure.reset();
+        liftFinger(input);
+        if (plan_.hopeless() || (why == lastFailure_ && ++failures_ >= kMostFailures)) {
+            fail(why);
+            return;
+        }
+        if (why != lastFailure_) failures_ = 1;
+        lastFailure_ = why;
+        plan_.clear();
+    }
+    watchTime(dt);
+}
+
+void AutoPlayer::nextPlan() {
+    plan_.clear();
+    const std::string before = situation_;
+    const bool known = options_.hintsOnly ? chooseHintMoves(table_, plan_)
+                                          : chooseMoves(table_, plan_);
+    situation_ = plan_.screen() + ", " + plan_.step();
+    if (situation_ != before) {
+        if (std::getenv("AUTOPLAY_TRACE")) err_ << "autoplay: " << situation_ << '\n';
+        failures_ = 0;
+        lastFailure_.clear();
+    }
+    if (!known) fail("no moves for this screen");
+}
+
+// Days close when the saved day count rises (the close sign); the run ends once the asked-for
+// number of days has closed and the next morning's café is up.
+void AutoPlayer::watchDays() {
+    const int day = Sight::day();
+    if (!report_.started()) report_.startDay(day, Sight::coins());
+    if (day > report_.today().day) {
+        report_.closeDay(Sight::coins(), secondsSince(started_), out_);
+        table_.paid.clear();
+    }
+    if (static_cast<int>(report_.days().size()) >= options_.days && Sight::cafeRunning() &&
+        !Sight::nightRunning()) {
+        finish();
+    }
+}
+
+// What changes when the day moves on: the screen, the day, the coins, the hall's mode and its
+// customers' steps. A player going round in circles changes none of it.
+std::string AutoPlayer::progressMark() const {
+    std::string mark = std::to_string(Sight::window()) + "/" + std::to_string(Sight::day()) +
+                       "/" + std::to_string(Sight::coins()) + "/" + plan_.screen();
+    if (const HallForm* hall = Sight::hall()) {
+        mark += "/" + std::to_string(hall->getHallMode()) + "/" +
+                std::to_string(hall->getServedCount());
+        for (const RoleArmature* role : hall->getCustomers())
+            mark += "," + std::to_string(role->getRoleStatus());
+    }
+    return mark;
+}
+
+void AutoPlayer::watchTime(float dt) {
+    if (std::string mark = progressMark(); mark != progress_) {
+        progress_ = std::move(mark);
+        sameFor_ = 0;
+    }
+    sameFor_ += dt;
+    if (sameFor_ > kLongestStep) fail("no progress for " + std::to_string(int(kLongestStep)) + " s");
+}
+
+void AutoPlayer::liftFinger(engine::InputQueue& input) {
+    if (!ctx_.finger.down) return;
+    ctx_.finger.down = false;
+    input.touchCancelled(engine::ScriptFinger::kTouchId, ctx_.finger.at);
+}
+
+void AutoPlayer::fail(const std::string& why) {
+    if (finished_) return;
+    stuck_ = plan_.screen() + ", " + plan_.step() + ": " + why;
+    err_ << "autoplay: stuck on day " << Sight::day() << " at " << stuck_ << '\n';
+    failed_ = true;
+    finish();
+}
+
+void AutoPlayer::finish() {
+    if (finished_) return;
+    finished_ = true;
+    plan_.clear();
+    report_.summary(out_, secondsSince(started_));
+}
+
+void AutoPlayer::stopEarly(const std::string& why) {
+    if (finished_) return;
+    fail("not done: " + why);
+}
+
+}  // namespace autoplay

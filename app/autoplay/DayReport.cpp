@@ -1,0 +1,66 @@
+// The day lines and the summary.
+#include "app/autoplay/DayReport.h"
+
+#include <cstdio>
+
+namespace autoplay {
+namespace {
+
+void line(std::ostream& out, const char* head, const DayFigures& d) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "%s: customers served %d, coins earned %d (spent %d, saved %d), stars %d, "
+                  "frames %ld, wall time %.1f s\n",
+                  head, d.served, d.paid, d.spent, d.coinsAtEnd, d.stars, d.frames,
+                  d.wallSeconds);
+    out << text;
+}
+
+}  // namespace
+
+void DayReport::startDay(int day, int coins) {
+    const long frames = started_ ? today_.frames : 0;
+    today_ = DayFigures{};
+    today_.day = day;
+    today_.coinsAtStart = coins;
+    today_.frames = frames;  // the frames since the last day closed belong to this one
+    started_ = true;
+}
+
+void DayReport::served(int stars, int payment) {
+    ++today_.served;
+    today_.stars += stars;
+    today_.paid += payment;
+}
+
+void DayReport::spent(int coins) {
+    today_.spent += coins;
+}
+
+void DayReport::closeDay(int coins, double wallSeconds, std::ostream& out) {
+    today_.coinsAtEnd = coins;
+    today_.wallSeconds = wallSeconds - wallAtStart_;
+    wallAtStart_ = wallSeconds;
+    days_.push_back(today_);
+    line(out, ("autoplay: day " + std::to_string(today_.day)).c_str(), today_);
+    const int day = today_.day;
+    today_ = DayFigures{};
+    today_.day = day + 1;
+    today_.coinsAtStart = coins;
+}
+
+void DayReport::summary(std::ostream& out, double wallSeconds) const {
+    DayFigures all;
+    for (const DayFigures& d : days_) {
+        all.served += d.served;
+        all.stars += d.stars;
+        all.paid += d.paid;
+        all.spent += d.spent;
+        all.frames += d.frames;
+    }
+    all.coinsAtEnd = days_.empty() ? 0 : days_.back().coinsAtEnd;
+    all.wallSeconds = wallSeconds;
+    line(out, ("autoplay: " + std::to_string(days_.size()) + " days").c_str(), all);
+}
+
+}  // namespace autoplay

@@ -1,0 +1,44 @@
+// The player's account of its days: for each day the customers served, the coins their
+// payments brought, the coins spent on decorations, the stars, the frames it took and the
+// wall time; one line when a day closes and a summary at the end.
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+namespace autoplay {
+
+struct DayFigures {
+    int day = 0;
+    int served = 0;
+    int stars = 0;
+    int paid = 0;   // the sum of the customers' payments
+    int spent = 0;  // coins spent on decorations
+    int coinsAtStart = 0, coinsAtEnd = 0;
+    long frames = 0;
+    double wallSeconds = 0;
+};
+
+class DayReport {
+public:
+    // The morning of `day` with that many coins saved.
+    void startDay(int day, int coins);
+    void served(int stars, int payment);
+    void spent(int coins);
+    void frame() { ++today_.frames; }
+    // The day was closed: its line goes out.
+    void closeDay(int coins, double wallSeconds, std::ostream& out);
+
+    [[nodiscard]] const std::vector<DayFigures>& days() const { return days_; }
+    [[nodiscard]] const DayFigures& today() const { return today_; }
+    [[nodiscard]] bool started() const { return started_; }
+    void summary(std::ostream& out, double wallSeconds) const;
+
+private:
+    std::vector<DayFigures> days_;
+    DayFigures today_;
+    double wallAtStart_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace autoplay
