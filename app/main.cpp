@@ -87,6 +87,7 @@ const std::vector<engine::ProgramSwitch> kGameSwitches = {
     {"--demo-ads", "rewarded videos are offered: a 3 s card stands in for the video"},
     {"--autoplay", "play that many days by touches, a line a day; exit 1 when stuck", "DAYS"},
     {"--hints-only", "with --autoplay: do only what the guide overlay shows"},
+    {"--autoplay-trace", "with --autoplay: print each step as it begins"},
 };
 
 // --autoplay DAYS: a whole number of days from 1 on; --hints-only only goes with it.
@@ -155,7 +156,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<autoplay::AutoPlayer> player;
     if (autoplayDays) {
         player = std::make_unique<autoplay::AutoPlayer>(autoplay::Options{
-            *autoplayDays, launch.switches.count("--hints-only") > 0, launch.seed.value_or(0)});
+            *autoplayDays, launch.switches.count("--hints-only") > 0, launch.seed.value_or(0),
+            launch.switches.count("--autoplay-trace") > 0});
     }
     engine::PlatformOptions options = platformOptions(launch, script.get());
     options.driver = player.get();

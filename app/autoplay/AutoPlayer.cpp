@@ -6,8 +6,6 @@
 
 #include "app/autoplay/Moves.h"
 #include "app/autoplay/Sight.h"
-#include <cstdlib>
-
 #include "engine/platform/InputQueue.h"
 #include "hall/HallForm.h"
 #include "hall/RoleArmature.h"
@@ -64,7 +62,7 @@ void AutoPlayer::nextPlan() {
                                           : chooseMoves(table_, plan_);
     situation_ = plan_.screen() + ", " + plan_.step();
     if (situation_ != before) {
-        if (std::getenv("AUTOPLAY_TRACE")) err_ << "autoplay: " << situation_ << '\n';
+        if (options_.trace) err_ << "autoplay: " << situation_ << '\n';
         failures_ = 0;
         lastFailure_.clear();
     }

@@ -20,6 +20,8 @@ struct Options {
     // Only what the game's guide overlay shows: its taps, slides and circles.
     bool hintsOnly = false;
     long seed = 0;
+    // Every new step on the error stream, as it begins.
+    bool trace = false;
 };
 
 class AutoPlayer : public engine::FrameDriver {

@@ -20,11 +20,22 @@ struct Table {
     std::set<std::string> bought = {};
     // The customers whose payment is counted (cleared each day).
     std::set<const void*> paid = {};
+    // The coin-locked decoration being bought, and the day of the last purchase.
+    std::string buying = {};
+    int boughtOnDay = 0;
+    // The donut on the machine has its pick.
+    bool donutPicked = false;
     // The coins before a purchase, to count what it cost.
     int coinsBefore = 0;
     // A number 0..n-1 drawn from the seeded generator.
     int pick(int n) { return n <= 1 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n)); }
 };
+
+// A widget inside a named part of the screen, found when the finger gets there.
+inline NodePlace inside(const std::string& parent, const std::string& name, float dx = 0,
+                        float dy = 0) {
+    return {[parent, name] { return Sight::inside(parent, name); }, name, {dx, dy}};
+}
 
 // The moves for whatever is in front; false when the player has no move for it.
 bool chooseMoves(Table& table, Plan& plan);
@@ -55,6 +66,8 @@ void cookieMoves(Table& table, Plan& plan, int window);
 // Shared by the stations: a pick from the ingredient list in front (buying one coin-locked
 // decoration when the coins allow), the Next button, the well-done screen.
 void listPick(Table& table, Plan& plan, const std::string& layer);
+// The list in front has slid in and takes taps.
+[[nodiscard]] bool listReady();
 void pressNext(Plan& plan);
 
 }  // namespace autoplay

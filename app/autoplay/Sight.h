@@ -43,6 +43,10 @@ public:
     // The widget of that name under the node (a customer's bubble, a pop-up's button), or null
     // when there is none or it is hidden.
     [[nodiscard]] static engine::Node* partOf(engine::Node* root, const std::string& name);
+    // The visible widget `name` inside the front-most visible node `parent`.
+    [[nodiscard]] static engine::Node* inside(const std::string& parent, const std::string& name) {
+        return partOf(visible(parent), name);
+    }
 
     [[nodiscard]] static int coins();
     [[nodiscard]] static int day();
