@@ -23,6 +23,9 @@ class DayReport {
 public:
     // The morning of `day` with that many coins saved.
     void startDay(int day, int coins);
+    // The morning's time card: the day's account of coins starts here (the daily gift before
+    // it is no payment).
+    void morning(int coins) { today_.coinsAtStart = coins; }
     void served(int stars, int payment);
     void spent(int coins);
     void frame() { ++today_.frames; }

@@ -137,6 +137,16 @@ Plan& Plan::drag(const NodePlace& from, const engine::Place& to, double seconds)
     return *this;
 }
 
+Plan& Plan::drag(const NodePlace& from, const NodePlace& to, double seconds) {
+    push(std::make_unique<AtNode>(from, [to, seconds](const engine::Place& p) {
+        engine::Node* target = to.find ? to.find() : nullptr;
+        const engine::Vec2 end =
+            target ? Sight::pointOf(target) + to.offset : engine::Vec2{-1, -1};
+        return engine::makeDrag(p, at(end.x, end.y), seconds);
+    }));
+    return *this;
+}
+
 Plan& Plan::wait(double seconds) {
     push(std::make_unique<Wait>(seconds));
     return *this;

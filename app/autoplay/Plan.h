@@ -42,6 +42,8 @@ public:
     Plan& up();
     Plan& tap(const NodePlace& place);
     Plan& drag(const NodePlace& from, const engine::Place& to, double seconds);
+    // Both ends found when the finger goes down.
+    Plan& drag(const NodePlace& from, const NodePlace& to, double seconds);
     Plan& wait(double seconds);
     // Waits until the condition holds; after `timeout` seconds the plan fails with `what`.
     Plan& until(std::function<bool()> holds, double timeout, std::string what);

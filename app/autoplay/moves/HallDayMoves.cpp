@@ -30,8 +30,9 @@ bool floorDirty() {
     return false;
 }
 
-void swipeCard(Plan& plan, bool closing) {
+void swipeCard(Table& table, Plan& plan, bool closing) {
     plan.about("hall", closing ? "the closing time card" : "the morning time card");
+    if (!closing) plan.then([&table] { table.report.morning(Sight::coins()); });
     plan.wait(0.5)
         .drag(popPlace("Img_CheckIn_Page"), on("Img_CheckIn_Page", 0, 150), 0.3)
         .until([] { return !popShows("Img_CheckIn_Page"); }, 12, "the card stayed up");
@@ -78,12 +79,12 @@ void goToWindow(Plan& plan) {
 
 }  // namespace
 
-bool hallDayMoves(Table&, Plan& plan) {
+bool hallDayMoves(Table& table, Plan& plan) {
     const HallForm* hall = Sight::hall();
     if (!hall) return false;
     const int mode = hall->getHallMode();
     if (popShows("Img_CheckIn_Page")) {
-        swipeCard(plan, mode != HALL_MODE_NEW_DAY && mode != HALL_MODE_PREPARING);
+        swipeCard(table, plan, mode != HALL_MODE_NEW_DAY && mode != HALL_MODE_PREPARING);
         return true;
     }
     if (popShows("Btn_Close")) {

@@ -1,0 +1,67 @@
+// [scenarios][autoplay] the café's first day played headless by the autoplay player, by touches
+// only: the title and its gift, the time card, the floor, the window, the open sign, then every
+// customer of the day read at its order bubble, cooked for at every station of the snack it
+// asked for, served, paid and its dish washed, the closing card, the close sign and the night,
+// ending on the second morning with the day's payments credited.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "bridge/DesktopHostSetup.h"
+#include "bridge/HostActivity.h"
+#include "data/SaveManage.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformOptions.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Played {
+    int exitCode = -1;
+    std::string out, err;
+    std::vector<autoplay::DayFigures> days;
+};
+
+// The whole program's run in this process: the game, the headless loop and the player.
+Played play(int days, long seed, const std::string& folder) {
+    engine::FileUtils::instance().setWritablePath(folder);
+    engine::UserDefault::instance().resetForTests();
+    snack::installDesktopHost(false);
+    std::ostringstream out, err;
+    autoplay::AutoPlayer player({days, false, seed}, out, err);
+    GameApp game({seed, false});
+    engine::PlatformOptions options;
+    options.seconds = 900.0 * days;  // far more than a day takes
+    options.driver = &player;
+    Played played;
+    played.exitCode = engine::createHeadlessPlatform(options)->run(game);
+    snack::HostActivity::install(nullptr);
+    played.out = out.str();
+    played.err = err.str();
+    played.days = player.report().days();
+    return played;
+}
+
+TEST(AutoplayDay, EveryCustomerOfTheFirstDayGetsWhatItAskedForAndPays) {
+    testing_support::TempDir data;
+    const Played run = play(1, 3, data.path());
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(run.days.size(), 1u) << run.out;
+    const autoplay::DayFigures& day = run.days.front();
+    EXPECT_EQ(day.day, 1);
+    EXPECT_EQ(day.served, 3);  // the first day's customers
+    // Three stars each: every one got the snack it asked for.
+    EXPECT_EQ(day.stars, 3 * day.served);
+    EXPECT_GT(day.paid, 0);
+    // The second morning, with every payment of the day credited (less what was bought).
+    SaveManage* save = SaveManage::instance();
+    EXPECT_EQ(save->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), 2);
+    EXPECT_EQ(save->getIntSave(SAVE_ID_INT_COIN, 0), day.coinsAtStart + day.paid - day.spent);
+    EXPECT_NE(run.out.find("autoplay: day 1: customers served 3"), std::string::npos) << run.out;
+}
+
+}  // namespace
