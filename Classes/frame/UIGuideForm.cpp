@@ -59,7 +59,15 @@ engine::Node* UIGuideForm::addAnimation(int aniId) {
     return node;
 }
 
+void UIGuideForm::forgetHandGesture() {
+    using Kind = GuideGesture::Kind;
+    const Kind kind = gesture_.kind;
+    if (kind == Kind::Track || kind == Kind::Roll || kind == Kind::Line || kind == Kind::Circle)
+        gesture_ = {};
+}
+
 void UIGuideForm::stopHand() {
+    forgetHandGesture();
     if (!hand_) return;
     hand_->stopAllActionsByTag(kHandMoveTag);
     hand_->setVisible(false);
@@ -77,6 +85,7 @@ void UIGuideForm::showClick(Vec2 point) {
     click_->setPosition(point);
     click_->setVisible(true);
     showing_ = true;
+    gesture_ = {GuideGesture::Kind::Click, {point}};
 }
 
 void UIGuideForm::showIndicator(Vec2 point) {
@@ -84,6 +93,7 @@ void UIGuideForm::showIndicator(Vec2 point) {
     if (!indicator_) return;
     indicator_->setPosition(point);
     indicator_->setVisible(true);
+    gesture_ = {GuideGesture::Kind::Indicator, {point}};
 }
 
 void UIGuideForm::showSlideGuide(Vec2 from, Vec2 to) {
@@ -103,6 +113,7 @@ void UIGuideForm::startTrack(const std::vector<Vec2>& points) {
     steps.push_back(engine::DelayTime::create(1.0f));
     runHandLoop(steps);
     showing_ = true;
+    gesture_ = {GuideGesture::Kind::Track, points};
 }
 
 void UIGuideForm::showRoll(Vec2 start, Vec2 center) {
@@ -120,6 +131,7 @@ void UIGuideForm::startRoll(Vec2 start, Vec2 center) {
         {engine::MoveTo::create(0.5f, left),
          bezier(1.0f, {center.x - 100, center.y + 50}, {center.x + 100, center.y + 50}, right)});
     runHandLoop({engine::Repeat::create(swing, 5), engine::PlaceAt::create(start)});
+    gesture_ = {GuideGesture::Kind::Roll, {start, center}};
 }
 
 void UIGuideForm::showLinePot(const std::vector<Vec2>& points) {
@@ -134,6 +146,7 @@ void UIGuideForm::showLinePot(const std::vector<Vec2>& points) {
     }
     steps.push_back(engine::PlaceAt::create(points.front()));
     runHandLoop(steps);
+    gesture_ = {GuideGesture::Kind::Line, points};
 }
 
 void UIGuideForm::showCircle(Vec2 center, float r) {
@@ -145,6 +158,7 @@ void UIGuideForm::showCircle(Vec2 center, float r) {
     runHandLoop({bezier(1.0f, {center.x - r, center.y + r}, {center.x + r, center.y + r}, right),
                  bezier(1.0f, {center.x + r, center.y - r}, {center.x - r, center.y - r}, left)});
     showing_ = true;
+    gesture_ = {GuideGesture::Kind::Circle, {center}, r};
 }
 
 void UIGuideForm::runHandLoop(const std::vector<engine::FiniteTimeAction*>& steps) {
@@ -161,17 +175,21 @@ void UIGuideForm::autoHideGuide() {
 }
 
 void UIGuideForm::hideClick() {
+    if (gesture_.kind == GuideGesture::Kind::Click) gesture_ = {};
     if (click_) click_->setVisible(false);
 }
 
 void UIGuideForm::hideIndicator() {
+    if (gesture_.kind == GuideGesture::Kind::Indicator) gesture_ = {};
     if (indicator_) indicator_->setVisible(false);
 }
 
 void UIGuideForm::hideLinePot() {
+    forgetHandGesture();
     if (hand_) hand_->setVisible(false);
 }
 
 void UIGuideForm::hideGuide() {
+    forgetHandGesture();
     if (hand_) hand_->setVisible(false);
 }

@@ -12,6 +12,17 @@ class EventListener;
 class FiniteTimeAction;
 }  // namespace engine
 
+// The gesture the overlay shows, as its show call gave it: for whoever follows the hints (the
+// autoplay's hints-only player) and for tests. World points.
+struct GuideGesture {
+    enum class Kind { None, Click, Indicator, Track, Roll, Line, Circle };
+    Kind kind = Kind::None;
+    // Click and indicator: the point; track and line: the path; roll: the start and the
+    // centre; circle: the centre.
+    std::vector<engine::Vec2> points;
+    float radius = 0;  // circle
+};
+
 class UIGuideForm : public Form {
 public:
     UIGuideForm();
@@ -41,6 +52,8 @@ public:
     [[nodiscard]] engine::Node* getHand() const { return hand_; }
     [[nodiscard]] engine::Node* getClick() const { return click_; }
     [[nodiscard]] engine::Node* getIndicator() const { return indicator_; }
+    // The gesture last shown and not hidden since; Kind::None when nothing is shown.
+    [[nodiscard]] const GuideGesture& getGesture() const { return gesture_; }
     [[nodiscard]] const char* typeName() const override { return "UIGuideForm"; }
 
 private:
@@ -49,6 +62,8 @@ private:
     void placeHand(engine::Vec2 point);
     // The hand's own timeline keeps playing; only its movement loop is stopped and replaced.
     void runHandLoop(const std::vector<engine::FiniteTimeAction*>& steps);
+    // Forgets the gesture when it is one the hand shows (the hand was hidden).
+    void forgetHandGesture();
     static constexpr int kHandMoveTag = 7001;
 
     engine::Node* hand_ = nullptr;
@@ -57,4 +72,5 @@ private:
     engine::RefPtr<engine::EventListener> listener_;
     bool showing_ = false;
     engine::Vec2 rollStart_;
+    GuideGesture gesture_;
 };

@@ -39,6 +39,9 @@ inline NodePlace inside(const std::string& parent, const std::string& name, floa
 
 // The moves for whatever is in front; false when the player has no move for it.
 bool chooseMoves(Table& table, Plan& plan);
+// What is not played on the café's screens: the title, the night, the loading screens and
+// the pop-ups over the café; false when a café screen is in front.
+bool overScreenMoves(Table& table, Plan& plan);
 // Only what the guide overlay shows.
 bool chooseHintMoves(Table& table, Plan& plan);
 

@@ -18,7 +18,7 @@ bool formShown(WINDOW_ID id) {
 
 }  // namespace
 
-bool chooseMoves(Table& table, Plan& plan) {
+bool overScreenMoves(Table& table, Plan& plan) {
     if (Sight::nightRunning()) {
         plan.about("night", "waiting for the morning");
         plan.wait(0.5);
@@ -39,8 +39,23 @@ bool chooseMoves(Table& table, Plan& plan) {
         return true;
     }
     const int window = Sight::window();
+    if (window == WINDOW_ID_HOME) {
+        titleMoves(table, plan);
+        return true;
+    }
+    if (window == WINDOW_ID_NONE || window == WINDOW_ID_LOADING ||
+        window == WINDOW_ID_GAME_LOADING) {
+        plan.about("loading", "waiting for the screen");
+        plan.wait(0.25);
+        return true;
+    }
+    return false;
+}
+
+bool chooseMoves(Table& table, Plan& plan) {
+    if (overScreenMoves(table, plan)) return true;
+    const int window = Sight::window();
     switch (window) {
-        case WINDOW_ID_HOME: titleMoves(table, plan); return true;
         case WINDOW_ID_HALL: hallMoves(table, plan); return true;
         case WINDOW_ID_CLEAN_WINDOW: windowMoves(table, plan); return true;
         case WINDOW_ID_PIZZA_SAUCE:
@@ -57,12 +72,6 @@ bool chooseMoves(Table& table, Plan& plan) {
         case WINDOW_ID_CUPCAKE_DECORATE: cupcakeMoves(table, plan, window); return true;
         case WINDOW_ID_COOKIE_ROLL:
         case WINDOW_ID_COOKIE_BAKE: cookieMoves(table, plan, window); return true;
-        case WINDOW_ID_NONE:
-        case WINDOW_ID_LOADING:
-        case WINDOW_ID_GAME_LOADING:
-            plan.about("loading", "waiting for the screen");
-            plan.wait(0.25);
-            return true;
         default: break;
     }
     plan.about("window " + std::to_string(window), "no moves for this screen");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
@@ -78,6 +81,37 @@ TEST_F(UIGuideFormTest, TouchesReachTheScreenBelow) {
     engine::Director::instance().getEventDispatcher().dispatchTouchBegan(0, {480, 320});
     engine::Director::instance().getEventDispatcher().dispatchTouchEnded(0, {480, 320});
     EXPECT_EQ(began, 1);
+}
+
+// Each show call leaves the gesture it shows on record, and hiding it clears the record.
+TEST_F(UIGuideFormTest, TheGestureShownIsOnRecordUntilHidden) {
+    using Kind = GuideGesture::Kind;
+    const Vec2 a{100, 200}, b{300, 250};
+    const struct {
+        std::function<void()> show;
+        Kind kind;
+        std::vector<Vec2> points;
+        std::function<void()> hide;
+    } cases[] = {
+        {[&] { guide->showClick(a); }, Kind::Click, {a}, [&] { guide->hideClick(); }},
+        {[&] { guide->showIndicator(a); }, Kind::Indicator, {a}, [&] { guide->hideIndicator(); }},
+        {[&] { guide->showSlideGuide(a, b); }, Kind::Track, {a, b}, [&] { guide->hideTrack(); }},
+        {[&] { guide->showRoll(a, b); }, Kind::Roll, {a, b}, [&] { guide->hideRoll(); }},
+        {[&] { guide->showLinePot({a, b}); }, Kind::Line, {a, b}, [&] { guide->hideLinePot(); }},
+        {[&] { guide->showCircle(b, 100); }, Kind::Circle, {b}, [&] { guide->hideCircle(); }},
+        {[&] { guide->showCircle(b, 100); }, Kind::Circle, {b}, [&] { guide->autoHideGuide(); }},
+    };
+    for (const auto& c : cases) {
+        c.show();
+        EXPECT_EQ(guide->getGesture().kind, c.kind);
+        EXPECT_EQ(guide->getGesture().points, c.points);
+        c.hide();
+        EXPECT_EQ(guide->getGesture().kind, Kind::None);
+    }
+    guide->showCircle(b, 100);
+    EXPECT_EQ(guide->getGesture().radius, 100);
+    guide->hideClick();  // another element: the circle stays on record
+    EXPECT_EQ(guide->getGesture().kind, Kind::Circle);
 }
 
 }  // namespace
