@@ -1,9 +1,9 @@
 // snackcafe: reads the command line, picks the platform back end and starts the game.
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
     }
     std::optional<int> autoplayDays;
     if (const std::string fault = autoplayFault(launch, autoplayDays); !fault.empty()) {
-        std::cerr << program << ": " << fault << '\n' << engine::launchUsage(program, kGameSwitches);
+        std::cerr << program << ": " << fault << '\n'
+                  << engine::launchUsage(program, kGameSwitches);
         return 2;
     }
     if (const std::string fault = engine::resourceRootFault(launch); !fault.empty()) {

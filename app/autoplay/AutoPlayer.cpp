@@ -58,8 +58,8 @@ void AutoPlayer::advance(float dt, engine::InputQueue& input) {
 void AutoPlayer::nextPlan() {
     plan_.clear();
     const std::string before = situation_;
-    const bool known = options_.hintsOnly ? chooseHintMoves(table_, plan_)
-                                          : chooseMoves(table_, plan_);
+    const bool known =
+        options_.hintsOnly ? chooseHintMoves(table_, plan_) : chooseMoves(table_, plan_);
     situation_ = plan_.screen() + ", " + plan_.step();
     if (situation_ != before) {
         if (options_.trace) err_ << "autoplay: " << situation_ << '\n';
@@ -87,8 +87,8 @@ void AutoPlayer::watchDays() {
 // What changes when the day moves on: the screen, the day, the coins, the hall's mode and its
 // customers' steps. A player going round in circles changes none of it.
 std::string AutoPlayer::progressMark() const {
-    std::string mark = std::to_string(Sight::window()) + "/" + std::to_string(Sight::day()) +
-                       "/" + std::to_string(Sight::coins()) + "/" + plan_.screen();
+    std::string mark = std::to_string(Sight::window()) + "/" + std::to_string(Sight::day()) + "/" +
+                       std::to_string(Sight::coins()) + "/" + plan_.screen();
     if (const HallForm* hall = Sight::hall()) {
         mark += "/" + std::to_string(hall->getHallMode()) + "/" +
                 std::to_string(hall->getServedCount());
@@ -104,7 +104,8 @@ void AutoPlayer::watchTime(float dt) {
         sameFor_ = 0;
     }
     sameFor_ += dt;
-    if (sameFor_ > kLongestStep) fail("no progress for " + std::to_string(int(kLongestStep)) + " s");
+    if (sameFor_ > kLongestStep)
+        fail("no progress for " + std::to_string(int(kLongestStep)) + " s");
 }
 
 void AutoPlayer::liftFinger(engine::InputQueue& input) {

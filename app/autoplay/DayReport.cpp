@@ -11,19 +11,16 @@ void line(std::ostream& out, const char* head, const DayFigures& d) {
     std::snprintf(text, sizeof text,
                   "%s: customers served %d, coins earned %d (spent %d, saved %d), stars %d, "
                   "frames %ld, wall time %.1f s\n",
-                  head, d.served, d.paid, d.spent, d.coinsAtEnd, d.stars, d.frames,
-                  d.wallSeconds);
+                  head, d.served, d.paid, d.spent, d.coinsAtEnd, d.stars, d.frames, d.wallSeconds);
     out << text;
 }
 
 }  // namespace
 
 void DayReport::startDay(int day, int coins) {
-    const long frames = started_ ? today_.frames : 0;
     today_ = DayFigures{};
     today_.day = day;
     today_.coinsAtStart = coins;
-    today_.frames = frames;  // the frames since the last day closed belong to this one
     started_ = true;
 }
 

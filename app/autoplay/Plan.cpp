@@ -126,22 +126,21 @@ Plan& Plan::up() {
 }
 
 Plan& Plan::tap(const NodePlace& place) {
-    push(std::make_unique<AtNode>(place, [](const engine::Place& p) { return engine::makeTap(p); }));
+    push(
+        std::make_unique<AtNode>(place, [](const engine::Place& p) { return engine::makeTap(p); }));
     return *this;
 }
 
 Plan& Plan::drag(const NodePlace& from, const engine::Place& to, double seconds) {
-    push(std::make_unique<AtNode>(from, [to, seconds](const engine::Place& p) {
-        return engine::makeDrag(p, to, seconds);
-    }));
+    push(std::make_unique<AtNode>(
+        from, [to, seconds](const engine::Place& p) { return engine::makeDrag(p, to, seconds); }));
     return *this;
 }
 
 Plan& Plan::drag(const NodePlace& from, const NodePlace& to, double seconds) {
     push(std::make_unique<AtNode>(from, [to, seconds](const engine::Place& p) {
         engine::Node* target = to.find ? to.find() : nullptr;
-        const engine::Vec2 end =
-            target ? Sight::pointOf(target) + to.offset : engine::Vec2{-1, -1};
+        const engine::Vec2 end = target ? Sight::pointOf(target) + to.offset : engine::Vec2{-1, -1};
         return engine::makeDrag(p, at(end.x, end.y), seconds);
     }));
     return *this;

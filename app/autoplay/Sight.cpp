@@ -4,7 +4,6 @@
 #include "app/GameAutomation.h"
 #include "app/GameMenu.h"
 #include "app/GameScene.h"
-#include "data/Player.h"
 #include "data/SaveManage.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -112,7 +111,7 @@ int Sight::day() {
 }
 
 int Sight::wantedSnack() {
-    const RoleArmature* role = Player::getInstance()->customer;
+    const RoleArmature* role = jobCustomer();
     return role ? role->wantedSnack : 0;
 }
 

@@ -16,7 +16,7 @@ namespace engine {
 struct LaunchOptions {
     bool help = false;
     bool headless = false;
-    bool demo = false;     // the render demo scene instead of the game (checking the renderer)
+    bool demo = false;  // the render demo scene instead of the game (checking the renderer)
     bool drawEveryFrame = false;     // headless: draw frames nobody looks at too (checking)
     bool software = false;           // headless: SDL's software renderer, not OpenGL ES 2
     std::optional<double> drawFrom;  // headless: every frame drawn from this game time on

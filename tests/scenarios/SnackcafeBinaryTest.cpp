@@ -344,4 +344,27 @@ TEST_F(Snackcafe, ShotFlagWritesAPngAtTheEnd) {
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
 }
 
+// --autoplay takes a number of days; --hints-only only goes with it, and a script cannot play
+// beside it.
+TEST_F(Snackcafe, AutoplayRefusesBadDaysWithUsage) {
+    for (const char* args : {"--autoplay 0", "--autoplay many", "--autoplay", "--hints-only",
+                             "--autoplay 1 --script /dev/null"}) {
+        const Outcome run = runProgram(std::string("--headless ") + args + " " + dataFlag());
+        EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
+        EXPECT_NE(run.output.find("usage:"), std::string::npos) << args;
+    }
+    EXPECT_NE(runProgram("--help").output.find("--autoplay DAYS"), std::string::npos);
+}
+
+// A player that cannot finish its days exits 1 and says on which day, screen and step it
+// stopped; the days it did finish are in its summary.
+TEST_F(Snackcafe, AutoplayThatCannotFinishNamesWhereItStopped) {
+    const Outcome run = runProgram("--headless --autoplay 1 --seed 1 --seconds 40 " + dataFlag());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("autoplay: stuck on day 1 at "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("not done: --seconds ran out"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("autoplay: 0 days: customers served 0"), std::string::npos)
+        << run.output;
+}
+
 }  // namespace

@@ -56,23 +56,40 @@ bool chooseMoves(Table& table, Plan& plan) {
     if (overScreenMoves(table, plan)) return true;
     const int window = Sight::window();
     switch (window) {
-        case WINDOW_ID_HALL: hallMoves(table, plan); return true;
-        case WINDOW_ID_CLEAN_WINDOW: windowMoves(table, plan); return true;
+        case WINDOW_ID_HALL:
+            hallMoves(table, plan);
+            return true;
+        case WINDOW_ID_CLEAN_WINDOW:
+            windowMoves(table, plan);
+            return true;
         case WINDOW_ID_PIZZA_SAUCE:
-        case WINDOW_ID_PIZZA_BAKE: pizzaMoves(table, plan, window); return true;
+        case WINDOW_ID_PIZZA_BAKE:
+            pizzaMoves(table, plan, window);
+            return true;
         case WINDOW_ID_COFFEE_GRIND:
         case WINDOW_ID_COFFEE_BOIL:
-        case WINDOW_ID_COFFEE_DECORATE: coffeeMoves(table, plan, window); return true;
+        case WINDOW_ID_COFFEE_DECORATE:
+            coffeeMoves(table, plan, window);
+            return true;
         case WINDOW_ID_SANDWICH_BAKE:
-        case WINDOW_ID_SANDWICH_DECORATE: sandwichMoves(table, plan, window); return true;
+        case WINDOW_ID_SANDWICH_DECORATE:
+            sandwichMoves(table, plan, window);
+            return true;
         case WINDOW_ID_DONUT_FRY:
-        case WINDOW_ID_DONUT_DECORATE: donutMoves(table, plan, window); return true;
+        case WINDOW_ID_DONUT_DECORATE:
+            donutMoves(table, plan, window);
+            return true;
         case WINDOW_ID_CUPCAKE_STIR:
         case WINDOW_ID_CUPCAKE_BAKE:
-        case WINDOW_ID_CUPCAKE_DECORATE: cupcakeMoves(table, plan, window); return true;
+        case WINDOW_ID_CUPCAKE_DECORATE:
+            cupcakeMoves(table, plan, window);
+            return true;
         case WINDOW_ID_COOKIE_ROLL:
-        case WINDOW_ID_COOKIE_BAKE: cookieMoves(table, plan, window); return true;
-        default: break;
+        case WINDOW_ID_COOKIE_BAKE:
+            cookieMoves(table, plan, window);
+            return true;
+        default:
+            break;
     }
     plan.about("window " + std::to_string(window), "no moves for this screen");
     return false;

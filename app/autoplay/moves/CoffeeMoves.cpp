@@ -62,7 +62,8 @@ void brew(Plan& plan) {
     if (Sight::touchable("Btn_Next")) return pressNext(plan);
     if (Sight::touchable("Panel_Coffee"))
         return intoMachine(plan, named("Panel_Coffee"), "the coffee");
-    if (Sight::touchable("Panel_Water")) return intoMachine(plan, named("Panel_Water"), "the water");
+    if (Sight::touchable("Panel_Water"))
+        return intoMachine(plan, named("Panel_Water"), "the water");
     if (Sight::touchable(Sight::inside("Panel_Mashine", "Img_Part6")))
         return intoMachine(plan, inside("Panel_Mashine", "Img_Part6"), "the lid");
     if (Sight::touchable(Sight::inside("Panel_Mashine", "Img_Part7"))) {

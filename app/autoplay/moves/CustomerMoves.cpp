@@ -29,7 +29,8 @@ RoleArmature* firstWanting(const Want& want) {
 
 void countPayment(Table& table, RoleArmature* role) {
     if (role->starCount <= 0 || !table.paid.insert(role).second) return;
-    table.report.served(role->starCount, HallForm::paymentOf(role->starCount, role->decorationOutput));
+    table.report.served(role->starCount,
+                        HallForm::paymentOf(role->starCount, role->decorationOutput));
 }
 
 }  // namespace

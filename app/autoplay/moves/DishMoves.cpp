@@ -43,7 +43,8 @@ bool dishMoves(Table&, Plan& plan) {
     if (!washing || washing->getWashingSeat() == 0) return false;
     if (Sight::touchable(hallPart("Panel_Dish"))) {
         dishIntoSink(plan);
-    } else if (hall->getGuideType() == kGuideBrush && Sight::touchable(hallPart("Img_CleanBrush"))) {
+    } else if (hall->getGuideType() == kGuideBrush &&
+               Sight::touchable(hallPart("Img_CleanBrush"))) {
         scrub(plan);
     } else {
         plan.about("hall", "waiting for the sink");

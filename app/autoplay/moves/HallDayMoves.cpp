@@ -73,8 +73,9 @@ void goToWindow(Plan& plan) {
         return;
     }
     if (scrollToward(plan, Sight::pointOf(window))) return;
-    plan.wait(0.5).tap(on("Panel_Window")).until(
-        [] { return Sight::window() != WINDOW_ID_HALL; }, 6, "the window did not open");
+    plan.wait(0.5)
+        .tap(on("Panel_Window"))
+        .until([] { return Sight::window() != WINDOW_ID_HALL; }, 6, "the window did not open");
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ void glide(Plan& plan, engine::Vec2 world, double seconds) {
 void arc(Plan& plan, engine::Vec2 from, engine::Vec2 c1, engine::Vec2 c2, engine::Vec2 to,
          double seconds) {
     for (int i = 1; i <= kArcSteps; ++i)
-        glide(plan, bezier(from, c1, c2, to, static_cast<float>(i) / kArcSteps), seconds / kArcSteps);
+        glide(plan, bezier(from, c1, c2, to, static_cast<float>(i) / kArcSteps),
+              seconds / kArcSteps);
 }
 
 void press(Plan& plan, engine::Vec2 world) {
@@ -100,8 +101,8 @@ bool chooseHintMoves(Table& table, Plan& plan) {
     }
     const GuideGesture g = guide->getGesture();
     const engine::Vec2 first = screen(g.points.front());
-    const std::string where = std::to_string(std::lround(first.x)) + "," +
-                              std::to_string(std::lround(first.y));
+    const std::string where =
+        std::to_string(std::lround(first.x)) + "," + std::to_string(std::lround(first.y));
     switch (g.kind) {
         case Kind::Click:
         case Kind::Indicator:
@@ -124,7 +125,8 @@ bool chooseHintMoves(Table& table, Plan& plan) {
             plan.about("hint", "a circle round " + where);
             circle(plan, g.points[0], g.radius);
             break;
-        case Kind::None: break;
+        case Kind::None:
+            break;
     }
     return true;
 }

@@ -35,9 +35,10 @@ std::vector<Entry> entriesOf(const FQListView& list) {
     std::vector<Entry> entries;
     for (const auto& ref : list.getItems()) {
         FQListItem* item = ref.get();
-        const bool locked = Sight::partOf(item, "Img_CoinLock") || Sight::partOf(item, "Img_VideoLock");
-        const Decoration* record =
-            ItemList::getInstance()->getDecorationByTypeAndIndex(item->getFType(), item->getFId() - 1);
+        const bool locked =
+            Sight::partOf(item, "Img_CoinLock") || Sight::partOf(item, "Img_VideoLock");
+        const Decoration* record = ItemList::getInstance()->getDecorationByTypeAndIndex(
+            item->getFType(), item->getFId() - 1);
         entries.push_back({item, locked, record ? record->coin : 0});
     }
     return entries;
@@ -57,7 +58,8 @@ const Entry* choose(Table& table, const std::vector<Entry>& entries) {
     std::vector<const Entry*> free;
     for (const Entry& e : entries)
         if (!e.locked) free.push_back(&e);
-    return free.empty() ? nullptr : free[static_cast<size_t>(table.pick(static_cast<int>(free.size())))];
+    return free.empty() ? nullptr
+                        : free[static_cast<size_t>(table.pick(static_cast<int>(free.size())))];
 }
 
 // Drags the list so that the item comes into its window; false when it is in it already.
@@ -69,10 +71,13 @@ bool scrollList(Plan& plan, const FQListView& list, const FQListItem& item) {
     const engine::Rect frame = engine::frameRectOf(*view);
     const float scale = engine::Director::instance().getWinSize().width /
                         engine::Director::instance().getFrameSize().width;
-    const float halfW = frame.size.width * scale / 2 * 0.8f, halfH = frame.size.height * scale / 2 * 0.8f;
+    const float halfW = frame.size.width * scale / 2 * 0.8f,
+                halfH = frame.size.height * scale / 2 * 0.8f;
     engine::Vec2 shift{0, 0};
-    if (std::abs(target.y - middle.y) > halfH) shift.y = std::clamp(middle.y - target.y, -halfH, halfH);
-    if (std::abs(target.x - middle.x) > halfW) shift.x = std::clamp(middle.x - target.x, -halfW, halfW);
+    if (std::abs(target.y - middle.y) > halfH)
+        shift.y = std::clamp(middle.y - target.y, -halfH, halfH);
+    if (std::abs(target.x - middle.x) > halfW)
+        shift.x = std::clamp(middle.x - target.x, -halfW, halfW);
     if (shift.x == 0 && shift.y == 0) return false;
     plan.drag(at(middle.x - shift.x / 2, middle.y - shift.y / 2),
               at(middle.x + shift.x / 2, middle.y + shift.y / 2), 0.5)
@@ -110,7 +115,8 @@ void listPick(Table& table, Plan& plan, const std::string& layer) {
         table.bought.insert(name);
     }
     plan.about(plan.screen(), (entry->locked ? "buying " : "picking ") + name);
-    plan.tap(NodePlace{[item] { return Sight::partOf(item->getParent(), item->getName()); }, name, {}})
+    plan.tap(NodePlace{
+                 [item] { return Sight::partOf(item->getParent(), item->getName()); }, name, {}})
         .wait(0.8);
 }
 

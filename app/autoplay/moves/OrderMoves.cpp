@@ -2,17 +2,17 @@
 // is in front, then OK (the snack's first station opens).
 #include "app/ContentForms.h"
 #include "app/autoplay/Moves.h"
+#include "frame/UIManager.h"
 #include "hall/CookListForm.h"
 #include "hall/CookListRotateMenu.h"
 #include "hall/HallForm.h"
-#include "frame/UIManager.h"
 
 namespace autoplay {
 namespace {
 
 const char* snackName(int type) {
-    static const char* const kNames[] = {"?", "coffee", "cookie", "cupcake", "donut", "pizza",
-                                         "sandwich"};
+    static const char* const kNames[] = {"?",     "coffee", "cookie",  "cupcake",
+                                         "donut", "pizza",  "sandwich"};
     return type >= 1 && type <= 6 ? kNames[type] : kNames[0];
 }
 

@@ -97,7 +97,12 @@ TEST_F(UIGuideFormTest, TheGestureShownIsOnRecordUntilHidden) {
         {[&] { guide->showIndicator(a); }, Kind::Indicator, {a}, [&] { guide->hideIndicator(); }},
         {[&] { guide->showSlideGuide(a, b); }, Kind::Track, {a, b}, [&] { guide->hideTrack(); }},
         {[&] { guide->showRoll(a, b); }, Kind::Roll, {a, b}, [&] { guide->hideRoll(); }},
-        {[&] { guide->showLinePot({a, b}); }, Kind::Line, {a, b}, [&] { guide->hideLinePot(); }},
+        {[&] {
+             guide->showLinePot({a, b});
+         },
+         Kind::Line,
+         {a, b},
+         [&] { guide->hideLinePot(); }},
         {[&] { guide->showCircle(b, 100); }, Kind::Circle, {b}, [&] { guide->hideCircle(); }},
         {[&] { guide->showCircle(b, 100); }, Kind::Circle, {b}, [&] { guide->autoHideGuide(); }},
     };
