@@ -1,7 +1,7 @@
 // Which screen's moves to play: pop-ups first (they sit over everything and take the touches),
 // then the screen in front.
-#include "app/GameScene.h"
 #include "app/autoplay/Moves.h"
+#include "frame/GameScene.h"
 #include "frame/UIManager.h"
 #include "hall/CookListForm.h"
 

@@ -1,7 +1,7 @@
 // The order list: the carousel turned by its arrow until the snack the customer's bubble shows
 // is in front, then OK (the snack's first station opens).
-#include "app/ContentForms.h"
 #include "app/autoplay/Moves.h"
+#include "frame/ContentForms.h"
 #include "frame/UIManager.h"
 #include "hall/CookListForm.h"
 #include "hall/CookListRotateMenu.h"
