@@ -24,6 +24,7 @@ using engine::ui::Widget;
 namespace {
 constexpr const char* kLayout = "ui/UI_NavMenu.csb";
 constexpr int kBlockerZ = 10;
+constexpr float kWheelGap = 12;  // between the wheel's button and the coin board
 
 void setText(Widget* widget, const std::string& text) {
     if (auto* label = dynamic_cast<engine::ui::Text*>(widget)) label->setString(text);
@@ -92,11 +93,7 @@ void NavMenuForm::buildHallMenu() {
         rate->setVisible(!SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_RATE_OK, false) &&
                          QuillSDK::instance()->getIsShowRateEntery());
     }
-    if (Widget* round = widget("Panel_RoundCoin")) {
-        GTools::layoutTop(round);
-        round->setPositionX(getWindowSize().width - 210);
-        round->setVisible(true);
-    }
+    if (Widget* round = widget("Panel_RoundCoin")) round->setVisible(true);
 }
 
 void NavMenuForm::buildGameMenu() {
@@ -130,6 +127,23 @@ void NavMenuForm::buildBoards() {
     }
     GTools::layoutRight(widget("Panel_FreeCoin"));
     if (Widget* shade = widget("Img_FreeCoinSd")) shade->setVisible(false);
+    placeWheelButton();
+}
+
+// The prize wheel's button sits in the top row, left of the coin board. Under the coin board, by
+// the calendar, it would lie over the tip of a customer at the fourth bar slot on a 3:2 or 4:3
+// screen, and over the customer of the first seat on a wide one.
+void NavMenuForm::placeWheelButton() {
+    Widget* round = widget("Panel_RoundCoin");
+    Widget* coins = widget("Img_Coin_Bg");
+    if (!round) return;
+    GTools::layoutTop(round);
+    float right = getWindowSize().width - 210 + round->getContentSize().width;
+    if (coins) {
+        const float coinsLeft = coins->getPositionX() - coins->getContentSize().width / 2;
+        right = std::min(right, coinsLeft - kWheelGap);
+    }
+    round->setPositionX(right - round->getContentSize().width);
 }
 
 void NavMenuForm::buildAdPanel() {
@@ -184,10 +198,12 @@ void NavMenuForm::showGameMenu() {
     // are the hall's business, the coins stay in sight.
     hideSubWidgetByName(root_, "Img_Calendar");
     hideSubWidgetByName(root_, "Panel_FreeCoin");
-    // The window cleaning's glass fills the screen: only the way back stays over it.
+    // The window cleaning's glass fills the screen: only the way back stays over it (the game
+    // scene does not bring the ad panel up there either; this puts away the hall's).
     if (currentWindow() == WINDOW_ID_CLEAN_WINDOW) {
         hideCoinBoard();
         hideSubWidgetByName(root_, "Panel_RoundCoin");
+        hideAdPanel();
     }
 }
 

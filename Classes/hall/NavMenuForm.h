@@ -72,6 +72,7 @@ private:
     void buildGameMenu();
     void buildBoards();
     void buildAdPanel();
+    void placeWheelButton();
     void bindButtons();
     void onMenuButton(engine::ui::Widget* button, bool opening);
     void onPressThen(engine::ui::Widget* button, std::function<void()> action);

@@ -409,13 +409,14 @@ TEST_F(CleanWindowInCafeTest, OnlyTheWayBackStaysOverTheGlass) {
     openCleaning();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(visible("Btn_Back"));
-    for (const char* name : {"Img_Coin_Bg", "Img_Calendar", "Panel_FreeCoin", "Panel_RoundCoin"}) {
+    for (const char* name :
+         {"Img_Coin_Bg", "Img_Calendar", "Panel_FreeCoin", "Panel_RoundCoin", "Panel_AdLayout"}) {
         EXPECT_FALSE(visible(name)) << name;
     }
     shot("cleanwindow_menu_bar");
     cafe->showWinForm(WINDOW_ID_HALL);
     frame();
-    for (const char* name : {"Img_Coin_Bg", "Img_Calendar", "Panel_RoundCoin"}) {
+    for (const char* name : {"Img_Coin_Bg", "Img_Calendar", "Panel_RoundCoin", "Panel_AdLayout"}) {
         EXPECT_TRUE(visible(name)) << name;  // back in the hall, all of it again
     }
 }

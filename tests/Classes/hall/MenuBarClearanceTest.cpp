@@ -1,0 +1,147 @@
+// [hall][MenuBarClearance] the menu bar over the hall leaves every customer's tip bubble at the
+// bar free to tap, even with the room at its left end where the bar comes nearest the menu bar's
+// right-hand buttons, and keeps its own buttons, boards and the gift box apart from one another
+// with the fold-out menu open, at the phone and tablet sizes the game meets. Pictures of the
+// crowded bar go to $SNACK_SHOTS_DIR.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/ui/Widget.h"
+#include "hall/HallForm.h"
+#include "hall/NavMenuForm.h"
+#include "hall/RoleArmature.h"
+#include "support/CafeFixture.h"
+
+namespace {
+
+using engine::ui::Widget;
+
+struct FrameSize {
+    int width, height;
+};
+const FrameSize kSizes[] = {{960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}, {1024, 768}};
+
+std::string sizeName(const FrameSize& size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+class MenuBarClearance : public testing_support::CafeTest,
+                         public testing::WithParamInterface<FrameSize> {
+protected:
+    void SetUp() override {
+        CafeTest::SetUp();
+        openFrame(GetParam().width, GetParam().height);
+    }
+    void TearDown() override {
+        CafeTest::TearDown();
+        engine::Clock::instance().setReal();
+    }
+    static bool walkOn(RoleArmature* role) {
+        for (int i = 0; i < 3600 && role->getRoleStatus() == ROLE_STATUS_WALKING; ++i) frame();
+        return role->getRoleStatus() != ROLE_STATUS_WALKING;
+    }
+    // The room back at its left end, the door in sight, as it opens in the morning.
+    void roomToLeftEnd() {
+        hall->moveToScreenCenter(Widget::seekWidgetByName(hall, "Img_Door"));
+        frames(2);
+    }
+    static bool onScreen(const engine::Node* node) {
+        for (; node; node = node->getParent())
+            if (!node->isVisible()) return false;
+        return true;
+    }
+    static Widget* in(engine::Node* parent, const char* name) {
+        return parent ? Widget::seekWidgetByName(parent, name) : nullptr;
+    }
+};
+
+// A finger put down on the middle of the bubble is the bubble's touch (nothing of the menu bar
+// above it takes it), and lifting it sends the customer from the bar to the seat.
+TEST_P(MenuBarClearance, EveryTipAtTheBarTakesATapAtItsCentre) {
+    ASSERT_NE(openForService(5), nullptr);  // seven guests: the four bar slots fill up
+    seconds(50);
+    ASSERT_EQ(hall->getCustomers().size(), 4u);
+    for (RoleArmature* role : hall->getCustomers()) ASSERT_TRUE(walkOn(role));
+    roomToLeftEnd();
+    shot("menubar_clearance_bar_" + sizeName(GetParam()));
+    auto& events = engine::Director::instance().getEventDispatcher();
+    for (RoleArmature* role : hall->getCustomers()) {
+        const int slot = role->barTag;
+        SCOPED_TRACE("bar slot " + std::to_string(slot));
+        ASSERT_TRUE(hall->isBarBusy(slot));
+        roomToLeftEnd();
+        Widget* tip = in(role, "Image_Tip");
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(tip->isVisible());
+        const engine::Rect r = tip->getWorldRect();
+        const engine::Vec2 centre{r.getMidX(), r.getMidY()};
+        events.dispatchTouchBegan(0, centre);
+        frame();
+        EXPECT_TRUE(tip->isHighlighted());
+        events.dispatchTouchEnded(0, centre);
+        frame();
+        EXPECT_FALSE(hall->isBarBusy(slot));
+        EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_WALKING);
+    }
+}
+
+// Everything the hall face shows at once, the fold-out menu open and the rate entry offered: no
+// two of them share a point.
+TEST_P(MenuBarClearance, TheHallFacesWidgetsDoNotOverlap) {
+    engine::Clock::instance().setVirtual(1'700'000'000);
+    host->answer("isShowRateEntery", true);
+    host->answer("isHaveInspiration", true);
+    ASSERT_NE(openForService(2), nullptr);
+    auto* menu = dynamic_cast<NavMenuForm*>(cafe->getNavForm());
+    ASSERT_NE(menu, nullptr);
+    engine::Clock::instance().advance(200);  // the gift box comes up every three minutes
+    menu->showAdPanelWith(0);                // as on the way back from a station
+    menu->showMenu();
+    seconds(3);  // the fold-out has sprung out and the gift box has come up
+    Widget* freeCoins = in(menu, "Panel_FreeCoin");
+    Widget* wheel = in(menu, "Panel_RoundCoin");
+    const std::vector<std::pair<const char*, Widget*>> shown = {
+        {"Btn_Close", in(menu, "Btn_Close")},
+        {"Btn_Home", in(menu, "Btn_Home")},
+        {"Btn_Set", in(menu, "Btn_Set")},
+        {"Btn_SoundOn", in(menu, "Btn_SoundOn")},
+        {"Btn_Capture", in(menu, "Btn_Capture")},
+        {"Img_Rate", in(menu, "Img_Rate")},
+        {"wheel", in(wheel, "Btn_FreeCoin")},
+        {"free coins", in(freeCoins, "Btn_FreeCoin")},
+        {"free coins' clock", in(freeCoins, "Img_FreeTimeBg")},
+        {"Img_Coin_Bg", in(menu, "Img_Coin_Bg")},
+        {"Img_Calendar", in(menu, "Img_Calendar")},
+        {"Panel_AdBlock", in(menu, "Panel_AdBlock")},
+    };
+    shot("menubar_clearance_open_" + sizeName(GetParam()));
+    const engine::Size window = menu->getWindowSize();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& [name, w] = shown[i];
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(onScreen(w)) << name;
+        const engine::Rect a = w->getWorldRect();
+        EXPECT_GE(a.getMinX(), 0) << name;
+        EXPECT_LE(a.getMaxX(), window.width) << name;
+        EXPECT_LE(a.getMaxY(), window.height) << name;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const auto& [other, v] = shown[j];
+            if (!v) continue;
+            const engine::Rect b = v->getWorldRect();
+            const bool apart = a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() ||
+                               a.getMaxY() <= b.getMinY() || b.getMaxY() <= a.getMinY();
+            EXPECT_TRUE(apart) << name << " overlaps " << other;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuBarClearance, testing::ValuesIn(kSizes),
+                         [](const auto& info) { return sizeName(info.param); });
+
+}  // namespace
