@@ -139,9 +139,11 @@ set(SNACK_FONT_OUT)
 function(snack_font dest)
   find_file(src_${dest} NAMES ${ARGN} NO_DEFAULT_PATH
     PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/truetype/wqy /usr/share/fonts/dejavu
-      /usr/share/fonts/wenquanyi/wqy-microhei /usr/share/fonts/truetype)
+      /usr/share/fonts/wenquanyi/wqy-microhei /usr/share/fonts/truetype
+      /usr/share/fonts/opentype/noto)
   if(NOT src_${dest})
-    message(FATAL_ERROR "font ${ARGN} not found: install fonts-dejavu-core and fonts-wqy-microhei")
+    message(FATAL_ERROR "font ${ARGN} not found: install fonts-dejavu-core, fonts-wqy-microhei "
+      "and fonts-noto-cjk")
   endif()
   set(out ${SNACK_RES_DIR}/fonts/${dest})
   add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy ${src_${dest}} ${out}
@@ -151,6 +153,8 @@ endfunction()
 snack_font(DejaVuSans.ttf DejaVuSans.ttf)
 snack_font(DejaVuSans-Bold.ttf DejaVuSans-Bold.ttf)
 snack_font(wqy-microhei.ttc wqy-microhei.ttc)
+# Bold Chinese for the bold labels (face 2 of the collection is simplified Chinese).
+snack_font(NotoSansCJK-Bold.ttc NotoSansCJK-Bold.ttc)
 
 add_custom_target(snack_art DEPENDS ${SNACK_ART_OUT})
 add_custom_target(snack_sound DEPENDS ${SNACK_SOUND_OUT})

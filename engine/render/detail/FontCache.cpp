@@ -29,7 +29,7 @@ std::string FontCache::resolve(const std::string& name) {
     return path;
 }
 
-TTF_Font* FontCache::font(const std::string& name, int pixelSize) {
+TTF_Font* FontCache::font(const std::string& name, int pixelSize, int face) {
     if (pixelSize <= 0 || !ensureTtf()) return nullptr;
     const std::string path = resolve(name);
     if (path.empty()) {
@@ -37,9 +37,9 @@ TTF_Font* FontCache::font(const std::string& name, int pixelSize) {
         reportedMissing_[name] = true;
         return nullptr;
     }
-    const auto key = std::make_pair(path, pixelSize);
+    const auto key = std::make_tuple(path, pixelSize, face);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, face);
     if (!font) {
         if (!reportedMissing_[path])
             log("Label: cannot open the font '%s': %s", path.c_str(), TTF_GetError());

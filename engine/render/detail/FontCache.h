@@ -6,7 +6,7 @@
 
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 
 namespace engine::detail {
 
@@ -14,8 +14,9 @@ class FontCache {
 public:
     static FontCache& instance();
 
-    // Null, with one log line naming the file, when it cannot be found or opened.
-    TTF_Font* font(const std::string& name, int pixelSize);
+    // Null, with one log line naming the file, when it cannot be found or opened. The face
+    // index picks one face of a font collection (.ttc).
+    TTF_Font* font(const std::string& name, int pixelSize, int face = 0);
     // The full path a font name resolves to; "" when there is none.
     [[nodiscard]] static std::string resolve(const std::string& name);
     // Closes every font and SDL_ttf itself (before shutting SDL down).
@@ -25,7 +26,7 @@ private:
     FontCache() = default;
     bool ensureTtf();
 
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::map<std::string, bool> reportedMissing_;
     bool ttfStarted_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/detail/Compositing.h"
@@ -17,6 +18,11 @@ bool coversText(TTF_Font* font, const std::string& text) {
         if (cp >= 0x20 && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) return false;
     }
     return true;
+}
+
+bool isBold(TTF_Font* font) {
+    const char* style = TTF_FontFaceStyleName(font);
+    return style && std::string_view(style).find("Bold") != std::string_view::npos;
 }
 
 // The size of the surface SDL_ttf renders the text into; 0 x 0 for empty text.
@@ -87,7 +93,13 @@ TTF_Font* chooseFont(const std::string& text, const TextStyle& style, int pixelS
     const std::string wanted = style.fontFile.empty() ? kDefaultFont : style.fontFile;
     TTF_Font* font = fonts.font(wanted, pixelSize);
     if (!font && wanted != kDefaultFont) font = fonts.font(kDefaultFont, pixelSize);
-    if (font && !coversText(font, text) && !FontCache::resolve(kFallbackFont).empty()) {
+    if (!font || coversText(font, text)) return font;
+    // A bold label stays bold in the characters its font lacks (Chinese in a Latin face).
+    if (isBold(font) && !FontCache::resolve(kFallbackBoldFont).empty()) {
+        TTF_Font* bold = fonts.font(kFallbackBoldFont, pixelSize, kFallbackBoldFace);
+        if (bold && coversText(bold, text)) return bold;
+    }
+    if (!FontCache::resolve(kFallbackFont).empty()) {
         if (TTF_Font* fallback = fonts.font(kFallbackFont, pixelSize)) return fallback;
     }
     return font;

@@ -49,5 +49,8 @@ struct TextLayout {
 // Used when a label's own font cannot be had, and for characters it lacks.
 inline constexpr const char* kDefaultFont = "fonts/DejaVuSans.ttf";
 inline constexpr const char* kFallbackFont = "fonts/wqy-microhei.ttc";
+// ... and for bold labels: the simplified Chinese face of the bold CJK collection.
+inline constexpr const char* kFallbackBoldFont = "fonts/NotoSansCJK-Bold.ttc";
+inline constexpr int kFallbackBoldFace = 2;
 
 }  // namespace engine::detail
