@@ -29,3 +29,8 @@ const Message* MessageList::getMessageByID(int id) const {
     }
     return nullptr;
 }
+
+std::string MessageList::textOf(int id) {
+    const Message* message = getInstance()->getMessageByID(id);
+    return message ? message->getMessageText() : std::string();
+}

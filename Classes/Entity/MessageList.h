@@ -21,6 +21,8 @@ public:
     static MessageList* getInstance();
     // Null for unknown ids and for any id above the highest one the game uses.
     [[nodiscard]] const Message* getMessageByID(int id) const;
+    // The message's text in the device's language; "" for an id the table does not have.
+    [[nodiscard]] static std::string textOf(int id);
     [[nodiscard]] const std::vector<Message>& all() const { return messages_; }
 
     // Built from a parsed table (tests pass their own).

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Entity/MessageList.h"
 #include "bridge/DesktopHost.h"
 #include "bridge/LoggedHost.h"
 #include "engine/core/Clock.h"
@@ -17,7 +18,16 @@ namespace snack {
 namespace {
 constexpr int kCardZ = 100000;  // above every pop-up
 constexpr const char* kCardName = "Demo_Video_Card";
+constexpr int kCardMessage = 149;
 int tickKey;  // the scheduler's key for the host's tick
+
+// "Video ad (demo), reward in N s" in the device's language; the message marks N with "{s}".
+std::string cardText(int secondsLeft) {
+    std::string text = MessageList::textOf(kCardMessage);
+    const size_t at = text.find("{s}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(secondsLeft));
+    return text;
+}
 
 // A dark card with a countdown that swallows every touch while the "video" plays.
 engine::Node* makeCard(const engine::Size& window) {
@@ -51,7 +61,7 @@ void showCard(const DesktopHost& host) {
     }
     if (auto* text = dynamic_cast<engine::Label*>(card->getChildByName("Demo_Video_Text"))) {
         const int left = static_cast<int>(host.videoSecondsLeft() + 0.999);
-        text->setString("Video ad (demo)\nreward in " + std::to_string(left) + " s");
+        text->setString(cardText(left));
     }
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/ui/Text.h"
 #include "frame/GTools.h"
+#include "frame/LayoutTexts.h"
 
 using engine::ui::Widget;
 
@@ -43,6 +44,7 @@ void AlertDialog::onEnter() {
 void AlertDialog::buildLayout() {
     root_ = engine::LayoutReader::createNode(kLayout);
     if (!root_) return;
+    snack::applyLayoutTexts(kLayout, root_);
     addChild(root_);
     const engine::Size window = getWindowSize();
     Widget* dialog = getChildWidgetByName(root_, "Panel_Dialog");

@@ -6,6 +6,7 @@
 #include "engine/anim/LayoutReader.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/LayerColor.h"
+#include "frame/LayoutTexts.h"
 #include "frame/Notifications.h"
 #include "frame/ScreenMetrics.h"
 
@@ -34,6 +35,7 @@ bool HomeForm::init() {
     if (!Form::init()) return false;
     root_ = engine::LayoutReader::createNode(kLayout);
     if (!root_) return false;
+    snack::applyLayoutTexts(kLayout, root_);
     createUI();
     QuillSDK::instance()->showAD(kBannerAd);
     QuillSDK::instance()->showPrivacyPolicy();

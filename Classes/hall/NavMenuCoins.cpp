@@ -125,8 +125,7 @@ void NavMenuForm::updateFreeCoin(float) {
         freeCoinTimerOn_ = false;
         usable = QuillSDK::instance()->getIsShowInspiration(kFreeCoinVideo);
         if (!usable) {
-            const Message* message = MessageList::getInstance()->getMessageByID(kNoVideoMessage);
-            text = message ? message->getMessageText() : std::string();
+            text = MessageList::textOf(kNoVideoMessage);
         }
     }
     if (time) time->setString(text);

@@ -13,6 +13,7 @@
 #include "engine/render/TransitionFade.h"
 #include "frame/GTools.h"
 #include "frame/GameScene.h"
+#include "frame/LayoutTexts.h"
 #include "frame/ResourceManager.h"
 
 namespace {
@@ -62,6 +63,7 @@ bool NightSceneForm::init() {
     SoundManage::instance()->stopMusic();
     root_ = engine::LayoutReader::createNode(kLayout);
     if (!root_) return false;
+    snack::applyLayoutTexts(kLayout, root_);
     const engine::Size window = getWindowSize();
     addChild(engine::LayerColor::create(kSky, window.width, window.height), -1);
     addChild(root_);

@@ -24,11 +24,6 @@ constexpr int kCenterLayout = 5;
 constexpr const char* kCueFont = "fonts/DejaVuSans-Bold.ttf";
 constexpr float kCueSize = 28, kCueHeight = 0.1f;
 
-std::string messageText(int id) {
-    const Message* message = MessageList::getInstance()->getMessageByID(id);
-    return message ? message->getMessageText() : std::string();
-}
-
 void setText(engine::Node* root, const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<engine::ui::Text*>(Form::getChildWidgetByName(root, name))) {
         label->setString(text);
@@ -71,8 +66,8 @@ bool BuySuccessForm::init() {
 }
 
 void BuySuccessForm::showTitles() {
-    setText(root_, "Txt_BarTitle", messageText(kBarTitleMessage));
-    setText(root_, "Txt_Title", messageText(kTitleMessage));
+    setText(root_, "Txt_BarTitle", MessageList::textOf(kBarTitleMessage));
+    setText(root_, "Txt_Title", MessageList::textOf(kTitleMessage));
 }
 
 void BuySuccessForm::showIcon() {
@@ -102,7 +97,7 @@ void BuySuccessForm::showIcon() {
 
 // Near the bottom of the window, white with the dark outline of the game's titles, breathing.
 void BuySuccessForm::addCue() {
-    auto* cue = engine::ui::Text::create(messageText(kCueMessage), kCueFont, kCueSize);
+    auto* cue = engine::ui::Text::create(MessageList::textOf(kCueMessage), kCueFont, kCueSize);
     if (!cue) return;
     cue->setName("Txt_TapToContinue");
     cue->setTextColor({255, 255, 255, 255});

@@ -20,11 +20,6 @@ constexpr float kIconBox = 92.0f;     // the icon's longer side on a card
 constexpr float kCardWidth = 150.0f;  // the glow's own width
 constexpr engine::Color3B kClaimedGrey{150, 150, 150};
 
-std::string message(int id) {
-    const Message* m = MessageList::getInstance()->getMessageByID(id);
-    return m ? m->getMessageText() : std::string();
-}
-
 void setText(engine::Node* panel, const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<engine::ui::Text*>(Form::getChildWidgetByName(panel, name))) {
         label->setString(text);
@@ -47,7 +42,7 @@ void showReward(engine::Node* panel, const LoginRewardItem& reward) {
     std::snprintf(count, sizeof count, "x%d", reward.count);
     setText(panel, "Txt_Count", count);
     setText(panel, "Txt_Date", reward.text);
-    setText(panel, "Text_4", message(kGiftMessage));
+    setText(panel, "Text_4", MessageList::textOf(kGiftMessage));
     showIcon(panel, reward.icon);
 }
 }  // namespace
@@ -82,7 +77,7 @@ void LoginRewardForm::buildDay(int day, int firstOpen, bool available) {
 
 void LoginRewardForm::markToday(engine::Node* panel) {
     today_ = panel->getTag();
-    setText(panel, "Txt_Date", message(kTodayMessage));
+    setText(panel, "Txt_Date", MessageList::textOf(kTodayMessage));
     engine::Node* effect = engine::LayoutReader::createNode(kEffect);
     if (!effect) return;
     const engine::Size size = panel->getContentSize();

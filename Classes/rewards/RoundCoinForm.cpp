@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "frame/GTools.h"
 #include "frame/GameScene.h"
+#include "frame/LayoutTexts.h"
 #include "frame/Notifications.h"
 #include "rewards/BuySuccessForm.h"
 
@@ -49,6 +50,7 @@ bool RoundCoinForm::init() {
     if (!Form::init()) return false;
     root_ = engine::LayoutReader::createNode(kLayout);
     if (!root_) return false;
+    snack::applyLayoutTexts(kLayout, root_);
     addChild(root_);
     GTools::layoutCenter(getChildWidgetByName(root_, "Panel_Center"));
     start_ = getChildWidgetByName(root_, "Btn_Start");
@@ -183,8 +185,7 @@ void RoundCoinForm::showTimes(int left) {
 }
 
 void RoundCoinForm::showNoVideo() {
-    const Message* message = MessageList::getInstance()->getMessageByID(kNoVideoMessage);
-    setInfo(message ? message->getMessageText() : "");
+    setInfo(MessageList::textOf(kNoVideoMessage));
     setStartUsable(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Widget.h"
 #include "frame/GTools.h"
 #include "frame/GameScene.h"
+#include "frame/LayoutTexts.h"
 
 using engine::ui::Widget;
 using TouchType = engine::ui::Widget::TouchEventType;
@@ -23,6 +24,7 @@ bool SidePopupForm::loadLayout() {
     if (root_) return true;
     root_ = engine::LayoutReader::createNode(layout_);
     if (!root_) return false;
+    snack::applyLayoutTexts(layout_, root_);
     addChild(root_);
     GTools::layoutCenter(part(content_));
     if (!build()) return false;

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the page of the shop-sign skeleton: every piece as a nested <svg> on one page.
+"""Draws the page of the shop-sign skeleton: every piece as a nested <svg> on one page. The signs'
+words follow the language: the English page reads OPEN and CLOSED, the Chinese one (res_cn wins
+on Chinese devices) reads 营业中 and 休息中; both pages place every piece alike, so one atlas
+serves both.
 
     menpai_art.py assets/art/skeleton/menpai/menpai.svg
+    menpai_art.py --lang zh assets/art_cn/skeleton/menpai/menpai.svg
     tools/assets/skeleton_atlas.py assets/art/skeleton/menpai/menpai.svg res/skeleton/menpai/menpai.atlas
 """
 
@@ -13,6 +17,9 @@ HONEY, HONEY_SH, HONEY_DK, HONEY_HI = "#FFC24B", "#F5A431", "#C97A1A", "#FFEBB0"
 SKY, SKY_SH, SKY_DK, SKY_HI = "#72C8EE", "#52ADDD", "#3682B8", "#D3F1FF"
 CREAM, CREAM_SH = "#FFF6E0", "#F1DDB4"
 GOLD, GOLD_SH, GOLD_DK, GOLD_HI = "#FFC93C", "#F5B02E", "#D58E1C", "#FFF4C0"
+
+LANG = "en"  # the signs' words: "en" or "zh" (set from the command line)
+CJK = "Noto Sans CJK SC"
 
 BOARD_W, BOARD_H = 420, 200
 FACE_W, FACE_H = 440, 224  # board plus room for its outline and drop shadow
@@ -149,10 +156,14 @@ def face_open():
     cx = BX + BOARD_W / 2
     out += cup(BX + 92, BY + 172, False, "o")
     out += croissant(BX + 152, BY + 160)
-    out += text(cx + 62, BY + 104, "OPEN", 76, "#FFFFFF", INK, 10, spacing=2)
-    out += rrect(cx - 8, BY + 120, 140, 44, 22, fill=CREAM, stroke=INK, stroke_width=3)
-    out += text(cx + 62, BY + 154, "营业中", 32, INK, family="WenQuanYi Micro Hei", weight="normal",
-                spacing=4)
+    if LANG == "zh":
+        out += text(cx + 62, BY + 104, "营业中", 66, "#FFFFFF", INK, 10, family=CJK, spacing=2)
+        out += rrect(cx - 8, BY + 120, 140, 44, 22, fill=CREAM, stroke=INK, stroke_width=3)
+        out += text(cx + 62, BY + 153, "欢迎光临", 28, INK, family=CJK, spacing=2)
+    else:
+        out += text(cx + 62, BY + 104, "OPEN", 76, "#FFFFFF", INK, 10, spacing=2)
+        out += rrect(cx - 8, BY + 120, 140, 44, 22, fill=CREAM, stroke=INK, stroke_width=3)
+        out += text(cx + 62, BY + 152, "Come in!", 26, INK)
     return out
 
 
@@ -163,10 +174,14 @@ def face_closed():
                       (BX + 388, BY + 150, 3)):
         out += f'<circle cx="{sx}" cy="{sy}" r="{r}" fill="{BERRY_HI}"/>'
     out += cup(BX + 96, BY + 172, True, "c")
-    out += text(cx + 60, BY + 98, "CLOSED", 56, "#FFFFFF", INK, 10, spacing=1)
-    out += rrect(cx - 10, BY + 116, 140, 44, 22, fill=CREAM, stroke=INK, stroke_width=3)
-    out += text(cx + 60, BY + 150, "休息中", 32, INK, family="WenQuanYi Micro Hei", weight="normal",
-                spacing=4)
+    if LANG == "zh":
+        out += text(cx + 60, BY + 100, "休息中", 66, "#FFFFFF", INK, 10, family=CJK, spacing=2)
+        out += rrect(cx - 10, BY + 116, 140, 44, 22, fill=CREAM, stroke=INK, stroke_width=3)
+        out += text(cx + 60, BY + 149, "明天见", 28, INK, family=CJK, spacing=4)
+    else:
+        out += text(cx + 60, BY + 98, "CLOSED", 56, "#FFFFFF", INK, 10, spacing=1)
+        out += rrect(cx - 10, BY + 116, 140, 44, 22, fill=CREAM, stroke=INK, stroke_width=3)
+        out += text(cx + 60, BY + 148, "See you!", 26, INK)
     return out
 
 
@@ -317,7 +332,7 @@ def main(path):
     placed, height = layout()
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
            f'width="1024" height="{height}" viewBox="0 0 1024 {height}">',
-           '<!-- The shop sign on the hall\'s new-day and closing pop-up: OPEN and CLOSED faces, '
+           '<!-- The shop sign on the hall\'s new-day and closing pop-up: open and closed faces, '
            'strings, nail, sun, moon, glows and twinkles. Each piece is a nested svg; tools/assets/skeleton_atlas.py writes the atlas from them. -->']
     for name, x, y, w, h, draw in placed:
         out.append(f'<svg id="{name}" x="{x}" y="{y}" width="{w}" height="{h}" '
@@ -332,4 +347,7 @@ if __name__ == "__main__":
 
     tool_help.answer_help(__doc__)
     import sys
-    main(sys.argv[1])
+    args = sys.argv[1:]
+    if args[:1] == ["--lang"]:
+        LANG, args = args[1], args[2:]
+    main(args[0])
