@@ -101,23 +101,22 @@ const AdItem* ItemList::getAdByPos(const std::string& pos) const {
 }
 
 bool ItemList::isLoginRewardAvailable() const {
-    const int now = GTools::currentMachineTime();
-    const int last = getLastLoginTime();
-    if (last >= now) return false;  // a clock set back before the last reward gives nothing
-    return now - last > kSecondsPerDay - 1 && getLoginDay() < kLoginDays;
+    const int64_t since = GTools::secondsSince(getLastLoginTime());
+    if (since <= 0) return false;  // a clock set back before the last reward gives nothing
+    return since > kSecondsPerDay - 1 && getLoginDay() < kLoginDays;
 }
 
-int ItemList::getLastLoginTime() const {
-    return engine::UserDefault::instance().getIntegerForKey(kSaveKeyLoginDateTime, 0);
+int64_t ItemList::getLastLoginTime() const {
+    return engine::UserDefault::instance().getInteger64ForKey(kSaveKeyLoginDateTime, 0);
 }
 
 int ItemList::getLoginDay() const {
     return engine::UserDefault::instance().getIntegerForKey(kSaveKeyLoginDay, 0);
 }
 
-void ItemList::saveLastLoginTime(int day, int time) {
+void ItemList::saveLastLoginTime(int day, int64_t time) {
     engine::UserDefault& store = engine::UserDefault::instance();
     store.setIntegerForKey(kSaveKeyLoginDay, day);
-    store.setIntegerForKey(kSaveKeyLoginDateTime, time);
+    store.setInteger64ForKey(kSaveKeyLoginDateTime, time);
     store.flush();
 }

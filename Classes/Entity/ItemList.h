@@ -2,6 +2,7 @@
 // ad positions, read once from their tables.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,9 +31,10 @@ public:
 
     // A login reward is due once a full day has passed since the last one, for seven days.
     [[nodiscard]] bool isLoginRewardAvailable() const;
-    [[nodiscard]] int getLastLoginTime() const;
+    // Seconds since the epoch, 64 bits (an int saved by an earlier version reads as it was).
+    [[nodiscard]] int64_t getLastLoginTime() const;
     [[nodiscard]] int getLoginDay() const;
-    void saveLastLoginTime(int day, int time);
+    void saveLastLoginTime(int day, int64_t time);
 
     // The tables it is built from, one parsed document each (null reads as empty).
     struct Tables {

@@ -41,8 +41,8 @@ void GameApp::initGameConfig() {
         save->setIntSave(SAVE_ID_INT_COIN, 0);
         save->setIntSave(SAVE_ID_INT_COIN_ADD_UP, 0);
         save->setBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, true);
-        save->setIntSave(SAVE_ID_INT_SHOW_MENU_LAST_TIME, 0);
-        save->setIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME, GTools::currentMachineTime());
+        save->setInt64Save(SAVE_ID_INT_SHOW_MENU_LAST_TIME, 0);
+        save->setInt64Save(SAVE_ID_INT_FREE_COIN_LAST_TIME, GTools::currentMachineTime());
         save->setIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0);
         save->setIntSave(SAVE_ID_INT_ROUND_VIEW_DAY, GTools::currentDate()[1]);
         save->setBoolSave(SAVE_ID_BOOL_IS_FIRST_ROUND, true);

@@ -82,9 +82,8 @@ void QuillSDK::showPrivacyPolicy() {
 void QuillSDK::countDownTime(int ch) {
     if (ch != kMenuDotTimer) return;
     SaveManage* save = SaveManage::instance();
-    const int since =
-        GTools::currentMachineTime() - save->getIntSave(SAVE_ID_INT_SHOW_MENU_LAST_TIME, 0);
-    if (since < kMenuDotDelaySeconds) return;
+    const int64_t opened = save->getInt64Save(SAVE_ID_INT_SHOW_MENU_LAST_TIME, 0);
+    if (GTools::secondsSince(opened) < kMenuDotDelaySeconds) return;
     save->setBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, true);
     engine::NotificationCenter::instance().post("ENotify_Refresh");
 }

@@ -12,6 +12,10 @@ int SaveManage::getIntSave(SAVE_ID id, int defaultValue) const {
     return store().getIntegerForKey(SaveMapping::getSaveKey(id), defaultValue);
 }
 
+int64_t SaveManage::getInt64Save(SAVE_ID id, int64_t defaultValue) const {
+    return store().getInteger64ForKey(SaveMapping::getSaveKey(id), defaultValue);
+}
+
 bool SaveManage::getBoolSave(SAVE_ID id, bool defaultValue) const {
     return store().getBoolForKey(SaveMapping::getSaveKey(id), defaultValue);
 }
@@ -22,6 +26,11 @@ float SaveManage::getFloatSave(SAVE_ID id, float defaultValue) const {
 
 bool SaveManage::setIntSave(SAVE_ID id, int value) {
     store().setIntegerForKey(SaveMapping::getSaveKey(id), value);
+    return store().flush();
+}
+
+bool SaveManage::setInt64Save(SAVE_ID id, int64_t value) {
+    store().setInteger64ForKey(SaveMapping::getSaveKey(id), value);
     return store().flush();
 }
 

@@ -2,17 +2,23 @@
 // loses coins the player has just been given.
 #pragma once
 
+#include <cstdint>
+
 #include "data/SaveId.h"
 #include "frame/Singleton.h"
 
 class SaveManage : public quill::Singleton<SaveManage> {
 public:
     [[nodiscard]] int getIntSave(SAVE_ID id, int defaultValue) const;
+    // Machine times (the "..._LAST_TIME" keys): 64 bits, so they go on past January 2038; an
+    // int saved by an earlier version reads as the time it was.
+    [[nodiscard]] int64_t getInt64Save(SAVE_ID id, int64_t defaultValue) const;
     [[nodiscard]] bool getBoolSave(SAVE_ID id, bool defaultValue) const;
     [[nodiscard]] float getFloatSave(SAVE_ID id, float defaultValue) const;
     // True when the value reached the disk. A failure costs nothing saved before it: the store
     // keeps the last good copy and the next save writes this value too.
     bool setIntSave(SAVE_ID id, int value);
+    bool setInt64Save(SAVE_ID id, int64_t value);
     bool setBoolSave(SAVE_ID id, bool value);
     bool setFloatSave(SAVE_ID id, float value);
 };

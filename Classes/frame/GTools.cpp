@@ -1,6 +1,8 @@
 #include "frame/GTools.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -132,8 +134,19 @@ int GTools::random(int a, int n) {
     return a + static_cast<int>(engine::Random::next() % n);
 }
 
-int GTools::currentMachineTime() {
-    return static_cast<int>(engine::Clock::instance().nowSeconds());
+int64_t GTools::currentMachineTime() {
+    return engine::Clock::instance().nowSeconds();
+}
+
+int64_t GTools::secondsSince(int64_t then) {
+    const auto earliest = static_cast<int64_t>(engine::Clock::kEarliest);
+    const auto latest = static_cast<int64_t>(engine::Clock::kLatest);
+    return currentMachineTime() - std::clamp(then, earliest, latest);
+}
+
+int GTools::secondsLeft(int64_t since, int wait) {
+    const int64_t left = static_cast<int64_t>(wait) - secondsSince(since);
+    return static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
 std::string GTools::currentTime() {

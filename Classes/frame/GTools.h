@@ -2,6 +2,7 @@
 // world points of nodes, the game's random draws, clock texts and the device language.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -42,7 +43,15 @@ public:
     // --- numbers and time ---
     // a + (next draw of the 48-bit generator) mod n: n is how many values are possible.
     static int random(int a, int n);
-    static int currentMachineTime();
+    // Seconds since the epoch, in 64 bits: saved times go on past January 2038.
+    static int64_t currentMachineTime();
+    // Seconds from `then` (a saved machine time) to now; negative when the clock was set back
+    // before it. A saved time beyond the clock's range (a damaged or hostile save) counts as
+    // the range's end, so no sum overflows.
+    static int64_t secondsSince(int64_t then);
+    // What is left of a wait of `wait` seconds begun at `since`: 0 once it is over, at most
+    // INT_MAX (a clock set far back).
+    static int secondsLeft(int64_t since, int wait);
     static std::string currentTime();
     // { month (0 = January), day of the month }
     static std::vector<int> currentDate();
@@ -55,10 +64,10 @@ public:
     // --- the random pop-up ad bookkeeping ---
     static bool canShowRandomPopAd() { return true; }
     void endRandomPopAd();
-    [[nodiscard]] int lastRandomPopAdTime() const { return lastPopAdTime_; }
+    [[nodiscard]] int64_t lastRandomPopAdTime() const { return lastPopAdTime_; }
     static void showNativeWithRect(const engine::Rect&, bool) {}
 
 private:
     GTools() = default;
-    int lastPopAdTime_ = 0;
+    int64_t lastPopAdTime_ = 0;
 };

@@ -51,7 +51,7 @@ void NavMenuForm::playAdRewardCheck() {
 }
 
 void NavMenuForm::showAdBlock() {
-    const int now = GTools::currentMachineTime();
+    const int64_t now = GTools::currentMachineTime();
     if (now - lastAdShowTime_ < kAdPause) return;
     lastAdShowTime_ = now;
     Widget* block = widget("Panel_AdBlock");

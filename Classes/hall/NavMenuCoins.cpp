@@ -114,8 +114,8 @@ void NavMenuForm::updateFreeCoin(float) {
     Widget* button = getChildWidgetByName(panel, "Btn_FreeCoin");
     auto* time = dynamic_cast<engine::ui::Text*>(getChildWidgetByName(panel, "Txt_FreeTime"));
     Widget* shade = getChildWidgetByName(panel, "Img_FreeCoinSd");
-    const int last = SaveManage::instance()->getIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME, 0);
-    const int remaining = std::max(0, last + kFreeCoinWait - GTools::currentMachineTime());
+    const int64_t last = SaveManage::instance()->getInt64Save(SAVE_ID_INT_FREE_COIN_LAST_TIME, 0);
+    const int remaining = GTools::secondsLeft(last, kFreeCoinWait);
     bool usable = false;
     std::string text;
     if (remaining > 0) {
@@ -137,8 +137,8 @@ void NavMenuForm::onTouchFreeCoinCallback() {
     Widget* button = getChildWidgetByName(widget("Panel_FreeCoin"), "Btn_FreeCoin");
     if (button) button->setEnabled(false);
     QuillSDK::instance()->showAD(kFreeCoinVideo);
-    SaveManage::instance()->setIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME,
-                                       GTools::currentMachineTime());
+    SaveManage::instance()->setInt64Save(SAVE_ID_INT_FREE_COIN_LAST_TIME,
+                                         GTools::currentMachineTime());
     startFreeCoinTimer();
     updateFreeCoin(0);
 }

@@ -61,7 +61,7 @@ void NavMenuForm::showMenu() {
     menuItemMoveTo(widget("Btn_Capture"), p + engine::Vec2{0, -2 * kStep}, true, true, true);
     SaveManage* save = SaveManage::instance();
     save->setBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false);
-    save->setIntSave(SAVE_ID_INT_SHOW_MENU_LAST_TIME, GTools::currentMachineTime());
+    save->setInt64Save(SAVE_ID_INT_SHOW_MENU_LAST_TIME, GTools::currentMachineTime());
     refresh({});
 }
 

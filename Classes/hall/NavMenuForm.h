@@ -6,6 +6,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -102,7 +103,7 @@ private:
     bool backEnabled_ = true;
     std::function<void()> nextCallback_;
     int adMode_ = 0;
-    int lastAdShowTime_ = 0;
+    int64_t lastAdShowTime_ = 0;
     int adPanelPlace_ = 0;
     std::string preVideoKey_;
     bool freeCoinTimerOn_ = false;

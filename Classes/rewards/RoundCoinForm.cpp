@@ -138,8 +138,8 @@ void RoundCoinForm::updateTime(float) {
         setStartUsable(false);
         return;
     }
-    const int last = save->getIntSave(SAVE_ID_INT_ROUND_COIN_LAST_TIME, 0);
-    const int wait = std::max(0, last + kCoolDown - GTools::currentMachineTime());
+    const int wait =
+        GTools::secondsLeft(save->getInt64Save(SAVE_ID_INT_ROUND_COIN_LAST_TIME, 0), kCoolDown);
     if (wait > 0) {
         setInfo(GTools::intToTime(wait));
         setStartUsable(false);
@@ -202,7 +202,7 @@ void RoundCoinForm::onAdIncentiveReward(const std::any& object) {
     save->setBoolSave(SAVE_ID_BOOL_IS_FIRST_ROUND, false);
     const int spins = save->getIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0);
     save->setIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, std::min(kDailySpins, spins + 1));
-    save->setIntSave(SAVE_ID_INT_ROUND_COIN_LAST_TIME, GTools::currentMachineTime());
+    save->setInt64Save(SAVE_ID_INT_ROUND_COIN_LAST_TIME, GTools::currentMachineTime());
     playRoundAnimation(prizeOfDraw(GTools::random(1, 100)));
 }
 

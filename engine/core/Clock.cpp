@@ -5,6 +5,10 @@
 #include <chrono>
 #include <cmath>
 
+#if defined(__ANDROID__) && !defined(__LP64__)
+#include <time64.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -52,10 +56,17 @@ int64_t Clock::nowSeconds() const {
     return static_cast<int64_t>(std::floor(now()));
 }
 
+// 32-bit Android keeps a 32-bit time_t; its 64-bit calendar call gives the right day after
+// January 2038 too.
 std::tm Clock::localTime() const {
-    const auto seconds = static_cast<std::time_t>(nowSeconds());
     std::tm local{};
+#if defined(__ANDROID__) && !defined(__LP64__)
+    const time64_t seconds = nowSeconds();
+    localtime64_r(&seconds, &local);
+#else
+    const auto seconds = static_cast<std::time_t>(nowSeconds());
     localtime_r(&seconds, &local);
+#endif
     return local;
 }
 

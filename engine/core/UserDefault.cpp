@@ -185,6 +185,7 @@ T UserDefault::getNumber(const std::string& key, T defaultValue) {
     const detail::SettingValue* value = find(key);
     if (value == nullptr) return defaultValue;
     if (const auto* i = std::get_if<int>(value)) return static_cast<T>(*i);
+    if (const auto* l = std::get_if<int64_t>(value)) return static_cast<T>(*l);
     if (const auto* f = std::get_if<float>(value)) return static_cast<T>(*f);
     if (const auto* d = std::get_if<double>(value)) return static_cast<T>(*d);
     return defaultValue;
@@ -200,6 +201,14 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
     const detail::SettingValue* value = find(key);
     const int* i = value != nullptr ? std::get_if<int>(value) : nullptr;
     return i != nullptr ? *i : defaultValue;
+}
+
+int64_t UserDefault::getInteger64ForKey(const std::string& key, int64_t defaultValue) {
+    const detail::SettingValue* value = find(key);
+    if (value == nullptr) return defaultValue;
+    if (const auto* i = std::get_if<int>(value)) return *i;
+    if (const auto* l = std::get_if<int64_t>(value)) return *l;
+    return defaultValue;
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
@@ -224,6 +233,10 @@ void UserDefault::setIntegerForKey(const std::string& key, int value) {
     store(key, value);
 }
 
+void UserDefault::setInteger64ForKey(const std::string& key, int64_t value) {
+    store(key, value);
+}
+
 void UserDefault::setFloatForKey(const std::string& key, float value) {
     store(key, value);
 }
@@ -238,7 +251,7 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 void UserDefault::store(const std::string& key, detail::SettingValue value) {
     ensureLoaded();
-    values_[key] = std::move(value);
+    values_[key] = detail::narrowest(std::move(value));
     unsaved_ = true;
 }
 

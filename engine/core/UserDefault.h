@@ -18,15 +18,20 @@ public:
     static UserDefault& instance();
 
     // A value of another type than asked for reads as the default, except that numbers widen:
-    // the float and double getters also accept ints and each other's values.
+    // the 64-bit getter also accepts ints, the float and double getters every number. A whole
+    // number beyond int (a time after January 2038) reads as the int getter's default.
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    int64_t getInteger64ForKey(const std::string& key, int64_t defaultValue = 0);
     float getFloatForKey(const std::string& key, float defaultValue = 0.0f);
     double getDoubleForKey(const std::string& key, double defaultValue = 0.0);
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = {});
 
     void setBoolForKey(const std::string& key, bool value);
     void setIntegerForKey(const std::string& key, int value);
+    // Saved as an "int" entry while the value fits one (so older versions of the game read it as
+    // before), as "int64" beyond.
+    void setInteger64ForKey(const std::string& key, int64_t value);
     void setFloatForKey(const std::string& key, float value);
     void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);

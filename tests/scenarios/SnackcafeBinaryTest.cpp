@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <rapidjson/document.h>
 
 #include "support/TempDir.h"
 
@@ -161,19 +164,58 @@ TEST_F(Snackcafe, ScriptScrollsAListAndTapsARowThatWasOutOfSight) {
     EXPECT_NE(run.output.find("clicked Btn_Row9"), std::string::npos) << run.output;
 }
 
+// The clocks the timed offers are played at: the system's own, a day in 2026, 100 s before the
+// seconds since 1970 outgrow 32 bits (03:14:08 UTC on 2038-01-19, crossed while the offer
+// waits) and the first day of 2100.
+const char* const kOfferClocks[] = {"", "1767252600", "2147483548", "4102444800"};
+
+std::string clockFlag(const std::string& clock) {
+    return clock.empty() ? "" : " --clock " + clock;
+}
+
+// The type tag and the value of an entry of the data folder's settings file ("" when absent).
+std::pair<std::string, int64_t> savedEntry(const std::string& folder, const char* key) {
+    rapidjson::Document file;
+    file.Parse(testing_support::readFile(folder + "/UserDefault.json").c_str());
+    if (!file.IsObject() || !file.HasMember("values")) return {};
+    const auto& values = file["values"];
+    const auto entry = values.FindMember(key);
+    if (entry == values.MemberEnd() || !entry->value.IsObject()) return {};
+    const auto& type = entry->value["type"];
+    const auto& value = entry->value["value"];
+    return {type.IsString() ? type.GetString() : "", value.IsInt64() ? value.GetInt64() : -1};
+}
+
 TEST_F(Snackcafe, DemoAdsLetTheFreeCoinVideoBeWatched) {
-    const Outcome run = runProgram("--headless --demo-ads " + dataFlag() + " --script '" +
-                                   scriptPath("demo_ads_free_coins.script").string() + "'");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* clock : kOfferClocks) {
+        SCOPED_TRACE(clock);
+        const testing_support::TempDir fresh;
+        const Outcome run =
+            runProgram("--headless --demo-ads" + clockFlag(clock) + " --data '" + fresh.path() +
+                       "' --script '" + scriptPath("demo_ads_free_coins.script").string() + "'");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    }
 }
 
 // The prize wheel by touches with demo videos and a set clock: the first spin (seed 5 lands on
 // 5 coins) pays once, the next waits 180 s, the eleventh of a day is refused until the next day.
+// The spin's time is saved as the int every earlier version reads while it fits one, else as a
+// 64-bit number.
 TEST_F(Snackcafe, DemoAdsSpinThePrizeWheelWithinItsLimits) {
-    const Outcome run =
-        runProgram("--headless --demo-ads --clock 1767252600 --seed 5 " + dataFlag() +
-                   " --script '" + scriptPath("demo_ads_prize_wheel.script").string() + "'");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* clock : kOfferClocks) {
+        if (*clock == '\0') continue;  // the script needs the day of the month it starts on
+        SCOPED_TRACE(clock);
+        const testing_support::TempDir fresh;
+        const Outcome run = runProgram("--headless --demo-ads --seed 5" + clockFlag(clock) +
+                                       " --data '" + fresh.path() + "' --script '" +
+                                       scriptPath("demo_ads_prize_wheel.script").string() + "'");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const auto [type, spun] = savedEntry(fresh.path(), "SAVE_ID_INT_ROUND_COIN_LAST_TIME");
+        const int64_t start = std::stoll(clock);
+        EXPECT_GT(spun, start);
+        EXPECT_LT(spun, start + 60);
+        EXPECT_EQ(type, spun <= INT32_MAX ? "int" : "int64");
+    }
 }
 
 // A tap on the gift in the second before the calendar opens by itself still pays day 1 once.
@@ -181,6 +223,22 @@ TEST_F(Snackcafe, TheFirstLoginRewardIsPaidOnce) {
     const Outcome run = runProgram("--headless --clock 1767252600 " + dataFlag() + " --script '" +
                                    scriptPath("login_reward_once.script").string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// Day 1 claimed on 2038-01-18, a few seconds after 2147400000 (still an int), and the next
+// launch just short of a day later, already past 2^31 s: day 2 waits for the full day, then pays.
+TEST_F(Snackcafe, TheNextLoginRewardWaitsAFullDayAcross2038) {
+    const Outcome first = runProgram("--headless --clock 2147400000 " + dataFlag() + " --script '" +
+                                     scriptPath("login_reward_once.script").string() + "'");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(savedEntry(data.path(), "Enum_SaveID_LoginDateTime").first, "int");
+    const Outcome next = runProgram("--headless --clock 2147486300 " + dataFlag() + " --script '" +
+                                    scriptPath("login_reward_next_day.script").string() + "'");
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    const auto [type, claimed] = savedEntry(data.path(), "Enum_SaveID_LoginDateTime");
+    EXPECT_EQ(type, "int64");
+    EXPECT_GT(claimed, 2147486300 + 120);
+    EXPECT_LT(claimed, 2147486300 + 180);
 }
 
 // The first morning of a new café by touches only, from the title to the first seated customer;

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "engine/core/Log.h"
@@ -18,7 +19,8 @@ namespace engine::detail {
 namespace {
 
 // Indexed like SettingValue's alternatives.
-constexpr std::array<std::string_view, 5> kTypeNames = {"bool", "int", "float", "double", "string"};
+constexpr std::array<std::string_view, 6> kTypeNames = {"bool",   "int",    "float",
+                                                        "double", "string", "int64"};
 
 using JsonWriter = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
 
@@ -43,6 +45,7 @@ void writeValue(JsonWriter& writer, const SettingValue& value) {
     std::visit(Overloaded{
                    [&](bool b) { writer.Bool(b); },
                    [&](int i) { writer.Int(i); },
+                   [&](int64_t i) { writer.Int64(i); },
                    [&](float f) { writeDouble(writer, f); },
                    [&](double d) { writeDouble(writer, d); },
                    [&](const std::string& s) {
@@ -68,6 +71,7 @@ void writeEntry(JsonWriter& writer, const std::string& key, const SettingValue& 
 std::optional<SettingValue> readTyped(std::string_view type, const rapidjson::Value& value) {
     if (type == "bool" && value.IsBool()) return value.GetBool();
     if (type == "int" && value.IsInt()) return value.GetInt();
+    if (type == "int64" && value.IsInt64()) return narrowest(value.GetInt64());
     if (type == "float" && value.IsNumber()) return static_cast<float>(value.GetDouble());
     if (type == "double" && value.IsNumber()) return value.GetDouble();
     if (type == "string" && value.IsString()) {
@@ -129,6 +133,14 @@ std::string numberText(T number) {
 
 }  // namespace
 
+SettingValue narrowest(SettingValue value) {
+    if (const auto* wide = std::get_if<int64_t>(&value)) {
+        if (*wide >= std::numeric_limits<int>::min() && *wide <= std::numeric_limits<int>::max())
+            return static_cast<int>(*wide);
+    }
+    return value;
+}
+
 std::string encodeSettings(const SettingsSnapshot& snapshot) {
     rapidjson::StringBuffer buffer;
     JsonWriter writer(buffer);
@@ -169,6 +181,7 @@ std::string settingText(const SettingValue& value) {
     return std::visit(Overloaded{
                           [](bool b) { return std::string(b ? "true" : "false"); },
                           [](int i) { return std::to_string(i); },
+                          [](int64_t i) { return std::to_string(i); },
                           [](float f) { return numberText(f); },
                           [](double d) { return numberText(d); },
                           [](const std::string& s) { return s; },
@@ -185,6 +198,7 @@ std::optional<SettingValue> settingFromText(const SettingValue& like, std::strin
         Overloaded{
             [&](bool) { return wrap(parseBool(text)); },
             [&](int) { return wrap(parseNumber<int>(text)); },
+            [&](int64_t) { return wrap(parseNumber<int64_t>(text)); },
             [&](float) { return wrap(parseNumber<float>(text)); },
             [&](double) { return wrap(parseNumber<double>(text)); },
             [&](const std::string&) { return std::optional<SettingValue>(std::string(text)); },

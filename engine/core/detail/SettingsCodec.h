@@ -12,7 +12,10 @@
 
 namespace engine::detail {
 
-using SettingValue = std::variant<bool, int, float, double, std::string>;
+// Whole numbers are ints while they fit one, so a file keeps the "int" entries that every
+// earlier version of the game reads; only values beyond int (times after January 2038) are
+// int64_t, saved as "int64". `narrowest` keeps to that rule.
+using SettingValue = std::variant<bool, int, float, double, std::string, int64_t>;
 using SettingMap = std::map<std::string, SettingValue>;
 
 // One saved copy. The generation grows with every save, so of two copies that both read
@@ -35,6 +38,8 @@ struct DecodedSettings {
 // Never recurses over the document, so any nesting depth is safe. Entries of a readable file
 // that are malformed are left out, with a log line, and listed as damaged; the rest is kept.
 [[nodiscard]] DecodedSettings decodeSettings(std::string_view json);
+
+[[nodiscard]] SettingValue narrowest(SettingValue value);
 
 // "true"/"false", numbers in their shortest exact form, strings as they are.
 [[nodiscard]] std::string settingText(const SettingValue& value);

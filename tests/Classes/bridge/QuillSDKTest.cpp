@@ -78,17 +78,25 @@ TEST_F(QuillSDKTest, OnlyVideoPositionsAskWhetherAVideoIsReady) {
     EXPECT_EQ(calls(), (std::vector<HostCall>{{"isHaveInspiration", "free_coin_video"}}));
 }
 
+// Also with the menu opened just before 2^31 s and checked after, and in 2100.
 TEST_F(QuillSDKTest, MenuDotReturnsThirtySecondsAfterTheMenuWasOpened) {
-    SaveManage::instance()->setIntSave(SAVE_ID_INT_SHOW_MENU_LAST_TIME, 1'700'000'000 - 29);
-    QuillSDK::instance()->countDownTime(8);
-    EXPECT_EQ(refreshPosts, 0);
-    EXPECT_FALSE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false));
-    engine::Clock::instance().advance(1);
-    QuillSDK::instance()->countDownTime(8);
-    EXPECT_EQ(refreshPosts, 1);
-    EXPECT_TRUE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false));
-    QuillSDK::instance()->countDownTime(7);
-    EXPECT_EQ(refreshPosts, 1);
+    for (const int64_t opened :
+         {int64_t{1'700'000'000} - 29, int64_t{2'147'483'648} - 10, int64_t{4'102'444'800}}) {
+        SCOPED_TRACE(opened);
+        refreshPosts = 0;
+        SaveManage::instance()->setBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false);
+        SaveManage::instance()->setInt64Save(SAVE_ID_INT_SHOW_MENU_LAST_TIME, opened);
+        engine::Clock::instance().setVirtual(static_cast<double>(opened + 29));
+        QuillSDK::instance()->countDownTime(8);
+        EXPECT_EQ(refreshPosts, 0);
+        EXPECT_FALSE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false));
+        engine::Clock::instance().advance(1);
+        QuillSDK::instance()->countDownTime(8);
+        EXPECT_EQ(refreshPosts, 1);
+        EXPECT_TRUE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false));
+        QuillSDK::instance()->countDownTime(7);
+        EXPECT_EQ(refreshPosts, 1);
+    }
 }
 
 }  // namespace

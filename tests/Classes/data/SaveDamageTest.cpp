@@ -112,6 +112,8 @@ TEST_F(SaveDamage, DamagedEntryIsTakenFromTheBackup) {
         {"SAVE_ID_INT_COIN", R"({"type": "int", "value": "500"})"},
         {"SAVE_ID_INT_GAME_DAYS", R"({"type": "int", "value": 3.5})"},
         {"SAVE_ID_INT_GAME_DAYS", R"(["int", 3])"},
+        {"SAVE_ID_INT_COIN", R"({"type": "int64", "value": 99999999999999999999})"},
+        {"SAVE_ID_INT_GAME_DAYS", R"({"type": "int64", "value": "3"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);

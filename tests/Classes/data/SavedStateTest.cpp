@@ -1,6 +1,8 @@
 // [data] saved values by id, unlock permissions and the current job.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "Entity/ItemList.h"
 #include "data/Permission.h"
 #include "data/Player.h"
@@ -41,20 +43,30 @@ TEST_F(SavedState, VideoUnlocksLastOneRunCoinUnlocksForGood) {
     EXPECT_FALSE(p->getItemPermission("cup_gold"));
 }
 
+// At 2023, a day after 2^31 s (the claim before it, now after it), in 2100 and in 9999.
 TEST_F(SavedState, LoginRewardNeedsAFullDayAndStopsAfterSeven) {
     const ItemList items(ItemList::Tables{}, {});
-    const int now = 1'700'000'000;
-    const struct {
-        int lastTime, day;
-        bool available;
-    } cases[] = {
-        {0, 0, true},           {now - 86399, 1, false},
-        {now - 86400, 1, true}, {now - 86400, 7, false},
-        {now + 60, 1, false},  // clock set back
-    };
-    for (const auto& c : cases) {
-        const_cast<ItemList&>(items).saveLastLoginTime(c.day, c.lastTime);
-        EXPECT_EQ(items.isLoginRewardAvailable(), c.available) << c.lastTime << " day " << c.day;
+    for (const int64_t now : {int64_t{1'700'000'000}, int64_t{2'147'483'648} + 86'000,
+                              int64_t{4'102'444'800}, int64_t{253'402'300'000}}) {
+        engine::Clock::instance().setVirtual(static_cast<double>(now));
+        const struct {
+            int64_t lastTime;
+            int day;
+            bool available;
+        } cases[] = {
+            {0, 0, true},           {now - 86399, 1, false},
+            {now - 86400, 1, true}, {now - 86400, 7, false},
+            {now + 60, 1, false},  // clock set back
+            {INT64_MIN, 1, true},  // damaged saves: no overflow, the far past
+            {INT64_MAX, 1, false},
+        };
+        for (const auto& c : cases) {
+            const_cast<ItemList&>(items).saveLastLoginTime(c.day, c.lastTime);
+            store.reload();
+            EXPECT_EQ(items.getLastLoginTime(), c.lastTime);
+            EXPECT_EQ(items.isLoginRewardAvailable(), c.available)
+                << "now " << now << ", claimed " << c.lastTime << ", day " << c.day;
+        }
     }
 }
 

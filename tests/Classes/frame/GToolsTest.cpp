@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -64,6 +67,32 @@ TEST(GTools, IntToTime) {
     const std::pair<int, const char*> cases[] = {
         {0, "0:00"}, {59, "0:59"}, {125, "2:05"}, {3661, "1:01"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(GTools::intToTime(seconds), text);
+}
+
+// Waits and ages of saved times, also across 2^31 s and for the times a damaged save may hold.
+TEST(GTools, SavedTimesAreComparedInSixtyFourBits) {
+    const int64_t now = int64_t{2'147'483'648} + 100;
+    engine::Clock::instance().setVirtual(static_cast<double>(now));
+    EXPECT_EQ(GTools::currentMachineTime(), now);
+    const struct {
+        int64_t since;
+        int64_t age;
+        int leftOf180;
+    } cases[] = {
+        {now - 100, 100, 80},
+        {now - 180, 180, 0},
+        {now - 179, 179, 1},
+        {now, 0, 180},
+        {now + 60, -60, 240},                  // the clock was set back
+        {0, now, 0},                           // never
+        {INT64_MIN, now + 62'135'596'800, 0},  // held to the year 1
+        {INT64_MAX, now - 253'402'300'799, std::numeric_limits<int>::max()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GTools::secondsSince(c.since), c.age) << c.since;
+        EXPECT_EQ(GTools::secondsLeft(c.since, 180), c.leftOf180) << c.since;
+    }
+    engine::Clock::instance().setReal();
 }
 
 TEST(GTools, ClockReadingsComeFromTheEngineClock) {

@@ -157,14 +157,27 @@ TEST_F(RoundCoinFormTest, TheFirstSpinFromTheMenuBarPaysOnceAfterTheWheelStops) 
     EXPECT_EQ(coins(), 100 + prize);  // once
 }
 
-TEST_F(RoundCoinFormTest, SpinsAreAtLeastThreeMinutesApart) {
+// From a spin in 2023, one 60 s before 2^31 s (the wait ends after it) and one in 2100.
+class RoundCoinCoolDownTest : public RoundCoinFormTest,
+                              public testing::WithParamInterface<int64_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Clocks, RoundCoinCoolDownTest,
+                         testing::Values(int64_t{kNow}, int64_t{2'147'483'648} - 60,
+                                         int64_t{4'102'444'800}));
+
+TEST_P(RoundCoinCoolDownTest, SpinsAreAtLeastThreeMinutesApart) {
+    const int64_t start = GetParam();
+    engine::Clock::instance().setVirtual(static_cast<double>(start));
     ASSERT_NE(openWheel(), nullptr);
     ASSERT_TRUE(tapStart());
     videoWatched();
+    EXPECT_EQ(SaveManage::instance()->getInt64Save(SAVE_ID_INT_ROUND_COIN_LAST_TIME, 0),
+              GTools::currentMachineTime());
+    const int64_t spun = GTools::currentMachineTime();
     seconds(11);
     closePopup();
     later(179);
-    EXPECT_EQ(GTools::currentMachineTime() - kNow, 179);
+    EXPECT_EQ(GTools::currentMachineTime() - spun, 179);
     EXPECT_FALSE(startUsable());
     EXPECT_EQ(text("Txt_Info"), "0:01");
     EXPECT_FALSE(tapStart());
