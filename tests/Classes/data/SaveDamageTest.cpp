@@ -13,6 +13,7 @@
 #include "data/SaveManage.h"
 #include "engine/core/detail/SettingsCodec.h"
 #include "support/LogCapture.h"
+#include "support/Unprivileged.h"
 #include "support/UserDefaultFixture.h"
 
 namespace {
@@ -187,6 +188,92 @@ TEST_F(SaveDamage, MainFileThatCannotBeReadIsSetAsideAndTheBackupKept) {
         if (kind == MainFile::Unreadable)
             fs::permissions(readable ? store.filePath() : aside, fs::perms::owner_all);
     }
+}
+
+// What a check run in another process found wrong, one line each.
+class Findings {
+public:
+    void expect(bool holds, const std::string& what) {
+        if (!holds) text_ += what + "\n";
+    }
+    [[nodiscard]] const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// The check as a player's phone would run it, without root; skipped, saying why, where no
+// unprivileged process can be had.
+#define EXPECT_HOLDS_UNPRIVILEGED(folder, check)                                  \
+    do {                                                                          \
+        std::string why;                                                          \
+        const auto found = testing_support::runUnprivileged(folder, check, why);  \
+        if (!found) GTEST_SKIP() << "needs a user other than root here: " << why; \
+        EXPECT_EQ(*found, "");                                                    \
+    } while (false)
+
+// A main file of mode 000 on a phone (not root): it cannot be read, so it is set aside, named
+// in the log with the reason, the backup's progress is used and the next save goes through.
+TEST_F(SaveDamage, UnreadableMainFileOfAPlayerIsSetAsideAndTheBackupKept) {
+    EXPECT_HOLDS_UNPRIVILEGED(dir.path(), [&] {
+        Findings findings;
+        dir.write("UserDefault.json.bak", cafeSave(1, 500, 3));
+        dir.write("UserDefault.json", cafeSave(2, 600, 4));
+        fs::permissions(store.filePath(), fs::perms::none);
+        testing_support::LogCapture capture;
+        store.resetForTests();
+        findings.expect(coins() == 500 && day() == 3, "the backup's progress is not used");
+        const std::string aside = store.filePath() + ".corrupt-1700000000";
+        findings.expect(capture.has({store.filePath(), "cannot be used", "cannot be read",
+                                     "Permission denied", "set aside as " + aside}),
+                        "no log line naming the file, the reason and where it went");
+        findings.expect(fs::exists(aside) && !fs::exists(store.filePath()), "not set aside");
+        findings.expect(save().setIntSave(SAVE_ID_INT_COIN, 520), "the next save failed");
+        store.resetForTests();
+        findings.expect(coins() == 520 && day() == 3, "the next launch lost the progress");
+        fs::permissions(aside, fs::perms::owner_all);
+        return findings.text();
+    });
+}
+
+// The same file in a folder that refuses to let it be moved: nothing on disk is replaced, saving
+// stops for the run with one log line naming the file, and a save never tries again, not even
+// once the folder would let it; the next launch, in a writable folder, sets the file aside.
+TEST_F(SaveDamage, MainFileThatCannotBeMovedStopsSavingWithOneLogLine) {
+    EXPECT_HOLDS_UNPRIVILEGED(dir.path(), [&] {
+        Findings findings;
+        const std::string backup = cafeSave(1, 500, 3);
+        const std::string unreadable = cafeSave(2, 600, 4);
+        dir.write("UserDefault.json.bak", backup);
+        dir.write("UserDefault.json", unreadable);
+        fs::permissions(store.filePath(), fs::perms::none);
+        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        testing_support::LogCapture capture;
+        store.resetForTests();
+        findings.expect(coins() == 500 && day() == 3, "the backup's progress is not used");
+        findings.expect(capture.lines().size() == 1, "not one log line");
+        findings.expect(capture.has({store.filePath(), "cannot be read", "cannot be moved",
+                                     "not saving to it in this run"}),
+                        "the log line does not name the file and the stop");
+        findings.expect(!save().setIntSave(SAVE_ID_INT_COIN, 520), "a save claims success");
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        findings.expect(!save().setIntSave(SAVE_ID_INT_GAME_DAYS, 4), "saving started again");
+        findings.expect(capture.lines().size() == 1, "the failed saves were logged again");
+        findings.expect(coins() == 520, "the game lost this run's coins");
+        findings.expect(
+            std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()) == 2,
+            "files were added to the folder");
+        fs::permissions(store.filePath(), fs::perms::owner_read | fs::perms::owner_write);
+        findings.expect(readFile(store.filePath()) == unreadable, "the main file was changed");
+        findings.expect(readFile(store.backupPath()) == backup, "the backup was changed");
+        fs::permissions(store.filePath(), fs::perms::none);
+        store.resetForTests();
+        findings.expect(coins() == 500 && day() == 3, "the next launch lost the backup");
+        findings.expect(fs::exists(store.filePath() + ".corrupt-1700000000"),
+                        "the next launch did not set the file aside");
+        fs::permissions(store.filePath() + ".corrupt-1700000000", fs::perms::owner_all);
+        return findings.text();
+    });
 }
 
 // The coins and day a copy on disk holds, as a launch would read them; -1 when absent.
