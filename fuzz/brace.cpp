@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)engine::detail::parseBraceRect(text);
     (void)quill::QuillUtils::toPoint(text);
     (void)quill::QuillUtils::toCCSize(text);
-    (void)quill::QuillUtils::SplitStringToInt(text, ",");
+    std::string fault;
+    (void)quill::QuillUtils::SplitStringToInt(text, ",", &fault);
     return 0;
 }

@@ -31,7 +31,25 @@ std::string idText(const rapidjson::Value& record) {
     return " (ID " + std::to_string(id->value.GetInt()) + ")";
 }
 
+const RecordInProgress* reading = nullptr;
+
 }  // namespace
+
+RecordInProgress::RecordInProgress(const rapidjson::Value* document, size_t place,
+                                   const rapidjson::Value& record)
+    : outer_(reading), document_(document), place_(place), record_(record) {
+    reading = this;
+}
+
+RecordInProgress::~RecordInProgress() {
+    reading = outer_;
+}
+
+std::string RecordInProgress::current() {
+    if (reading == nullptr) return {};
+    return JsonReader::instance()->pathOf(reading->document_) + ": record " +
+           std::to_string(reading->place_) + idText(reading->record_) + ": ";
+}
 
 bool recordNumbersFit(const rapidjson::Value* document, size_t place,
                       const rapidjson::Value& record) {
@@ -61,7 +79,14 @@ std::string textField(const rapidjson::Value& object, const char* key) {
 }
 
 std::vector<int> intListField(const rapidjson::Value& object, const char* key) {
-    return quill::QuillUtils::SplitStringToInt(textField(object, key), ",");
+    std::string fault;
+    std::vector<int> numbers =
+        quill::QuillUtils::SplitStringToInt(textField(object, key), ",", &fault);
+    if (!fault.empty()) {
+        engine::log("config: %sfield \"%s\": %s", RecordInProgress::current().c_str(), key,
+                    fault.c_str());
+    }
+    return numbers;
 }
 
 }  // namespace config

@@ -1,5 +1,6 @@
 // Field reading for table records: a missing or mistyped field reads as zero or empty, the way
-// a record with a data error is tolerated; a number beyond int leaves its record out.
+// a record with a data error is tolerated; a number beyond int leaves its record out. An item of
+// a brace list that is no whole number reads as 0 in its place, with a log line.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,26 @@ std::vector<int> intListField(const rapidjson::Value& object, const char* key);
 [[nodiscard]] bool recordNumbersFit(const rapidjson::Value* document, size_t place,
                                     const rapidjson::Value& record);
 
+// The table and record being read, for the log line of a fault found inside a field (a brace
+// list item that is no number): set by forEachObject while a record's reader runs.
+class RecordInProgress {
+public:
+    RecordInProgress(const rapidjson::Value* document, size_t place,
+                     const rapidjson::Value& record);
+    ~RecordInProgress();
+    RecordInProgress(const RecordInProgress&) = delete;
+    RecordInProgress& operator=(const RecordInProgress&) = delete;
+
+    // "config/Pot.json: record 3 (ID 12): ", or nothing when no table is being read.
+    static std::string current();
+
+private:
+    const RecordInProgress* outer_;
+    const rapidjson::Value* document_;
+    size_t place_;
+    const rapidjson::Value& record_;
+};
+
 // Calls fn for every usable object of a top-level array; a null or non-array document gives
 // nothing.
 template <class Fn>
@@ -28,7 +49,9 @@ void forEachObject(const rapidjson::Value* document, Fn&& fn) {
     size_t place = 0;
     for (const auto& entry : document->GetArray()) {
         ++place;
-        if (entry.IsObject() && recordNumbersFit(document, place, entry)) fn(entry);
+        if (!entry.IsObject() || !recordNumbersFit(document, place, entry)) continue;
+        const RecordInProgress reading(document, place, entry);
+        fn(entry);
     }
 }
 

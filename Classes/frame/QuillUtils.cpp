@@ -1,13 +1,42 @@
 #include "frame/QuillUtils.h"
 
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Log.h"
 
 namespace quill {
 
 namespace {
 // Only this much of a brace list is read, as the tables have always been written.
 constexpr size_t kMaxListText = 127;
+
+// The item without the spaces around it and a leading '+', which the tables may have.
+std::string_view bareItem(std::string_view item) {
+    const size_t first = item.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    item = item.substr(first, item.find_last_not_of(" \t") + 1 - first);
+    if (item.size() > 1 && item[0] == '+' && item[1] != '-') item.remove_prefix(1);
+    return item;
+}
+
+std::optional<int> wholeNumber(std::string_view item) {
+    item = bareItem(item);
+    int number = 0;
+    const char* end = item.data() + item.size();
+    const auto [stop, error] = std::from_chars(item.data(), end, number);
+    if (item.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+// Digits, with a sign: a number, only too big for an int.
+bool looksWhole(std::string_view item) {
+    item = bareItem(item);
+    if (!item.empty() && item[0] == '-') item.remove_prefix(1);
+    return !item.empty() && item.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 bool readPair(const char* text, float& a, float& b) {
     a = b = 0;
@@ -55,11 +84,22 @@ std::vector<std::string> QuillUtils::SplitString(const std::string& text,
     return items;
 }
 
-std::vector<int> QuillUtils::SplitStringToInt(const std::string& text,
-                                              const std::string& delimiter) {
+std::vector<int> QuillUtils::SplitStringToInt(const std::string& text, const std::string& delimiter,
+                                              std::string* fault) {
     std::vector<int> numbers;
+    std::string firstFault;
     for (const std::string& item : SplitString(text, delimiter)) {
-        numbers.push_back(std::atoi(item.c_str()));
+        const std::optional<int> number = wholeNumber(item);
+        numbers.push_back(number.value_or(0));
+        if (number || !firstFault.empty()) continue;
+        firstFault = "item " + std::to_string(numbers.size()) + " \"" + item + "\" of " + text +
+                     (looksWhole(item) ? " is beyond the int range" : " is not a whole number") +
+                     "; it reads as 0";
+    }
+    if (fault != nullptr) {
+        *fault = firstFault;
+    } else if (!firstFault.empty()) {
+        engine::log("QuillUtils: %s", firstFault.c_str());
     }
     return numbers;
 }

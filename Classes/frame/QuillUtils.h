@@ -18,7 +18,11 @@ public:
     static engine::Size toCCSize(const std::string& text) { return toCCSize(text.c_str()); }
     static std::vector<std::string> SplitString(const std::string& text,
                                                 const std::string& delimiter);
-    static std::vector<int> SplitStringToInt(const std::string& text, const std::string& delimiter);
+    // The items of a brace list as whole numbers ("{3, -2,+7}"). An item that is none (empty,
+    // "x", "7y", beyond int) is a data fault: it reads as 0 in its place, so the list keeps its
+    // length, and the first such item is described in `fault` when one is given, else logged.
+    static std::vector<int> SplitStringToInt(const std::string& text, const std::string& delimiter,
+                                             std::string* fault = nullptr);
 };
 
 }  // namespace quill

@@ -3,6 +3,8 @@
 
 #include <rapidjson/error/en.h>
 
+#include <optional>
+
 #include "engine/anim/TimelineReader.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/TextPosition.h"
@@ -10,6 +12,36 @@
 namespace engine::detail {
 
 namespace {
+
+// The parser and every reader of a layout (nodes, timelines, the search by name) go down the
+// file by recursion: a hostile file nested a million levels deep would run the stack out. The
+// game's own layouts nest under 20 levels.
+constexpr int kMaxNesting = 128;
+
+// Where the first list or object opens a level beyond kMaxNesting, skipping strings as the
+// parser reads them. Past a stray closing bracket the parser stops anyway, and so does this.
+std::optional<size_t> tooDeepAt(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return i;
+        } else if ((c == ']' || c == '}') && --depth < 0) {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 // "line 3, column 14" of a byte offset.
 std::string lineAndColumn(const std::string& text, size_t offset) {
     const TextPosition at = textPositionOf(text, offset);
@@ -56,6 +88,11 @@ std::shared_ptr<LayoutDocument> LayoutDocuments::parse(const std::string& path,
     }
     auto document = std::make_shared<LayoutDocument>();
     document->path = path;
+    if (const std::optional<size_t> deep = tooDeepAt(*text)) {
+        fault = {lineAndColumn(*text, *deep),
+                 "lists and objects nested deeper than " + std::to_string(kMaxNesting) + " levels"};
+        return nullptr;
+    }
     document->json.Parse(text->c_str(), text->size());
     if (document->json.HasParseError()) {
         fault = {lineAndColumn(*text, document->json.GetErrorOffset()),

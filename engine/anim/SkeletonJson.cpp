@@ -33,7 +33,9 @@ std::shared_ptr<SkeletonData> parseSkeletonJson(const std::string& text,
                                                 const std::string& fileName, float scale,
                                                 std::string& fault) {
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    // Iterative parsing keeps its stack on the heap: a file of a million '[' cannot overflow it.
+    // The readers below go no deeper than the format's own levels.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError()) {
         fault = fileName + ": " + lineAndColumn(text, document.GetErrorOffset()) + ": " +
                 rapidjson::GetParseError_En(document.GetParseError());

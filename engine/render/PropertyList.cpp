@@ -3,8 +3,10 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/FileUtils.h"
 
@@ -88,6 +90,16 @@ double PlistValue::asDouble(double fallback) const {
     char* end = nullptr;
     const double value = std::strtod(text_.c_str(), &end);
     return end == text_.c_str() ? fallback : value;
+}
+
+int PlistValue::asInt(int fallback) const {
+    const double value = asDouble(std::nan(""));
+    // Written so that NaN fails too.
+    if (!(value > std::numeric_limits<int>::min() - 1.0 &&
+          value < std::numeric_limits<int>::max() + 1.0)) {
+        return fallback;
+    }
+    return static_cast<int>(value);
 }
 
 bool PlistValue::asBool(bool fallback) const {

@@ -28,7 +28,9 @@ public:
     [[nodiscard]] float asFloat(float fallback = 0) const {
         return static_cast<float>(asDouble(fallback));
     }
-    [[nodiscard]] int asInt(int fallback = 0) const { return static_cast<int>(asDouble(fallback)); }
+    // The whole part of the number; `fallback` for what is no number or lies beyond int
+    // ("1e30", "nan", "inf"), which no conversion could hold.
+    [[nodiscard]] int asInt(int fallback = 0) const;
     [[nodiscard]] bool asBool(bool fallback = false) const;
 
     [[nodiscard]] const std::vector<PlistValue>& items() const { return items_; }

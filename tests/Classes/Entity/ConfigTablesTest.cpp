@@ -183,4 +183,31 @@ TEST_F(ConfigFiles, RecordWithANumberBeyondIntIsLeftOutAndNamed) {
     }
 }
 
+// An item of a brace list that is no whole number is a data fault named with the file, the
+// record, the field and the item; it reads as 0 in its place, so the desk route's pots, actions
+// and mirrorings still line up, step by step.
+TEST_F(ConfigFiles, BadNumbersInBraceListsAreNamedAndReadAsZeroInTheirPlace) {
+    dir.write("res/config/DeskPath.json",
+              R"([{"ID":4,"DeskTag":1,"Pots":"{1,2}","Actions":"{0,1}","ScaleXs":"{1,1}"},)"
+              R"({"ID":5,"DeskTag":1,"Pots":"{3,x,4}","Actions":"{0, +1 ,99999999999}",)"
+              R"("ScaleXs":"{-1,1,-1}"}])");
+    testing_support::LogCapture log;
+    ItemList::Tables tables;
+    tables.deskPath = JsonReader::instance()->open("config/DeskPath.json");
+    const ItemList items(tables, {});
+    const DeskPath* good = items.getDeskPathByID(4, 1);
+    const DeskPath* bad = items.getDeskPathByID(5, 1);
+    ASSERT_NE(good, nullptr);
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(good->pots, (std::vector<int>{1, 2}));
+    EXPECT_EQ(bad->pots, (std::vector<int>{3, 0, 4}));
+    EXPECT_EQ(bad->actions, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(bad->scaleXs, (std::vector<int>{-1, 1, -1}));
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.has({"config/DeskPath.json: record 2 (ID 5): field \"Pots\": item 2 \"x\"",
+                         "not a whole number"}));
+    EXPECT_TRUE(log.has({"config/DeskPath.json: record 2 (ID 5): field \"Actions\": item 3",
+                         "99999999999", "beyond the int range"}));
+}
+
 }  // namespace

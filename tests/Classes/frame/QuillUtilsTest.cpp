@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
+
 namespace {
 
 using quill::QuillUtils;
@@ -39,8 +41,37 @@ TEST(QuillUtils, SplitStringReadsAtMost127Characters) {
     EXPECT_EQ(QuillUtils::SplitString(text, ",").size(), 64u);  // 127 chars: 63 "1," and a "1"
 }
 
-TEST(QuillUtils, SplitStringToIntUsesAtoiRules) {
-    EXPECT_EQ(QuillUtils::SplitStringToInt("{3,x,-2,7y}", ","), (std::vector<int>{3, 0, -2, 7}));
+// Whole numbers with spaces and a '+' around them read; anything else is a fault that reads as 0
+// in its place and is named: the first such item, with the list.
+TEST(QuillUtils, SplitStringToIntReadsWholeNumbersAndNamesTheFirstThatIsNone) {
+    const struct {
+        const char* text;
+        std::vector<int> numbers;
+        const char* fault;  // empty: none
+    } cases[] = {
+        {"{3,-2, 7 ,+4}", {3, -2, 7, 4}, ""},
+        {"{2147483647,-2147483648}", {2147483647, -2147483648}, ""},
+        {"{}", {}, ""},
+        {"{3,x,-2,7y}", {3, 0, -2, 0}, "item 2 \"x\" of {3,x,-2,7y} is not a whole number"},
+        {"{1,2147483648}", {1, 0}, "item 2 \"2147483648\" of {1,2147483648} is beyond the int"},
+        {"{-99999999999999999999}", {0}, "beyond the int range"},
+        {"{1,,2}", {1, 0, 2}, "item 2 \"\" of {1,,2} is not a whole number"},
+        {"{1.5,+-3,0x10}", {0, 0, 0}, "item 1 \"1.5\""},
+    };
+    for (const auto& c : cases) {
+        std::string fault = "unset";
+        EXPECT_EQ(QuillUtils::SplitStringToInt(c.text, ",", &fault), c.numbers) << c.text;
+        if (*c.fault == '\0') {
+            EXPECT_EQ(fault, "") << c.text;
+        } else {
+            EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+            EXPECT_NE(fault.find("reads as 0"), std::string::npos) << fault;
+        }
+    }
+    // Without a place for the fault it goes to the log.
+    testing_support::LogCapture log;
+    EXPECT_EQ(QuillUtils::SplitStringToInt("{5,five}", ","), (std::vector<int>{5, 0}));
+    EXPECT_TRUE(log.has({"QuillUtils: item 2 \"five\" of {5,five} is not a whole number"}));
 }
 
 TEST(QuillUtils, PointsAndSizesRoundTrip) {

@@ -264,6 +264,51 @@ TEST_P(BrokenLayoutTest, FailsWithTheFileThePlaceAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenLayoutTest, ::testing::ValuesIn(kBroken));
 
+// A layout whose root has a chain of `depth` nodes below it, each the only child of the one
+// above; the last is named "Deepest".
+std::string nestedNodes(int depth) {
+    std::string text = R"({"root": {"type": "Node")";
+    for (int i = 0; i < depth; ++i) text += R"(, "children": [{"type": "Node")";
+    text += R"(, "name": "Deepest")";
+    for (int i = 0; i < depth; ++i) text += "}]";
+    return text + "}}";
+}
+
+// The readers walk a layout by recursion: a file nested too deep is refused, with its name and
+// the place, before anything reads it, however deep it goes; within the limit it builds.
+TEST_F(LayoutReaderTest, NestingTooDeepIsRefusedWithTheFileAndThePlace) {
+    write("ui/Deep.csb", nestedNodes(63));  // the chain's last list opens level 128
+    Node* built = LayoutReader::createNode("ui/Deep.csb");
+    ASSERT_NE(built, nullptr);
+    EXPECT_NE(built->findDescendantByName("Deepest"), nullptr);
+    // Brackets inside texts are no nesting.
+    write("ui/Text.csb", R"({"root": {"type": "Text", "name": "T", "text": "\"[{)" +
+                             std::string(100000, '[') + R"("}})");
+    EXPECT_NE(LayoutReader::createNode("ui/Text.csb"), nullptr);
+    const struct {
+        const char* what;
+        std::string json;
+        const char* place;
+    } cases[] = {
+        {"one node too deep", nestedNodes(64), "line 1, column "},
+        {"a million lists",
+         R"({"root": {"type": "Node", "children": )" + std::string(1'000'000, '['),
+         "line 1, column 165"},
+        {"deep in the timelines", "{\n\"timelines\": " + std::string(200, '{'),
+         "line 2, column 141"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("ui/Case.csb", c.json);
+        LayoutReader::purgeCache();
+        EXPECT_EQ(LayoutReader::createNode("ui/Case.csb"), nullptr);
+        EXPECT_EQ(LayoutReader::createTimeline("ui/Case.csb"), nullptr);
+        EXPECT_TRUE(log.has({"LayoutReader: ui/Case.csb: ", c.place,
+                             "lists and objects nested deeper than 128 levels"}))
+            << (log.lines().empty() ? "(no log)" : log.lines().back());
+    }
+}
+
 TEST_F(LayoutReaderTest, AMissingFileIsNamed) {
     EXPECT_EQ(LayoutReader::createNode("ui/UI_None.csb"), nullptr);
     EXPECT_EQ(LayoutReader::createTimeline("ui/UI_None.csb"), nullptr);

@@ -126,6 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{R"("hit": { "string": "hand" })", R"("hit": { "string": "hand" },)",
                    "line 24 column 3", "Missing a name"}));
 
+// A million levels of lists, unclosed or closed inside the bone list: a fault naming the file,
+// never a stack run out.
+TEST(SkeletonRead, DeepNestingIsAFaultNamingTheFile) {
+    const std::string deep(1'000'000, '[');
+    const std::string closed = deep + std::string(1'000'000, ']');
+    for (const std::string& text :
+         {deep, broken("hero.json", R"("bones": [)", R"("bones": [)" + closed + ",")}) {
+        std::string fault;
+        EXPECT_FALSE(parseSkeletonJson(text, "skeleton/deep.json", 1, fault));
+        EXPECT_EQ(fault.rfind("skeleton/deep.json: ", 0), 0u) << fault;
+    }
+}
+
 TEST(SkeletonRead, AttachmentWithoutRegionNamesSlotAndAtlas) {
     testing_support::TempDir dir;
     dir.write("hero.json",

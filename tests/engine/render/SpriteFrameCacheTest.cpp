@@ -163,4 +163,27 @@ TEST(RenderPropertyListTest, ReadsNestedValuesInOrder) {
     EXPECT_EQ(root->find("missing"), nullptr);
 }
 
+// Numbers no int holds give the fallback rather than a conversion out of range.
+TEST(RenderPropertyListTest, AsIntGivesTheFallbackBeyondInt) {
+    const std::pair<const char*, int> cases[] = {
+        {"<integer>2147483647</integer>", 2147483647},
+        {"<integer>-2147483648</integer>", -2147483648},
+        {"<real>-7.9</real>", -7},
+        {"<true/>", 1},
+        {"<integer>2147483648</integer>", -1},
+        {"<integer>-2147483649</integer>", -1},
+        {"<real>1e30</real>", -1},
+        {"<real>nan</real>", -1},
+        {"<real>-inf</real>", -1},
+        {"<string>seven</string>", -1},
+    };
+    for (const auto& [xml, expected] : cases) {
+        std::string fault;
+        const auto value =
+            engine::parsePropertyList(std::string("<plist>") + xml + "</plist>", fault);
+        ASSERT_TRUE(value) << xml << ": " << fault;
+        EXPECT_EQ(value->asInt(-1), expected) << xml;
+    }
+}
+
 }  // namespace
