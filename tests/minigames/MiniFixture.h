@@ -30,6 +30,7 @@
 #include "engine/ui/Widget.h"
 #include "minigames/MiniGTools.h"
 #include "minigames/MiniGame.h"
+#include "support/PictureCheck.h"
 #include "support/TempDir.h"
 
 namespace mini_testing {
@@ -79,6 +80,8 @@ protected:
         director.setDesignResolutionSize(designW, designH, engine::ResolutionPolicy::SHOW_ALL);
         renderer_ = engine::createSoftwareTarget(width, height, &surface_);
         ASSERT_NE(renderer_, nullptr);
+        width_ = width;
+        height_ = height;
         engine::startRendering(renderer_);
         frameRenderer_ = std::make_unique<engine::SdlFrameRenderer>(renderer_, false);
         host = engine::Scene::create();
@@ -99,7 +102,8 @@ protected:
         renderer_ = nullptr;
         surface_ = nullptr;
     }
-    // Draws the running scene, saved as NAME.png in $SNACK_SHOTS_DIR when that is set.
+    // Draws the running scene and checks the picture (support/PictureCheck.h), saved as
+    // NAME.png in $SNACK_SHOTS_DIR when that is set.
     void shot(const std::string& name) {
         engine::Scene* running = engine::Director::instance().getRunningScene();
         ASSERT_NE(running, nullptr);
@@ -107,9 +111,7 @@ protected:
         frameRenderer_->renderFrame(running);
         frameRenderer_->endFrame();
         SDL_RenderFlush(renderer_);
-        if (const char* dir = std::getenv("SNACK_SHOTS_DIR")) {
-            EXPECT_TRUE(engine::saveScreenshot(renderer_, std::string(dir) + "/" + name + ".png"));
-        }
+        testing_support::checkShot(renderer_, width_, height_, name);
     }
 
     static void frame(float dt = 1.0f / 60) { engine::Director::instance().mainLoop(dt); }
@@ -181,6 +183,7 @@ protected:
 private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
     std::unique_ptr<engine::SdlFrameRenderer> frameRenderer_;
 };
 

@@ -143,6 +143,9 @@ TEST_F(OrderScenario, ACustomerIsSeatedOrdersAndGetsTheWantedSnackChosen) {
     frames(40);
     EXPECT_EQ(Player::getInstance()->snackType, kDonut);
     EXPECT_EQ(listClosed, 1);
+    // The seat lies beyond the frame's right edge: the room is moved to it, as the hall scrolls,
+    // so the picture shows the seated customer.
+    hall->setPositionX(hall->getPositionX() + 480 - role->convertToWorldSpace({0, 0}).x);
     shot("order_scenario_done");
 }
 

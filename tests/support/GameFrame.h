@@ -1,6 +1,7 @@
 // Test fixture: the game's shipped resources, a software frame of a chosen size with the
 // design resolution the game picks for it, and screenshots of what the running scene shows
-// (written to $SNACK_SHOTS_DIR when it is set, so a run can be looked at by eye).
+// (each checked to be a drawn frame of that size, and written to $SNACK_SHOTS_DIR when it is
+// set, so a run can be looked at by eye).
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +18,7 @@
 #include "engine/render/SoftwareTarget.h"
 #include "frame/ScreenMetrics.h"
 #include "support/GameResources.h"
+#include "support/PictureCheck.h"
 
 namespace testing_support {
 
@@ -47,20 +49,21 @@ protected:
                                          engine::ResolutionPolicy::SHOW_ALL);
         renderer_ = engine::createSoftwareTarget(width, height, &surface_);
         ASSERT_NE(renderer_, nullptr);
+        width_ = width;
+        height_ = height;
         engine::startRendering(renderer_);
         frameRenderer_ = std::make_unique<engine::SdlFrameRenderer>(renderer_, false);
     }
-    // Draws the running scene; saves it as NAME.png in $SNACK_SHOTS_DIR when that is set.
-    void shot(const std::string& name) {
+    // Draws the running scene and checks the picture (support/PictureCheck.h); saves it as
+    // NAME.png in $SNACK_SHOTS_DIR when that is set.
+    void shot(const std::string& name, PictureLook look = PictureLook::Drawn) {
         engine::Scene* running = engine::Director::instance().getRunningScene();
         ASSERT_NE(running, nullptr);
         frameRenderer_->beginFrame();
         frameRenderer_->renderFrame(running);
         frameRenderer_->endFrame();
         SDL_RenderFlush(renderer_);
-        if (const char* dir = std::getenv("SNACK_SHOTS_DIR")) {
-            EXPECT_TRUE(engine::saveScreenshot(renderer_, std::string(dir) + "/" + name + ".png"));
-        }
+        checkShot(renderer_, width_, height_, name, look);
     }
 
 private:
@@ -77,6 +80,7 @@ private:
     }
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
     std::unique_ptr<engine::SdlFrameRenderer> frameRenderer_;
 };
 

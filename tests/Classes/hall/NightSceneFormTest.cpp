@@ -73,11 +73,11 @@ TEST_F(NightSceneFormTest, TheDarkComesBackAndANewDayFadesInByItself) {
 TEST_F(NightSceneFormTest, Pictures) {
     openNight();
     frames(5);
-    shot("night_dark");
+    shot("night_dark", testing_support::PictureLook::Shaded);
     frames(85);  // 1.5 s: the dark has lifted
     shot("night_scene");
     frames(150);
-    shot("night_dark_again");
+    shot("night_dark_again", testing_support::PictureLook::Shaded);
     openFrame(1136, 640);
     openNight();
     frames(90);

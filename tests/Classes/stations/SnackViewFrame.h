@@ -14,6 +14,7 @@
 #include "engine/render/SdlFrameRenderer.h"
 #include "engine/render/SoftwareTarget.h"
 #include "support/GameResources.h"
+#include "support/PictureCheck.h"
 
 namespace testing_support {
 
@@ -35,15 +36,14 @@ protected:
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
-    // Draws the running scene; saves it as NAME.png in $SNACK_SHOTS_DIR when that is set.
+    // Draws the scene and checks the picture (support/PictureCheck.h); saves it as NAME.png in
+    // $SNACK_SHOTS_DIR when that is set.
     void shot(const std::string& name) {
         frameRenderer_->beginFrame();
         frameRenderer_->renderFrame(scene);
         frameRenderer_->endFrame();
         SDL_RenderFlush(renderer_);
-        if (const char* dir = std::getenv("SNACK_SHOTS_DIR")) {
-            EXPECT_TRUE(engine::saveScreenshot(renderer_, std::string(dir) + "/" + name + ".png"));
-        }
+        checkShot(renderer_, 960, 640, name);
     }
 
 private:

@@ -5,6 +5,7 @@
 
 #include "LayoutFixture.h"
 #include "engine/anim/Timeline.h"
+#include "engine/core/Director.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -178,13 +179,19 @@ TEST_F(TimelineTest, UnknownAnimationsAreLoggedAndIgnored) {
 }
 
 TEST_F(TimelineTest, ATimelineStoppedWithItsNodeLeavesNothingBehind) {
+    engine::ActionManager& actions = engine::Director::instance().getActionManager();
+    const size_t idleTargets = actions.getNumberOfTargets();
     root->runAction(timeline);
     timeline->play("open", true);
     frames(3);
+    EXPECT_EQ(actions.getNumberOfTargets(), idleTargets + 1);
+    // Held past its node, the timeline must let go of the node that goes.
+    engine::RefPtr<ActionTimeline> held(timeline);
     root->removeFromParent();
     root = nullptr;
-    frames(3);  // nothing runs, nothing leaks
-    SUCCEED();
+    frames(3);  // nothing runs on the freed layout (the sanitizer build would stop here)
+    EXPECT_EQ(actions.getNumberOfTargets(), idleTargets);
+    EXPECT_EQ(held->getTarget(), nullptr);
 }
 
 }  // namespace
