@@ -128,6 +128,7 @@ private:
     void registerNotifications();
     void playDoor(const char* animation, bool withSound);
     void scrollToLeftEnd();
+    [[nodiscard]] float roomWidth() const;
     void jumpScrollTo(float x);
 
     // the day (HallFormDay.cpp, HallFormSigns.cpp)

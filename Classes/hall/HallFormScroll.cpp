@@ -17,10 +17,17 @@ constexpr float kNarrowLimit = -1370, kWideLimit = -1250;
 constexpr float kGuideDelay = snack::GuideSchedule::kDelay;
 constexpr int kGuideFloor = 1, kGuideCustomers = 2;
 
-float leftLimit(engine::Size window) {
-    return window.width / window.height < kNarrowAspect ? kNarrowLimit : kWideLimit;
+// How far left the room goes: to its set limit, but never so far that its right end comes into
+// the window (a 20:9 window is wider than the room's last 1250 points).
+float leftLimit(engine::Size window, float roomWidth) {
+    const float limit = window.width / window.height < kNarrowAspect ? kNarrowLimit : kWideLimit;
+    return std::max(limit, window.width - roomWidth);
 }
 }  // namespace
+
+float HallForm::roomWidth() const {
+    return scrollView_ ? scrollView_->getInnerContainerSize().width : 0.0f;
+}
 
 void HallForm::updateBg(float dt) {
     (void)dt;
@@ -41,7 +48,7 @@ void HallForm::updateScrollHints() {
     const float x = panelGame_->getPositionX();
     if (Widget* right = getChildWidgetByName(root_, "Panel_ToTip1")) right->setVisible(x >= 0);
     if (Widget* left = getChildWidgetByName(root_, "Panel_ToTip0"))
-        left->setVisible(x <= leftLimit(getWindowSize()));
+        left->setVisible(x <= leftLimit(getWindowSize(), roomWidth()));
 }
 
 void HallForm::moveToScreenCenter(engine::Node* widget) {
@@ -49,7 +56,8 @@ void HallForm::moveToScreenCenter(engine::Node* widget) {
     const engine::Vec2 inner = scrollView_->getInnerContainerPosition();
     const float shift = getWindowSize().width / 2 - GTools::toWorldPoint(widget).x;
     float x = inner.x + shift;
-    jumpScrollTo(shift > 0 ? std::min(x, 0.0f) : std::max(x, leftLimit(getWindowSize())));
+    jumpScrollTo(shift > 0 ? std::min(x, 0.0f)
+                           : std::max(x, leftLimit(getWindowSize(), roomWidth())));
 }
 
 // The check-in and the signs are shown with the room at its left end, the door in sight.
