@@ -86,6 +86,8 @@ public:
     void cancelGuide();
     void onScheduleGuide(float dt);
     void moveToScreenCenter(engine::Node* widget);
+    // A tap on a scroll arrow: 1 the right one, -1 the left one.
+    void scrollByArrow(int direction);
     void updateBg(float dt);
     void update(float dt) override { updateBg(dt); }
 

@@ -107,6 +107,11 @@ void HallForm::placeScrollHints() {
             hint->runAction(timeline);
             timeline->play(loops[i], true);
         }
+        // The hints point at the arrows: a tap on one takes the room the way it points.
+        hint->setTouchEnabled(true);
+        hint->addTouchEventListener([this, i](engine::Ref*, Widget::TouchEventType type) {
+            if (type == Widget::TouchEventType::ENDED) scrollByArrow(i == 0 ? -1 : 1);
+        });
     }
 }
 

@@ -60,6 +60,16 @@ void HallForm::moveToScreenCenter(engine::Node* widget) {
                            : std::max(x, leftLimit(getWindowSize(), roomWidth())));
 }
 
+// The right arrow (1) brings in the room's right part, the left one (-1) its left part: a
+// window's width at a time, up to the room's ends, then the next hint.
+void HallForm::scrollByArrow(int direction) {
+    if (!scrollView_) return;
+    const engine::Size window = getWindowSize();
+    const float x = scrollView_->getInnerContainerPosition().x - direction * window.width;
+    jumpScrollTo(std::clamp(x, leftLimit(window), 0.0f));
+    showGuide();
+}
+
 // The check-in and the signs are shown with the room at its left end, the door in sight.
 void HallForm::scrollToLeftEnd() {
     jumpScrollTo(0);

@@ -4,6 +4,8 @@
 // when the game stays on one step for too long.
 #include "app/autoplay/AutoPlayer.h"
 
+#include <algorithm>
+
 #include "app/autoplay/Moves.h"
 #include "app/autoplay/Sight.h"
 #include "engine/platform/InputQueue.h"
@@ -16,6 +18,8 @@ namespace {
 // Game seconds one step may last (a customer walks in, eats and pays well within it).
 constexpr double kLongestStep = 150;
 constexpr int kMostFailures = 6;
+// Game seconds the hints-only player waits for a hint, or for a followed hint to lead on.
+constexpr double kHintPatience = 30;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -55,11 +59,30 @@ void AutoPlayer::advance(float dt, engine::InputQueue& input) {
     watchTime(dt);
 }
 
+// A hints-only player that has waited in vain (no hint, or a hint that leads nowhere) notes the
+// place and takes the ordinary player's next step, so that one run finds every such place.
+bool AutoPlayer::takeOverFromHints() {
+    if (sameFor_ < kHintPatience) return false;
+    Plan ordinary;
+    chooseMoves(table_, ordinary);
+    if (ordinary.step().rfind("waiting", 0) == 0) return false;  // nothing to hint here
+    const std::string place = situation_;
+    if (std::find(hintless_.begin(), hintless_.end(), place) == hintless_.end()) {
+        hintless_.push_back(place);
+        err_ << "autoplay: no way on by the hints on day " << Sight::day() << " at " << place
+             << "; the next step: " << ordinary.screen() << ", " << ordinary.step() << '\n';
+    }
+    sameFor_ = 0;
+    plan_.clear();
+    return chooseMoves(table_, plan_);
+}
+
 void AutoPlayer::nextPlan() {
     plan_.clear();
     const std::string before = situation_;
-    const bool known =
-        options_.hintsOnly ? chooseHintMoves(table_, plan_) : chooseMoves(table_, plan_);
+    const bool known = !options_.hintsOnly   ? chooseMoves(table_, plan_)
+                       : takeOverFromHints() ? true
+                                             : chooseHintMoves(table_, plan_);
     situation_ = plan_.screen() + ", " + plan_.step();
     if (situation_ != before) {
         if (options_.trace) err_ << "autoplay: " << situation_ << '\n';
@@ -88,7 +111,7 @@ void AutoPlayer::watchDays() {
 // customers' steps. A player going round in circles changes none of it.
 std::string AutoPlayer::progressMark() const {
     std::string mark = std::to_string(Sight::window()) + "/" + std::to_string(Sight::day()) + "/" +
-                       std::to_string(Sight::coins()) + "/" + plan_.screen();
+                       std::to_string(Sight::coins());
     if (const HallForm* hall = Sight::hall()) {
         mark += "/" + std::to_string(hall->getHallMode()) + "/" +
                 std::to_string(hall->getServedCount());
@@ -127,6 +150,10 @@ void AutoPlayer::finish() {
     finished_ = true;
     plan_.clear();
     report_.summary(out_, secondsSince(started_));
+    if (!options_.hintsOnly) return;
+    out_ << "autoplay: " << hintless_.size() << " places where the hints did not lead on\n";
+    for (const std::string& place : hintless_) out_ << "  " << place << '\n';
+    if (!hintless_.empty()) failed_ = true;
 }
 
 void AutoPlayer::stopEarly(const std::string& why) {

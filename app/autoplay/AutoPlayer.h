@@ -7,6 +7,7 @@
 #include <chrono>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/DayReport.h"
 #include "app/autoplay/Moves.h"
@@ -40,6 +41,7 @@ public:
 
 private:
     void nextPlan();
+    bool takeOverFromHints();
     void watchDays();
     void watchTime(float dt);
     [[nodiscard]] std::string progressMark() const;
@@ -61,6 +63,7 @@ private:
     int failures_ = 0;
     std::string lastFailure_;
     std::string stuck_;
+    std::vector<std::string> hintless_;
     bool finished_ = false;
     bool failed_ = false;
 };

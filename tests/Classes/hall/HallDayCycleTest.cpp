@@ -192,6 +192,29 @@ TEST_F(HallDayCycleTest, TheCleanerTakesEverySpotAndTheWindowIsOddDaysTask) {
     EXPECT_NE(pop("Panel_Board"), nullptr);  // the open sign
 }
 
+// Following the hint: a tap on the arrow it shows takes the room towards the window, until the
+// hint taps the window itself.
+TEST_F(HallDayCycleTest, TheArrowTheHintTapsLeadsToTheWindow) {
+    punchIn(1);
+    seconds(1.1f);
+    cleanFloor(hall);
+    seconds(1.1f + 2.1f);
+    Widget* window = part("Panel_Window");
+    Widget* arrow = part("Panel_ToTip1");
+    int taps = 0;
+    for (; taps < 4; ++taps) {
+        ASSERT_TRUE(guide()->getClick()->isVisible());
+        const engine::Vec2 hint = guide()->getClick()->getPosition();
+        if (GTools::toWorldRect(window).containsPoint(hint)) break;
+        ASSERT_TRUE(arrow->isVisible() && GTools::toWorldRect(arrow).containsPoint(hint));
+        tap(arrow);
+        seconds(2.1f);
+    }
+    EXPECT_GE(taps, 1);
+    EXPECT_LT(taps, 4);
+    EXPECT_TRUE(GTools::toWorldRect(window).containsPoint(guide()->getClick()->getPosition()));
+}
+
 // Every spot of the floor goes with its own sound, the last one too.
 TEST_F(HallDayCycleTest, EverySpotGoesWithItsSound) {
     punchIn(1);
