@@ -66,7 +66,7 @@ void HallForm::scrollByArrow(int direction) {
     if (!scrollView_) return;
     const engine::Size window = getWindowSize();
     const float x = scrollView_->getInnerContainerPosition().x - direction * window.width;
-    jumpScrollTo(std::clamp(x, leftLimit(window), 0.0f));
+    jumpScrollTo(std::clamp(x, leftLimit(window, roomWidth()), 0.0f));
     showGuide();
 }
 
