@@ -2,6 +2,7 @@
 // end of the task. The tools' touch handling is in CleanWindowTools.cpp.
 #include "hall/CleanWindowForm.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -168,11 +169,10 @@ void CleanWindowForm::startStep(int step, const char* spotName, int counter) {
         Widget* spot = getChildWidgetByName(panelDirty_, name);
         if (!spot) continue;
         spot->stopAllActions();
-        spot->setTag(counter);
         if (step == 1) spot->setOpacity(0);
         if (step == 2) spot->setOpacity(255);
         spot->setVisible(true);
-        spots_.push_back(spot);
+        spots_.push_back({spot, counter});
     }
     Widget* active = tool(step).widget;
     if (!active) return;
@@ -185,10 +185,20 @@ void CleanWindowForm::startStep(int step, const char* spotName, int counter) {
 }
 
 bool CleanWindowForm::checkIsDirtyClean() const {
-    for (const Widget* spot : spots_) {
-        if (spot->getTag() >= 1) return false;
-    }
-    return true;
+    return std::none_of(spots_.begin(), spots_.end(),
+                        [](const Spot& spot) { return spot.movesLeft >= 1; });
+}
+
+std::vector<Widget*> CleanWindowForm::getSpots() const {
+    std::vector<Widget*> widgets;
+    for (const Spot& spot : spots_) widgets.push_back(spot.widget);
+    return widgets;
+}
+
+int CleanWindowForm::getMovesLeft(const Widget* spot) const {
+    const auto found = std::find_if(spots_.begin(), spots_.end(),
+                                    [spot](const Spot& s) { return s.widget == spot; });
+    return found == spots_.end() ? 0 : found->movesLeft;
 }
 
 // A finished step: the tool goes home for good, a burst of stars over the window and a chime.
@@ -243,8 +253,8 @@ void CleanWindowForm::onScheduleGuide(float) {
     Widget* active = getTool(step_);
     if (!guide || !active) return;
     std::vector<Widget*> open;
-    for (Widget* spot : spots_) {
-        if (spot->getTag() > 0) open.push_back(spot);
+    for (const Spot& spot : spots_) {
+        if (spot.movesLeft > 0) open.push_back(spot.widget);
     }
     if (open.empty()) return;
     Widget* target = open[static_cast<size_t>(GTools::random(0, static_cast<int>(open.size())))];

@@ -41,7 +41,9 @@ public:
     void showGameOver();
 
     [[nodiscard]] int getStep() const { return step_; }
-    [[nodiscard]] const std::vector<engine::ui::Widget*>& getSpots() const { return spots_; }
+    // The spots of the step on, and the moves of its tool each still needs (0 when done).
+    [[nodiscard]] std::vector<engine::ui::Widget*> getSpots() const;
+    [[nodiscard]] int getMovesLeft(const engine::ui::Widget* spot) const;
     [[nodiscard]] engine::RenderTexture* getDirtTexture() const { return dirt_.texture(); }
     // The can (1), the squeegee (2) or the brush (3).
     [[nodiscard]] engine::ui::Widget* getTool(int step) const;
@@ -77,7 +79,11 @@ private:
     int step_ = 0;
     bool stepFinished_ = false;
     int heldSound_ = 0;  // the looping sound of the tool in the player's hand, if any
-    std::vector<engine::ui::Widget*> spots_;
+    struct Spot {
+        engine::ui::Widget* widget;  // a child of "Panel_Dirty"
+        int movesLeft;
+    };
+    std::vector<Spot> spots_;
     snack::CleanWindowDirt dirt_;
     snack::GuideSchedule guide_;
     std::array<Tool, 3> tools_{};

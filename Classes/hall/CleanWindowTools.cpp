@@ -17,12 +17,12 @@ constexpr float kToolReturn = 0.2f;
 constexpr float kWipedFade = 0.5f;
 
 // One move of a tool over the spots its rectangle touches: each loses one (not below 0).
-template <class OnMove>
-void workSpots(const std::vector<Widget*>& spots, const engine::Rect& area, OnMove onMove) {
-    for (Widget* spot : spots) {
-        if (spot->getTag() < 1 || !GTools::toWorldRect(spot).intersectsRect(area)) continue;
-        spot->setTag(std::max(0, spot->getTag() - 1));
-        onMove(spot);
+template <class Spots, class OnMove>
+void workSpots(Spots& spots, const engine::Rect& area, OnMove onMove) {
+    for (auto& spot : spots) {
+        if (spot.movesLeft < 1 || !GTools::toWorldRect(spot.widget).intersectsRect(area)) continue;
+        spot.movesLeft = std::max(0, spot.movesLeft - 1);
+        onMove(spot.widget, spot.movesLeft);
     }
 }
 
@@ -112,12 +112,12 @@ void CleanWindowForm::releaseTool(int step, bool ended) {
 void CleanWindowForm::wetSpots() {
     if (!canBlock_) return;
     workSpots(spots_, GTools::toWorldRect(canBlock_),
-              [](Widget* spot) { spot->setOpacity(share(kWetMoves - spot->getTag(), kWetMoves)); });
+              [](Widget* spot, int left) { spot->setOpacity(share(kWetMoves - left, kWetMoves)); });
 }
 
 void CleanWindowForm::wipeSpots() {
-    workSpots(spots_, GTools::toWorldRect(tool(2).widget), [](Widget* spot) {
-        if (spot->getTag() > 0) return;
+    workSpots(spots_, GTools::toWorldRect(tool(2).widget), [](Widget* spot, int left) {
+        if (left > 0) return;
         spot->runAction(engine::Sequence::create(
             {engine::FadeOut::create(kWipedFade), engine::Hide::create()}));
     });
@@ -125,5 +125,5 @@ void CleanWindowForm::wipeSpots() {
 
 void CleanWindowForm::scrubSpots() {
     workSpots(spots_, GTools::toWorldRect(tool(3).widget),
-              [](Widget* spot) { spot->setOpacity(share(spot->getTag(), kScrubMoves)); });
+              [](Widget* spot, int left) { spot->setOpacity(share(left, kScrubMoves)); });
 }

@@ -143,7 +143,7 @@ TEST_F(CleanWindowFormTest, BuildsTheWindowWithTheCanFlyingIn) {
     for (size_t k = 0; k < 4; ++k) {
         Widget* spot = form->getSpots()[k];
         EXPECT_EQ(spot->getName(), "Img_Water_" + std::to_string(k + 1));
-        EXPECT_EQ(spot->getTag(), CleanWindowForm::kWetMoves);
+        EXPECT_EQ(form->getMovesLeft(spot), CleanWindowForm::kWetMoves);
         EXPECT_EQ(spot->getOpacity(), 0);
         EXPECT_TRUE(spot->isVisible());
     }
@@ -190,15 +190,15 @@ TEST_F(CleanWindowFormTest, ASpotIsWetAfterTwentyMovesOfTheShower) {
     soundsPlayed();
     Widget* spot = form->getSpots()[0];
     rub(1, worldCentre(spot), CleanWindowForm::kWetMoves - 1, showerReach());
-    EXPECT_EQ(spot->getTag(), 1);
+    EXPECT_EQ(form->getMovesLeft(spot), 1);
     EXPECT_EQ(spot->getOpacity(), 255 * 19 / 20);
     EXPECT_EQ(soundsPlayed(), std::vector<int>{74});
     rub(1, worldCentre(spot), 1, showerReach());
-    EXPECT_EQ(spot->getTag(), 0);
+    EXPECT_EQ(form->getMovesLeft(spot), 0);
     EXPECT_EQ(spot->getOpacity(), 255);
     rub(1, worldCentre(spot), 5, showerReach());
-    EXPECT_EQ(spot->getTag(), 0);  // never below nought
-    for (size_t k = 1; k < 4; ++k) EXPECT_EQ(form->getSpots()[k]->getTag(), 20);
+    EXPECT_EQ(form->getMovesLeft(spot), 0);  // never below nought
+    for (size_t k = 1; k < 4; ++k) EXPECT_EQ(form->getMovesLeft(form->getSpots()[k]), 20);
     EXPECT_EQ(form->getStep(), 1);
 }
 
@@ -236,7 +236,7 @@ TEST_F(CleanWindowFormTest, StepsComeInOrderAndEndWithTheWellDonePopUp) {
     frames(35);  // one second after the last spot
     EXPECT_EQ(form->getStep(), 2);
     for (Widget* spot : form->getSpots()) {
-        EXPECT_EQ(spot->getTag(), CleanWindowForm::kWipeMoves);
+        EXPECT_EQ(form->getMovesLeft(spot), CleanWindowForm::kWipeMoves);
         EXPECT_EQ(spot->getOpacity(), 255);
     }
     frames(kToolArriveFrames);
@@ -251,7 +251,7 @@ TEST_F(CleanWindowFormTest, StepsComeInOrderAndEndWithTheWellDonePopUp) {
     frames(kToolArriveFrames);
     Widget* stain = form->getSpots()[0];
     rub(3, worldCentre(stain), 4);
-    EXPECT_EQ(stain->getTag(), 6);
+    EXPECT_EQ(form->getMovesLeft(stain), 6);
     EXPECT_EQ(stain->getOpacity(), 255 * 6 / 10);
     shot("cleanwindow_4_scrubbing");
     soundsPlayed();
@@ -273,7 +273,7 @@ TEST_F(CleanWindowFormTest, WipedSpotsFadeButDirtLeftKeepsTheSqueegeeStep) {
     for (Widget* spot : std::vector<Widget*>(form->getSpots())) rub(2, worldCentre(spot), 10);
     frames(31);
     for (Widget* spot : form->getSpots()) {
-        EXPECT_EQ(spot->getTag(), 0);
+        EXPECT_EQ(form->getMovesLeft(spot), 0);
         EXPECT_FALSE(spot->isVisible());
     }
     EXPECT_FALSE(form->checkCleanDirty());
@@ -328,7 +328,7 @@ TEST_F(CleanWindowFormTest, ToolsOutsideTheirStepDoNothing) {
     form->onTouchItem2Callback(squeegee, Widget::TouchEventType::BEGAN);
     form->onTouchItem3Callback(form->getTool(3), Widget::TouchEventType::MOVED);
     EXPECT_EQ(squeegee->getPosition(), before);
-    for (Widget* spot : form->getSpots()) EXPECT_EQ(spot->getTag(), 20);
+    for (Widget* spot : form->getSpots()) EXPECT_EQ(form->getMovesLeft(spot), 20);
     EXPECT_EQ(form->getDirtTexture()->countPixelsByAlpha(0).atOrBelow, 0u);
 }
 
