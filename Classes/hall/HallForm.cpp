@@ -1,13 +1,12 @@
-// The hall's life: building the room from its layout, coming back from a station and the door.
-// The day's phases are in HallFormDay.cpp (check-in), HallFormCleaning.cpp (the floor) and
-// HallFormSigns.cpp (preparation and the shop signs). Customers are in HallFormCustomers.cpp,
-// serving and paying in HallFormService.cpp, scrolling and hints in HallFormScroll.cpp.
+// The hall's life: building the room, coming back from a station, the door, and what the hall
+// passes on to its parts. The layout is placed in HallFormLayout.cpp, scrolling and hints are in
+// HallFormScroll.cpp; each part has its own files (HallDay*, HallFloorCleaning, HallCustomers,
+// HallService, HallDishWashing*).
 #include "hall/HallForm.h"
 
 #include <string>
 
 #include "bridge/SoundManage.h"
-#include "data/Player.h"
 #include "engine/anim/LayoutReader.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/ScrollView.h"
@@ -21,8 +20,6 @@ using engine::ui::Widget;
 namespace {
 constexpr const char* kLayout = "ui/UI_Hall.csb";
 constexpr int kSoundDoor = 65;
-constexpr float kNewDayDelay = 1.5f;
-constexpr float kOpenSignBackBlock = 1.2f, kOpenSignDelay = 1;
 }  // namespace
 
 HallForm::~HallForm() {
@@ -53,40 +50,36 @@ void HallForm::registerNotifications() {
     center.addObserver(this, ENotify_CloseDoor, [this](const std::any& o) { closeDoorNotify(o); });
     center.addObserver(this, ENotify_ShowRoleGuid, [this](const std::any& o) { showGuide(o); });
     snack::observe<snack::ShowSnakeNotice>(this, [this](const auto& notice) { showSnake(notice); });
-    snack::observe<snack::WindowCleanNotice>(
-        this, [this](const auto& notice) { finishWindowClean(notice); });
+    snack::observe<snack::WindowCleanNotice>(this, [this](const auto& notice) {
+        if (day_) day_->finishWindowClean(notice);
+    });
 }
 
 void HallForm::onEnter() {
     Form::onEnter();
-    if (!isDayStarted) {
-        isDayStarted = true;
-        Player::getInstance()->reset();
-        delayExecute(this, kNewDayDelay, [this] { newDayPrepare(); });
+    if (!day_) return;
+    if (!day_->isStarted()) {
+        day_->start();
         playDoor("aniCloseDoor0", false);
         return;
     }
     if (customers_) customers_->restore();
-    if (hallMode == HALL_MODE_OPEN) {
-        createHeros(0);
-        startSpawning();
-        isScrollFollowing = false;
-        if (scrollView_) scrollView_->setTouchEnabled(true);
-    }
-    if (hallMode == HALL_MODE_PREPARING) {
-        if (pendingTasks.empty()) {
-            if (NavMenuForm* nav = hallNavMenu()) nav->delayEnableBack(kOpenSignBackBlock);
-            delayExecute(this, kOpenSignDelay, [this] { showShopOpenAnimation(); });
-        } else if (scrollView_) {
-            scrollView_->setTouchEnabled(true);
-        }
-    }
+    if (getHallMode() == HALL_MODE_OPEN) resumeService();
+    if (getHallMode() == HALL_MODE_PREPARING && day_->resumePreparation() && scrollView_)
+        scrollView_->setTouchEnabled(true);
     playDoor("aniCloseDoor0", false);
     placeScrollHints();
-    if (hallMode == HALL_MODE_OPEN) {
+    if (getHallMode() == HALL_MODE_OPEN) {
         cancelGuide();
         delayExecute(this, 1, [this] { showGuide(); });
     }
+}
+
+void HallForm::resumeService() {
+    createHeros(0);
+    startSpawning();
+    isScrollFollowing = false;
+    if (scrollView_) scrollView_->setTouchEnabled(true);
 }
 
 void HallForm::startSpawning() {
@@ -117,13 +110,13 @@ void HallForm::playDoor(const char* animation, bool withSound) {
 }
 
 void HallForm::onTouchModuleCallback(int windowId) {
-    if (hallMode == HALL_MODE_NEW_DAY || hallMode == HALL_MODE_CLOSING) return;
+    if (getHallMode() == HALL_MODE_NEW_DAY || getHallMode() == HALL_MODE_CLOSING) return;
     if (GameScene* cafe = GameScene::running()) cafe->showWinForm(windowId);
 }
 
 void HallForm::createHeros(float dt) {
     (void)dt;
-    if (hallMode != HALL_MODE_PREPARING && customers_) customers_->spawn();
+    if (getHallMode() != HALL_MODE_PREPARING && customers_) customers_->spawn();
 }
 
 int HallForm::getRandomRoleId() const {
@@ -160,4 +153,39 @@ void HallForm::showSnake(const snack::ShowSnakeNotice& notice) {
 
 engine::Node* HallForm::getSeatDish(int seat) const {
     return dishWashing_ ? dishWashing_->getSeatDish(seat) : nullptr;
+}
+
+void HallForm::showCheckInLayer(bool closing) {
+    if (day_) day_->showCheckInLayer(closing);
+}
+
+void HallForm::shopOpened() {
+    if (day_) day_->shopOpened();
+}
+
+void HallForm::onLastDishWashed() {
+    if (day_) day_->startClosing();
+}
+
+// A dish is clean and no other waits for the sink: when it was the day's last, the closing.
+void HallForm::onDishWashed() {
+    if (service_ && service_->getServedCount() >= GetMaxTaskPerDay() &&
+        !service_->dishesStillComing())
+        onLastDishWashed();
+}
+
+const std::string& HallForm::getOpenTime() const {
+    static const std::string none;
+    return day_ ? day_->getOpenTime() : none;
+}
+
+const std::vector<int>& HallForm::getPendingTasks() const {
+    static const std::vector<int> none;
+    return day_ ? day_->getPendingTasks() : none;
+}
+
+// The check-in and the signs are shown with the room at its left end, the door in sight.
+void HallForm::faceDoor(bool lock) {
+    if (lock && scrollView_) scrollView_->setTouchEnabled(false);
+    scrollToLeftEnd();
 }

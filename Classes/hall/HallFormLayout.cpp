@@ -55,6 +55,23 @@ void HallForm::buildLayout() {
         cleaner->setTouchEnabled(false);
     placeScrollView();
     placeScrollHints();
+    placeParts();
+    placeTouchPanels();
+    addWaiter();
+}
+
+// Each part finds its own widgets in the layout; they hear of each other only through here.
+void HallForm::placeParts() {
+    day_ = std::make_unique<HallDay>(
+        room_, HallDay::Hooks{[this] {
+                                  if (customers_) customers_->clear();
+                                  if (service_) service_->newDay();
+                              },
+                              [this] { floorCleaning_->start(); }, [this] { resumeService(); },
+                              [this] { unschedule("HallForm::spawn"); },
+                              [this](bool lock) { faceDoor(lock); }});
+    floorCleaning_ = std::make_unique<HallFloorCleaning>(
+        room_, [this] { day_->showDailyWorkBeforeShopOpened(); });
     customers_ = std::make_unique<HallCustomers>(
         room_, panelGame_,
         HallCustomers::Taps{
@@ -64,11 +81,7 @@ void HallForm::buildLayout() {
             }});
     dishWashing_ = std::make_unique<HallDishWashing>(room_, [this] { onDishWashed(); });
     service_ = std::make_unique<HallService>(room_, *customers_, *dishWashing_,
-                                             [this] { return hallMode == HALL_MODE_OPEN; });
-    placeTouchPanels();
-    floorCleaning_ =
-        std::make_unique<HallFloorCleaning>(room_, [this] { showDailyWorkBeforeShopOpened(); });
-    addWaiter();
+                                             [this] { return getHallMode() == HALL_MODE_OPEN; });
 }
 
 // The view is as wide as the window so that the room scrolls by the hall's limits; the

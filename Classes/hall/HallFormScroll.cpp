@@ -70,7 +70,6 @@ void HallForm::scrollByArrow(int direction) {
     showGuide();
 }
 
-// The check-in and the signs are shown with the room at its left end, the door in sight.
 void HallForm::scrollToLeftEnd() {
     jumpScrollTo(0);
 }
@@ -98,7 +97,7 @@ void HallForm::cancelGuide() {
 // Floor cleaning (1) and the dish's washing (3, 4) bring their own hints with them.
 void HallForm::onScheduleGuide(float dt) {
     (void)dt;
-    if (hallMode == HALL_MODE_PREPARING && !pendingTasks.empty()) return showPreparationHint();
+    if (day_ && day_->showPreparationHint()) return;
     if (guideType == kGuideFloor) {
         if (floorCleaning_) floorCleaning_->showHint();
         return;

@@ -1,5 +1,7 @@
 // The day's check-in and check-out: the time card swiped down into the time clock in the morning
 // and after the day's last dish, the stamped times, and the day's end into the night.
+#include "hall/HallDay.h"
+
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
 #include "engine/anim/LayoutReader.h"
@@ -8,11 +10,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/TransitionFade.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "frame/Form.h"
 #include "frame/GTools.h"
 #include "frame/UIGuideForm.h"
-#include "hall/HallForm.h"
 #include "hall/NavMenuForm.h"
 #include "hall/NightSceneForm.h"
 
@@ -29,7 +30,7 @@ constexpr int kClockTag = 1000, kStarZ = 100;
 constexpr float kSwipeDistance = 100, kCardTravel = 200, kCardMove = 1.0f;
 constexpr float kStampWait = 1.5f, kCloseWait = 2.0f, kHintDelay = 1.0f;
 constexpr float kNightDelay = 0.5f, kNightFade = 1.0f;
-constexpr float kLastDishBlock = 3, kCloseDelay = 0.5f;
+constexpr float kLastDishBlock = 3, kCloseDelay = 0.5f, kNewDayDelay = 1.5f;
 
 engine::SkeletonAnimation* clockOf(engine::Node* popNode) {
     Widget* clock = Form::getChildWidgetByName(popNode, "Img_CheckIn");
@@ -45,37 +46,43 @@ void setTime(engine::Node* popNode, const char* name, const std::string& time) {
 }
 }  // namespace
 
-void HallForm::newDayPrepare() {
-    isDayStarted = true;
+HallDay::HallDay(const HallRoom& room, Hooks hooks) : room_(room), hooks_(std::move(hooks)) {}
+
+void HallDay::start() {
+    started_ = true;
+    Player::getInstance()->reset();
+    room_.form->delayExecute(room_.form, kNewDayDelay, [this] { newDayPrepare(); });
+}
+
+void HallDay::newDayPrepare() {
+    started_ = true;
     SoundManage::instance()->playSound(kSoundNewDay);
     Player::getInstance()->reset();
-    if (customers_) customers_->clear();
-    if (service_) service_->newDay();
+    if (hooks_.newDay) hooks_.newDay();
     closingStarted_ = false;
     showCheckInLayer(false);
     if (NavMenuForm* nav = hallNavMenu()) nav->showNoneMenu();
 }
 
-void HallForm::showCheckInLayer(bool closing) {
+void HallDay::showCheckInLayer(bool closing) {
     removePopNode();
-    if (closing && scrollView_) scrollView_->setTouchEnabled(false);
-    scrollToLeftEnd();
+    if (hooks_.faceDoor) hooks_.faceDoor(closing);
     if (NavMenuForm* nav = hallNavMenu()) nav->showNoneMenu();
     if (!showPopNode(kCheckInLayout)) {
         afterCheckIn(closing);  // no card to punch: the day goes on without it
         return;
     }
-    if (Widget* card = getChildWidgetByName(popNode_, "Img_CheckIn_Page")) {
+    if (Widget* card = Form::getChildWidgetByName(popNode_, "Img_CheckIn_Page")) {
         card->setTouchEnabled(true);
-        setHomePosition(card);
+        Form::setHomePosition(card);
         card->addTouchEventListener([this, card, closing](engine::Ref*, TouchType type) {
             onTouchCheckInCard(card, type, closing);
         });
     }
-    hideSubWidgetByName(popNode_, "Label_CheckIn_Time");
-    hideSubWidgetByName(popNode_, "Label_CheckIn_Time_2");
-    if (closing) setTime(popNode_, "Label_CheckIn_Time", openTime);
-    if (Widget* clock = getChildWidgetByName(popNode_, "Img_CheckIn")) {
+    Form::hideSubWidgetByName(popNode_, "Label_CheckIn_Time");
+    Form::hideSubWidgetByName(popNode_, "Label_CheckIn_Time_2");
+    if (closing) setTime(popNode_, "Label_CheckIn_Time", openTime_);
+    if (Widget* clock = Form::getChildWidgetByName(popNode_, "Img_CheckIn")) {
         clock->setCascadeOpacityEnabled(false);
         clock->setOpacity(0);
         if (auto* skeleton = engine::SkeletonAnimation::createWithFile(kClockJson, kClockAtlas)) {
@@ -83,16 +90,16 @@ void HallForm::showCheckInLayer(bool closing) {
             clock->addChild(skeleton, 1, kClockTag);
         }
     }
-    runAfter(popNode_, kHintDelay, [this] {
-        Widget* from = getChildWidgetByName(popNode_, "Img_Dot1");
-        Widget* to = getChildWidgetByName(popNode_, "Img_Dot2");
+    Form::runAfter(popNode_, kHintDelay, [this] {
+        Widget* from = Form::getChildWidgetByName(popNode_, "Img_Dot1");
+        Widget* to = Form::getChildWidgetByName(popNode_, "Img_Dot2");
         if (UIGuideForm* guide = hallGuideForm(); guide && from && to)
             guide->showSlideGuide(GTools::toWorldPoint(from), GTools::toWorldPoint(to));
     });
 }
 
 // Only a downward swipe of 100 or more punches the card; taps and short or upward moves don't.
-void HallForm::onTouchCheckInCard(Widget* card, TouchType type, bool closing) {
+void HallDay::onTouchCheckInCard(Widget* card, TouchType type, bool closing) {
     if (type != TouchType::MOVED) return;
     if (card->getTouchBeganPosition().y - card->getTouchMovePosition().y < kSwipeDistance) return;
     if (UIGuideForm* guide = hallGuideForm()) guide->hideTrack();
@@ -102,7 +109,7 @@ void HallForm::onTouchCheckInCard(Widget* card, TouchType type, bool closing) {
 }
 
 // Down into the clock, the clock's punch, the times stamped, back up with a sparkle, and away.
-void HallForm::punchCard(Widget* card, bool closing) {
+void HallDay::punchCard(Widget* card, bool closing) {
     engine::Node* popNode = popNode_;
     auto punch = engine::CallFunc::create([popNode] {
         if (engine::SkeletonAnimation* clock = clockOf(popNode)) {
@@ -113,7 +120,8 @@ void HallForm::punchCard(Widget* card, bool closing) {
     });
     auto stamp = engine::CallFunc::create([this, closing] { stampCheckInCard(closing); });
     auto sparkle = engine::CallFunc::create([this, card] {
-        addParticleOnNode(kStarParticle, card->getParent(), card->getPosition(), kStarZ);
+        room_.form->addParticleOnNode(kStarParticle, card->getParent(), card->getPosition(),
+                                      kStarZ);
         SoundManage::instance()->playSound(kSoundStamped);
     });
     auto close = engine::CallFunc::create(
@@ -126,44 +134,36 @@ void HallForm::punchCard(Widget* card, bool closing) {
 }
 
 // The morning stamps the opening time; the evening stamps it again beside the closing time.
-void HallForm::stampCheckInCard(bool closing) {
-    hideSubWidgetByName(popNode_, "Label_CheckIn_Time");
-    hideSubWidgetByName(popNode_, "Label_CheckIn_Time_2");
-    if (!closing) openTime = GTools::currentTime();
-    setTime(popNode_, "Label_CheckIn_Time", openTime);
+void HallDay::stampCheckInCard(bool closing) {
+    Form::hideSubWidgetByName(popNode_, "Label_CheckIn_Time");
+    Form::hideSubWidgetByName(popNode_, "Label_CheckIn_Time_2");
+    if (!closing) openTime_ = GTools::currentTime();
+    setTime(popNode_, "Label_CheckIn_Time", openTime_);
     if (closing) setTime(popNode_, "Label_CheckIn_Time_2", GTools::currentTime());
 }
 
-void HallForm::afterCheckIn(bool closing) {
+void HallDay::afterCheckIn(bool closing) {
     if (closing) {
         showShopCloseAnimation();
         return;
     }
     if (UIGuideForm* guide = hallGuideForm()) guide->hideTrack();
     if (NavMenuForm* nav = hallNavMenu()) nav->showHallMenu();
-    guideType = 1;
-    if (floorCleaning_) floorCleaning_->start();
-}
-
-// A dish is clean and no other waits for the sink: when it was the day's last, the closing.
-void HallForm::onDishWashed() {
-    if (service_ && service_->getServedCount() >= GetMaxTaskPerDay() &&
-        !service_->dishesStillComing())
-        onLastDishWashed();
+    room_.setGuideType(1);
+    if (hooks_.startCleaning) hooks_.startCleaning();
 }
 
 // The day's last dish is clean: the closing check-in.
-void HallForm::onLastDishWashed() {
+void HallDay::startClosing() {
     if (closingStarted_) return;
     closingStarted_ = true;
     if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kLastDishBlock);
-    delayExecute(this, kCloseDelay, [this] { showCheckInLayer(true); });
+    room_.form->delayExecute(room_.form, kCloseDelay, [this] { showCheckInLayer(true); });
 }
 
-void HallForm::finishOneDay(const std::any& object) {
-    (void)object;
-    hallMode = HALL_MODE_CLOSING;
-    delayExecute(this, kNightDelay, [] {
+void HallDay::finishOneDay() {
+    mode_ = HALL_MODE_CLOSING;
+    room_.form->delayExecute(room_.form, kNightDelay, [] {
         engine::Director::instance().replaceScene(
             engine::TransitionFade::create(kNightFade, NightScene::scene()));
     });
@@ -171,8 +171,8 @@ void HallForm::finishOneDay(const std::any& object) {
 
 // ---------------------------------------------------------------- the pop-up host
 
-engine::Node* HallForm::showPopNode(const char* layout) {
-    Widget* host = getChildWidgetByName(root_, "Panel_Pop");
+engine::Node* HallDay::showPopNode(const char* layout) {
+    Widget* host = Form::getChildWidgetByName(room_.root, "Panel_Pop");
     engine::Node* node = host ? engine::LayoutReader::createNode(layout) : nullptr;
     if (!node) {
         engine::log("hall: %s could not be shown", layout);
@@ -181,8 +181,8 @@ engine::Node* HallForm::showPopNode(const char* layout) {
     host->setVisible(true);
     host->addChild(node);
     popNode_ = node;
-    if (Widget* centre = getChildWidgetByName(node, "Img_Center")) {
-        const engine::Size window = getWindowSize();
+    if (Widget* centre = Form::getChildWidgetByName(node, "Img_Center")) {
+        const engine::Size window = room_.form->getWindowSize();
         centre->setPosition(
             centre->getParent()->convertToNodeSpace({window.width / 2, window.height / 2}));
         centre->setScale(0);
@@ -192,21 +192,21 @@ engine::Node* HallForm::showPopNode(const char* layout) {
     return node;
 }
 
-void HallForm::removePopNode() {
+void HallDay::removePopNode() {
     if (!popNode_) return;
     popNode_->removeFromParentAndCleanup(true);
     popNode_ = nullptr;
 }
 
 // The pop-up's centre pops away; then the host is hidden and the pop-up goes.
-void HallForm::closePopNode(std::function<void()> then) {
+void HallDay::closePopNode(std::function<void()> then) {
     engine::Node* node = popNode_;
-    Widget* centre = node ? getChildWidgetByName(node, "Img_Center") : nullptr;
+    Widget* centre = node ? Form::getChildWidgetByName(node, "Img_Center") : nullptr;
     auto finish = [this, node, then = std::move(then)] {
         if (popNode_ == node) removePopNode();
-        hideSubWidgetByName(root_, "Panel_Pop");
+        Form::hideSubWidgetByName(room_.root, "Panel_Pop");
         if (then) then();
     };
     if (!centre) return finish();
-    playCloseAnimation(centre, std::move(finish));
+    Form::playCloseAnimation(centre, std::move(finish));
 }

@@ -1,6 +1,8 @@
 // Between the floor cleaning and the first customer: the day's preparation task (the window on
 // odd days), then the shop sign turned to "open"; and at the end of the day the sign turned to
 // "closed", which counts the day and leads into the night.
+#include "hall/HallDay.h"
+
 #include <algorithm>
 
 #include "Entity/ItemList.h"
@@ -8,11 +10,10 @@
 #include "data/SaveManage.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/ui/ScrollView.h"
+#include "frame/Form.h"
 #include "frame/GTools.h"
 #include "frame/Notifications.h"
 #include "frame/UIGuideForm.h"
-#include "hall/HallForm.h"
 #include "hall/NavMenuForm.h"
 
 using engine::ui::Widget;
@@ -38,17 +39,17 @@ int today() {
 }
 }  // namespace
 
-void HallForm::showDailyWorkBeforeShopOpened() {
-    hallMode = HALL_MODE_PREPARING;
-    pendingTasks.clear();
+void HallDay::showDailyWorkBeforeShopOpened() {
+    mode_ = HALL_MODE_PREPARING;
+    pendingTasks_.clear();
     const int day = today();
     const DailyTask* task =
         ItemList::getInstance()->getDailyTaskByDay(std::min(day, kLastPrepareDay));
-    if (task && !task->prepareTask.empty()) pendingTasks.push_back(task->prepareTask.front());
+    if (task && !task->prepareTask.empty()) pendingTasks_.push_back(task->prepareTask.front());
     if (day % 2 == 1) {
-        for (int id : pendingTasks)
+        for (int id : pendingTasks_)
             if (id == kTaskWindow) addWindowHint();
-        showGuide();
+        room_.showGuide();
     } else {
         snack::post(snack::WindowCleanNotice{kTaskWindow});
     }
@@ -56,13 +57,13 @@ void HallForm::showDailyWorkBeforeShopOpened() {
 
 // The grime on the window and the tip bubble bouncing on it; the player taps the window to
 // clean it.
-void HallForm::addWindowHint() {
-    Widget* window = getChildWidgetByName(root_, "Panel_Window");
+void HallDay::addWindowHint() {
+    Widget* window = Form::getChildWidgetByName(room_.root, "Panel_Window");
     if (!window || window->getChildByTag(kTaskWindow)) return;
     auto* hint = engine::SkeletonAnimation::createWithFile(kHintJson, kHintAtlas);
     if (!hint) return;
     hint->setAnimation(0, "animation", true);
-    showSubWidgetByName(window, "Img_Window_Dirt");
+    Form::showSubWidgetByName(window, "Img_Window_Dirt");
     const engine::Size size = window->getContentSize();
     hint->setPosition(0.5f * size.width * window->getScaleX(),
                       0.2f * size.height * window->getScaleY());
@@ -71,75 +72,85 @@ void HallForm::addWindowHint() {
 
 // The window is at the far end of the room: the hand taps it when it is in sight, else the
 // arrow that leads there.
-void HallForm::showPreparationHint() {
+bool HallDay::showPreparationHint() const {
+    if (mode_ != HALL_MODE_PREPARING || pendingTasks_.empty()) return false;
     UIGuideForm* guide = hallGuideForm();
-    Widget* window = getChildWidgetByName(root_, "Panel_Window");
-    if (!guide || !window || !window->getChildByTag(kTaskWindow)) return;
+    Widget* window = Form::getChildWidgetByName(room_.root, "Panel_Window");
+    if (!guide || !window || !window->getChildByTag(kTaskWindow)) return true;
     const engine::Rect seen = GTools::toWorldRect(window);
-    const bool inSight = seen.getMaxX() > 0 && seen.getMinX() < getWindowSize().width;
-    Widget* arrow = getChildWidgetByName(root_, "Panel_ToTip1");
+    const bool inSight = seen.getMaxX() > 0 && seen.getMinX() < room_.form->getWindowSize().width;
+    Widget* arrow = Form::getChildWidgetByName(room_.root, "Panel_ToTip1");
     if (inSight) {
         guide->showClick({seen.getMidX(), seen.getMidY()});
     } else if (arrow && arrow->isVisible()) {
         const engine::Rect at = GTools::toWorldRect(arrow);
         guide->showClick({at.getMidX(), at.getMidY()});
     }
+    return true;
 }
 
-void HallForm::finishWindowClean(const snack::WindowCleanNotice& notice) {
+bool HallDay::resumePreparation() {
+    if (!pendingTasks_.empty()) return true;
+    if (NavMenuForm* nav = hallNavMenu()) nav->delayEnableBack(kOpenSignBackBlock);
+    room_.form->delayExecute(room_.form, kOpenSignDelay, [this] { showShopOpenAnimation(); });
+    return false;
+}
+
+void HallDay::finishWindowClean(const snack::WindowCleanNotice& notice) {
     if (NavMenuForm* nav = hallNavMenu()) nav->showTouchEnabledDelay(kTaskBlock);
     const std::optional<int> id = notice.task;
-    if (hallMode != HALL_MODE_PREPARING || !id || pendingTasks.empty()) return;
-    pendingTasks.erase(pendingTasks.begin());
-    if (Widget* window = getChildWidgetByName(root_, "Panel_Window")) {
+    if (mode_ != HALL_MODE_PREPARING || !id || pendingTasks_.empty()) return;
+    pendingTasks_.erase(pendingTasks_.begin());
+    if (Widget* window = Form::getChildWidgetByName(room_.root, "Panel_Window")) {
         if (engine::Node* hint = window->getChildByTag(*id)) hint->removeFromParent();
-        if (*id == kTaskWindow) hideSubWidgetByName(window, "Img_Window_Dirt");
+        if (*id == kTaskWindow) Form::hideSubWidgetByName(window, "Img_Window_Dirt");
     }
-    if (!pendingTasks.empty()) return;
-    guideType = 2;
-    hallMode = HALL_MODE_OPEN;
+    if (!pendingTasks_.empty()) return;
+    room_.setGuideType(2);
+    mode_ = HALL_MODE_OPEN;
     if (NavMenuForm* nav = hallNavMenu()) nav->delayEnableBack(kOpenSignBackBlock);
-    delayExecute(this, kOpenSignDelay, [this] { showShopOpenAnimation(); });
+    room_.form->delayExecute(room_.form, kOpenSignDelay, [this] { showShopOpenAnimation(); });
 }
 
-void HallForm::showShopOpenAnimation() {
-    if (isDayStarted)
+void HallDay::showShopOpenAnimation() {
+    if (started_)
         if (NavMenuForm* nav = hallNavMenu()) nav->showNoneMenu();
-    const engine::Size window = getWindowSize();
-    addParticleOnNode(kStarParticle, this, {window.width / 2, window.height / 2}, kStarZ);
+    const engine::Size window = room_.form->getWindowSize();
+    room_.form->addParticleOnNode(kStarParticle, room_.form, {window.width / 2, window.height / 2},
+                                  kStarZ);
     SoundManage::instance()->playSound(kSoundSign);
     showShopSign(true);
 }
 
-void HallForm::showShopCloseAnimation() {
-    if (isDayStarted) {
-        if (scrollView_) scrollView_->setTouchEnabled(false);
-        scrollToLeftEnd();
+void HallDay::showShopCloseAnimation() {
+    if (started_) {
+        if (hooks_.faceDoor) hooks_.faceDoor(true);
         if (NavMenuForm* nav = hallNavMenu()) nav->showNoneMenu();
     }
     SoundManage::instance()->playSound(kSoundSign);
-    unschedule("HallForm::spawn");
+    if (hooks_.closed) hooks_.closed();
     SaveManage* save = SaveManage::instance();
     save->setIntSave(SAVE_ID_INT_GAME_DAYS, save->getIntSave(SAVE_ID_INT_GAME_DAYS, 1) + 1);
-    const engine::Size window = getWindowSize();
-    addParticleOnNode(kStarParticle, this, {window.width / 2, window.height / 2}, kStarZ);
+    const engine::Size window = room_.form->getWindowSize();
+    room_.form->addParticleOnNode(kStarParticle, room_.form, {window.width / 2, window.height / 2},
+                                  kStarZ);
     setHallSign(false);
     showShopSign(false);
 }
 
 // The sign swings in and turns; its button, a second later, puts it away.
-void HallForm::showShopSign(bool opening) {
+void HallDay::showShopSign(bool opening) {
     removePopNode();
     if (!showPopNode(kSignLayout)) {
         opening ? shopOpened() : finishOneDay();  // no sign to show: the day goes on
         return;
     }
-    if (Widget* centre = getChildWidgetByName(popNode_, "Img_Center")) {
+    if (Widget* centre = Form::getChildWidgetByName(popNode_, "Img_Center")) {
         centre->setCascadeOpacityEnabled(false);
         centre->setOpacity(0);
     }
-    Widget* board = getChildWidgetByName(popNode_, "Panel_Board_Up");
-    Widget* title = board ? getChildWidgetByName(board, "Img_Title") : nullptr;
+    Widget* board = Form::getChildWidgetByName(popNode_, "Panel_Board_Up");
+    Widget* title = board ? Form::getChildWidgetByName(board, "Img_Title") : nullptr;
     auto* sign = engine::SkeletonAnimation::createWithFile(kSignJson, kSignAtlas, 1.0f);
     if (sign && title) {
         sign->setAnimation(0, opening ? "animation_open" : "animation_close", false);
@@ -148,14 +159,14 @@ void HallForm::showShopSign(bool opening) {
         sign->setPosition(size.width / 2, size.height / 2);
         title->addChild(sign);
     }
-    Widget* lower = getChildWidgetByName(popNode_, "Panel_Board_Down");
-    Widget* button = lower ? getChildWidgetByName(lower, "Btn_Close") : nullptr;
+    Widget* lower = Form::getChildWidgetByName(popNode_, "Panel_Board_Down");
+    Widget* button = lower ? Form::getChildWidgetByName(lower, "Btn_Close") : nullptr;
     if (!button) return;
     button->ignoreContentAdaptWithSize(true);
-    delayShowNode(button, kCloseButtonDelay, kCloseButtonSpeed, false);
+    room_.form->delayShowNode(button, kCloseButtonDelay, kCloseButtonSpeed, false);
     button->addTouchEventListener([this, button, opening](engine::Ref*, TouchType type) {
         if (type == TouchType::BEGAN) {
-            ButtonAction(button);
+            room_.form->ButtonAction(button);
             SoundManage::instance()->playSound(kSoundTap);
         } else if (type == TouchType::ENDED) {
             button->setTouchEnabled(false);
@@ -168,22 +179,21 @@ void HallForm::showShopSign(bool opening) {
     });
 }
 
-void HallForm::shopOpened() {
+void HallDay::shopOpened() {
     removePopNode();
-    hideSubWidgetByName(root_, "Panel_Pop");
+    Form::hideSubWidgetByName(room_.root, "Panel_Pop");
     if (NavMenuForm* nav = hallNavMenu()) nav->showHallMenu();
-    hallMode = HALL_MODE_OPEN;
-    guideType = 2;
+    mode_ = HALL_MODE_OPEN;
+    room_.setGuideType(2);
     setHallSign(true);
-    createHeros(0);
-    startSpawning();
+    if (hooks_.opened) hooks_.opened();
     SoundManage::instance()->playSound(kSoundOpen);
-    isScrollFollowing = false;
-    if (scrollView_) scrollView_->setTouchEnabled(true);
 }
 
 // The little sign on the café's door says what the big one said.
-void HallForm::setHallSign(bool open) {
-    if (Widget* sign = getChildWidgetByName(root_, "Img_Sign_Open")) sign->setVisible(open);
-    if (Widget* sign = getChildWidgetByName(root_, "Img_Sign_Close")) sign->setVisible(!open);
+void HallDay::setHallSign(bool open) {
+    if (Widget* sign = Form::getChildWidgetByName(room_.root, "Img_Sign_Open"))
+        sign->setVisible(open);
+    if (Widget* sign = Form::getChildWidgetByName(room_.root, "Img_Sign_Close"))
+        sign->setVisible(!open);
 }
