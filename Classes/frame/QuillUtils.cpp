@@ -38,6 +38,11 @@ bool looksWhole(std::string_view item) {
     return !item.empty() && item.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// The list as a log line shows it: only as much as is read.
+std::string shown(const std::string& text) {
+    return text.size() <= kMaxListText + 2 ? text : text.substr(0, kMaxListText + 1) + "...";
+}
+
 bool readPair(const char* text, float& a, float& b) {
     a = b = 0;
     if (!text) return false;
@@ -92,7 +97,8 @@ std::vector<int> QuillUtils::SplitStringToInt(const std::string& text, const std
         const std::optional<int> number = wholeNumber(item);
         numbers.push_back(number.value_or(0));
         if (number || !firstFault.empty()) continue;
-        firstFault = "item " + std::to_string(numbers.size()) + " \"" + item + "\" of " + text +
+        firstFault = "item " + std::to_string(numbers.size()) + " \"" + item + "\" of " +
+                     shown(text) +
                      (looksWhole(item) ? " is beyond the int range" : " is not a whole number") +
                      "; it reads as 0";
     }

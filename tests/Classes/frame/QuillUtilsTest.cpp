@@ -68,6 +68,11 @@ TEST(QuillUtils, SplitStringToIntReadsWholeNumbersAndNamesTheFirstThatIsNone) {
             EXPECT_NE(fault.find("reads as 0"), std::string::npos) << fault;
         }
     }
+    // A long list is shown only as far as it is read.
+    std::string fault;
+    (void)QuillUtils::SplitStringToInt("{" + std::string(5000, 'x') + "}", ",", &fault);
+    EXPECT_LT(fault.size(), 400u);
+    EXPECT_NE(fault.find("xxx... is not a whole number"), std::string::npos) << fault;
     // Without a place for the fault it goes to the log.
     testing_support::LogCapture log;
     EXPECT_EQ(QuillUtils::SplitStringToInt("{5,five}", ","), (std::vector<int>{5, 0}));
