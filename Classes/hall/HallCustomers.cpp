@@ -177,21 +177,36 @@ void HallCustomers::add(int roleId, int slot, int seat) {
     barBusy_[slot - 1] = true;
 }
 
+namespace {
+
+// The hand taps the bubble that takes the tap: the customer is scaled down, so its own point
+// plus the bubble's place in the layout would miss it. Without the bubble, that point.
+engine::Vec2 bubblePoint(RoleArmature* role, const char* bubble, engine::Vec2 offset) {
+    if (engine::ui::Widget* shown = engine::ui::Widget::seekWidgetByName(role, bubble);
+        shown && shown->isVisible()) {
+        const engine::Rect r = shown->getWorldRect();  // through the customer's scale
+        return {r.getMidX(), r.getMidY()};
+    }
+    return GTools::toWorldPoint(role) + offset;
+}
+
+}  // namespace
+
 RoleArmature* HallCustomers::guideCustomer(engine::Vec2* point) const {
     for (const auto& role : customers_)
         if (role->getRoleStatus() == ROLE_STATUS_CHECKOUT) {
-            *point = GTools::toWorldPoint(role.get()) + engine::Vec2{0, 80};
+            *point = bubblePoint(role.get(), "Image_Checkout", {0, 80});
             return role.get();
         }
     for (const auto& role : customers_)
         if (role->getRoleStatus() == ROLE_STATUS_AT_BAR && role->isArrivedAtBar() &&
             !role->hasPassedBar() && role->getRole()) {
-            *point = GTools::toWorldPoint(role.get()) + role->getRole()->clothPos;
+            *point = bubblePoint(role.get(), "Image_Tip", role->getRole()->clothPos);
             return role.get();
         }
     for (const auto& role : customers_)
         if (role->getRoleStatus() == ROLE_STATUS_SEATED) {
-            *point = GTools::toWorldPoint(role.get()) + engine::Vec2{0, 80};
+            *point = bubblePoint(role.get(), "Image_Dialog", {0, 80});
             return role.get();
         }
     return nullptr;

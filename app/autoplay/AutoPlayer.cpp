@@ -5,6 +5,8 @@
 #include "app/autoplay/AutoPlayer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 
 #include "app/autoplay/Moves.h"
 #include "app/autoplay/Sight.h"
@@ -20,6 +22,16 @@ constexpr double kLongestStep = 150;
 constexpr int kMostFailures = 6;
 // Game seconds the hints-only player waits for a hint, or for a followed hint to lead on.
 constexpr double kHintPatience = 30;
+
+// The process's peak resident memory (Linux's VmHWM), 0 where it cannot be read.
+long peakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -98,7 +110,7 @@ void AutoPlayer::watchDays() {
     const int day = Sight::day();
     if (!report_.started()) report_.startDay(day, Sight::coins());
     if (day > report_.today().day) {
-        report_.closeDay(Sight::coins(), secondsSince(started_), out_);
+        report_.closeDay(Sight::coins(), secondsSince(started_), peakKilobytes(), out_);
         table_.paid.clear();
     }
     if (static_cast<int>(report_.days().size()) >= options_.days && Sight::cafeRunning() &&

@@ -10,9 +10,14 @@ void line(std::ostream& out, const char* head, const DayFigures& d) {
     char text[256];
     std::snprintf(text, sizeof text,
                   "%s: customers served %d, coins earned %d (spent %d, saved %d), stars %d, "
-                  "frames %ld, wall time %.1f s\n",
+                  "frames %ld, wall time %.1f s",
                   head, d.served, d.paid, d.spent, d.coinsAtEnd, d.stars, d.frames, d.wallSeconds);
     out << text;
+    if (d.peakKilobytes > 0) {
+        std::snprintf(text, sizeof text, ", peak memory %.1f MB", d.peakKilobytes / 1024.0);
+        out << text;
+    }
+    out << '\n';
 }
 
 }  // namespace
@@ -34,8 +39,9 @@ void DayReport::spent(int coins) {
     today_.spent += coins;
 }
 
-void DayReport::closeDay(int coins, double wallSeconds, std::ostream& out) {
+void DayReport::closeDay(int coins, double wallSeconds, long peakKilobytes, std::ostream& out) {
     today_.coinsAtEnd = coins;
+    today_.peakKilobytes = peakKilobytes;
     today_.wallSeconds = wallSeconds - wallAtStart_;
     wallAtStart_ = wallSeconds;
     days_.push_back(today_);
@@ -56,6 +62,7 @@ void DayReport::summary(std::ostream& out, double wallSeconds) const {
         all.frames += d.frames;
     }
     all.coinsAtEnd = days_.empty() ? 0 : days_.back().coinsAtEnd;
+    all.peakKilobytes = days_.empty() ? 0 : days_.back().peakKilobytes;
     all.wallSeconds = wallSeconds;
     line(out, ("autoplay: " + std::to_string(days_.size()) + " days").c_str(), all);
 }

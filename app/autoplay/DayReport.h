@@ -17,6 +17,7 @@ struct DayFigures {
     int coinsAtStart = 0, coinsAtEnd = 0;
     long frames = 0;
     double wallSeconds = 0;
+    long peakKilobytes = 0;  // the process's peak resident memory when the day closed; 0 unknown
 };
 
 class DayReport {
@@ -30,7 +31,7 @@ public:
     void spent(int coins);
     void frame() { ++today_.frames; }
     // The day was closed: its line goes out.
-    void closeDay(int coins, double wallSeconds, std::ostream& out);
+    void closeDay(int coins, double wallSeconds, long peakKilobytes, std::ostream& out);
 
     [[nodiscard]] const std::vector<DayFigures>& days() const { return days_; }
     [[nodiscard]] const DayFigures& today() const { return today_; }

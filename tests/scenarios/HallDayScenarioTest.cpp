@@ -147,6 +147,39 @@ TEST_F(HallDayScenario, OneCustomerOrdersIsServedPaysAndLeaves) {
     shot("hall_day_paid");
 }
 
+// The hall's hint taps where a customer takes the tap: a tip bubble at the bar, an order bubble
+// (or the body) at a seat, a check-out bubble; never beside it.
+TEST_F(HallDayScenario, TheCustomerHintTapsTheBubbleThatTakesTheTap) {
+    ASSERT_EQ(hall->getCustomers().size(), 1u);
+    RoleArmature* role = hall->getCustomers().front();
+    auto* guide = UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
+    ASSERT_NE(guide, nullptr);
+    // The hint, shown with the customer in the middle of the window, is on a customer's part.
+    const auto hintOnA = [&](std::initializer_list<const char*> parts) {
+        hall->moveToScreenCenter(role);
+        hall->showGuide();
+        seconds(2.1f);
+        if (!guide->getClick()->isVisible()) return false;
+        const engine::Vec2 hint = guide->getClick()->getPosition();
+        for (RoleArmature* customer : hall->getCustomers())
+            for (const char* name : parts)
+                if (Widget* part = Widget::seekWidgetByName(customer, name);
+                    part->isVisible() && part->getWorldRect().containsPoint(hint))
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(walkOn(role));
+    EXPECT_TRUE(hintOnA({"Image_Tip"}));
+    tap(Widget::seekWidgetByName(role, "Image_Tip"));
+    ASSERT_TRUE(walkOn(role));
+    seconds(0.5f);
+    EXPECT_TRUE(hintOnA({"Image_Dialog", "Panel_Role", "Image_Tip"}));
+    orderAndServe(role, role->wantedSnack, true);
+    seconds(10.5f);
+    ASSERT_EQ(role->getRoleStatus(), ROLE_STATUS_CHECKOUT);
+    EXPECT_TRUE(hintOnA({"Image_Checkout"}));
+}
+
 TEST_F(HallDayScenario, AnUnwantedPlainSnackEarnsTwoStarsAndFifteenCoins) {
     ASSERT_NE(hall, nullptr);
     RoleArmature* role = seatFirstCustomer();
