@@ -56,6 +56,32 @@ private:
     std::function<void()> run_;
 };
 
+// Where the finger takes a node: its centre (moved by the offset), or, when a button of the
+// menu bar lies over the centre, the first point of the node's own area that is clear of it
+// (a tool jumps under the finger wherever it is taken).
+engine::Vec2 grabPoint(const engine::Node& node, engine::Vec2 offset) {
+    const engine::Vec2 centre = Sight::pointOf(&node) + offset;
+    if (offset != engine::Vec2{0, 0} || !Sight::underMenu(centre)) return centre;
+    const engine::Size size = Sight::sizeOf(&node);
+    for (float fy : {0.0f, 0.3f, -0.3f, 0.6f, -0.6f, 0.85f, -0.85f}) {
+        for (float fx : {0.0f, 0.3f, -0.3f, 0.6f, -0.6f, 0.85f, -0.85f}) {
+            const engine::Vec2 p{centre.x + fx * size.width / 2, centre.y + fy * size.height / 2};
+            if (!Sight::underMenu(p)) return p;
+        }
+    }
+    return centre;
+}
+
+// A place on a named node becomes a node place, so that it gets the same care.
+NodePlace named(const engine::Place& place) {
+    const std::string name = *place.nodeName;
+    return {[name] { return Sight::visible(name); }, name, place.pixels};
+}
+
+bool onNode(const engine::Place& place) {
+    return place.nodeName && place.designPoints;
+}
+
 // Resolves the node when the step starts, then plays the finger activity made for that place.
 class AtNode : public engine::ScriptActivity {
 public:
@@ -68,7 +94,7 @@ public:
                 ctx.fail(place_.what + " is not in sight");
                 return engine::StepResult::Done;
             }
-            const engine::Vec2 p = Sight::pointOf(node) + place_.offset;
+            const engine::Vec2 p = grabPoint(*node, place_.offset);
             inner_ = make_(at(p.x, p.y));
         }
         return inner_->step(ctx, dt);
@@ -101,16 +127,23 @@ void Plan::push(std::unique_ptr<engine::ScriptActivity> step) {
 }
 
 Plan& Plan::tap(const engine::Place& place) {
+    if (onNode(place)) return tap(named(place));
     push(engine::makeTap(place));
     return *this;
 }
 
 Plan& Plan::drag(const engine::Place& from, const engine::Place& to, double seconds) {
+    if (onNode(from)) return drag(named(from), to, seconds);
     push(engine::makeDrag(from, to, seconds));
     return *this;
 }
 
 Plan& Plan::down(const engine::Place& place) {
+    if (onNode(place)) {
+        push(std::make_unique<AtNode>(
+            named(place), [](const engine::Place& p) { return engine::makeFingerDown(p); }));
+        return *this;
+    }
     push(engine::makeFingerDown(place));
     return *this;
 }

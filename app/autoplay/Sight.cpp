@@ -60,6 +60,13 @@ engine::Vec2 Sight::pointOf(const engine::Node* node) {
     return {design.x, director.getWinSize().height - design.y};
 }
 
+engine::Size Sight::sizeOf(const engine::Node* node) {
+    const engine::Rect frame = engine::frameRectOf(*node);
+    const engine::Director& director = engine::Director::instance();
+    const float scale = director.getWinSize().width / director.getFrameSize().width;
+    return {frame.size.width * scale, frame.size.height * scale};
+}
+
 engine::Size Sight::screenPoints() {
     return engine::Director::instance().getWinSize();
 }

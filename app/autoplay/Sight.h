@@ -32,6 +32,8 @@ public:
     // Centre in design points from the top-left (the places plans are written in).
     [[nodiscard]] static engine::Vec2 pointOf(const engine::Node* node);
     [[nodiscard]] static engine::Size screenPoints();
+    // The size of the node's area on the screen, in design points.
+    [[nodiscard]] static engine::Size sizeOf(const engine::Node* node);
     // A button of the menu bar lies over that point (design points), so a tap there is its.
     [[nodiscard]] static bool underMenu(engine::Vec2 point);
 
