@@ -109,9 +109,9 @@ void AutoPlayer::nextPlan() {
 void AutoPlayer::watchDays() {
     const int day = Sight::day();
     if (!report_.started()) report_.startDay(day, Sight::coins());
+    countPayments();
     if (day > report_.today().day) {
         report_.closeDay(Sight::coins(), secondsSince(started_), peakKilobytes(), out_);
-        table_.paid.clear();
     }
     if (static_cast<int>(report_.days().size()) >= options_.days && Sight::cafeRunning() &&
         !Sight::nightRunning()) {
@@ -131,6 +131,15 @@ std::string AutoPlayer::progressMark() const {
             mark += "," + std::to_string(role->getRoleStatus());
     }
     return mark;
+}
+
+// A customer's stars are set when its rating starts; its payment follows from them.
+void AutoPlayer::countPayments() {
+    for (RoleArmature* role : Sight::customers()) {
+        if (role->starCount <= 0 || !table_.paid.insert(role->getCustomerId()).second) continue;
+        report_.served(role->starCount,
+                       HallForm::paymentOf(role->starCount, role->decorationOutput));
+    }
 }
 
 void AutoPlayer::watchTime(float dt) {

@@ -43,6 +43,7 @@ private:
     void nextPlan();
     bool takeOverFromHints();
     void watchDays();
+    void countPayments();
     void watchTime(float dt);
     [[nodiscard]] std::string progressMark() const;
     void fail(const std::string& why);

@@ -18,8 +18,8 @@ struct Table {
     std::mt19937 random;
     // Decorations bought so far (by their names in the lists).
     std::set<std::string> bought = {};
-    // The customers whose payment is counted (cleared each day).
-    std::set<const void*> paid = {};
+    // The customers whose payment is counted, by their ids (unique for the run).
+    std::set<int> paid = {};
     // The coin-locked decoration being bought, and the day of the last purchase.
     std::string buying = {};
     int boughtOnDay = 0;

@@ -64,4 +64,24 @@ TEST(AutoplayDay, EveryCustomerOfTheFirstDayGetsWhatItAskedForAndPays) {
     EXPECT_NE(run.out.find("autoplay: day 1: customers served 3"), std::string::npos) << run.out;
 }
 
+// Day after day the account holds: each morning starts with the evening's coins, each day's
+// customers are its own, and the saved coins are the payments less the decorations bought.
+TEST(AutoplayDay, EachDaysAccountStartsFromTheEveningBefore) {
+    testing_support::TempDir data;
+    const Played run = play(3, 1, data.path());
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(run.days.size(), 3u) << run.out;
+    for (size_t i = 0; i < run.days.size(); ++i) {
+        const autoplay::DayFigures& day = run.days[i];
+        SCOPED_TRACE(day.day);
+        EXPECT_EQ(day.day, static_cast<int>(i) + 1);
+        EXPECT_EQ(day.served, static_cast<int>(i) + 3);  // one more customer each day
+        EXPECT_EQ(day.stars, 3 * day.served);
+        EXPECT_EQ(day.coinsAtEnd, day.coinsAtStart + day.paid - day.spent);
+        if (i > 0) EXPECT_EQ(day.coinsAtStart, run.days[i - 1].coinsAtEnd);
+    }
+    EXPECT_GT(run.days[1].spent + run.days[2].spent, 0);  // a coin-locked decoration bought
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0), run.days.back().coinsAtEnd);
+}
+
 }  // namespace

@@ -55,6 +55,7 @@ bool overScreenMoves(Table& table, Plan& plan) {
 bool chooseMoves(Table& table, Plan& plan) {
     if (overScreenMoves(table, plan)) return true;
     const int window = Sight::window();
+    plan.about("station " + std::to_string(window), "");
     switch (window) {
         case WINDOW_ID_HALL:
             hallMoves(table, plan);

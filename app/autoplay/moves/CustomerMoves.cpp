@@ -27,15 +27,9 @@ RoleArmature* firstWanting(const Want& want) {
     return nullptr;
 }
 
-void countPayment(Table& table, RoleArmature* role) {
-    if (role->starCount <= 0 || !table.paid.insert(role).second) return;
-    table.report.served(role->starCount,
-                        HallForm::paymentOf(role->starCount, role->decorationOutput));
-}
-
 }  // namespace
 
-bool customerMoves(Table& table, Plan& plan) {
+bool customerMoves(Table&, Plan& plan) {
     HallForm* hall = Sight::hall();
     if (!hall || hall->getHallMode() != HALL_MODE_OPEN) return false;
     for (const Want& want : kWants) {
@@ -49,11 +43,7 @@ bool customerMoves(Table& table, Plan& plan) {
         if (scrollToward(plan, Sight::pointOf(bubble))) return true;
         const char* name = want.bubble;
         plan.tap(NodePlace{[role, name] { return Sight::partOf(role, name); }, name, {}});
-        if (want.status == ROLE_STATUS_CHECKOUT) {
-            plan.wait(1.2).then([&table, role] { countPayment(table, role); }).wait(0.5);
-        } else {
-            plan.wait(1.5);
-        }
+        plan.wait(1.5);
         return true;
     }
     return false;
