@@ -15,6 +15,7 @@ constexpr const char* kSkeletonJson = "skeleton/ui/ui.json";
 constexpr const char* kSkeletonAtlas = "skeleton/ui/ui.atlas";
 constexpr int kGiftVideo = 18, kAdPause = 180;
 constexpr float kAdCheckEvery = 2.0f;
+constexpr float kAdBesideBack = 6;  // from the back button's edge to the panel's
 }  // namespace
 
 void NavMenuForm::showAdPanelWith(int place) {
@@ -22,13 +23,36 @@ void NavMenuForm::showAdPanelWith(int place) {
     if (!panel) return;
     panel->setVisible(true);
     adPanelPlace_ = place;
+    placeAdPanel();
+    playAdRewardCheck();
+}
+
+// In the hall the panel keeps its place (the layout's, or the second one). A station fills the
+// lower half of the window with its tools and the right edge with its list, so there the panel
+// goes to the top row beside the back button, level with it, where no station puts anything the
+// player works with.
+void NavMenuForm::placeAdPanel() {
+    Widget* panel = widget("Panel_AdLayout");
+    if (!panel) return;
+    Widget* game = widget("Panel_GameMenu");
+    Widget* back = widget("Btn_Back");
+    if (game && game->isVisible() && back) {
+        const engine::Size box = panel->getContentSize();
+        const engine::Vec2 anchor = panel->getAnchorPoint();
+        const float backRight =
+            back->getPositionX() + back->getContentSize().width * (1 - back->getAnchorPoint().x);
+        const float left = backRight + kAdBesideBack;
+        const float middle = back->getPositionY() +
+                             back->getContentSize().height * (0.5f - back->getAnchorPoint().y);
+        panel->setPosition({left + box.width * anchor.x, middle + box.height * (anchor.y - 0.5f)});
+        return;
+    }
     Widget* second = widget("Img_AdPos2");
-    if (place == 1 && second) {
+    if (adPanelPlace_ == 1 && second) {
         panel->setPosition(second->getPosition());
     } else {
         panel->setPosition(getHomePosition(panel));
     }
-    playAdRewardCheck();
 }
 
 void NavMenuForm::hideAdPanel() {

@@ -186,6 +186,7 @@ void NavMenuForm::showHallMenu() {
     showCoinBoard();
     showSubWidgetByName(root_, "Img_Calendar");
     showSubWidgetByName(root_, "Panel_RoundCoin");  // put away over the window's glass
+    placeAdPanel();                                 // back from a station's top row
 }
 
 void NavMenuForm::showGameMenu() {
@@ -198,6 +199,7 @@ void NavMenuForm::showGameMenu() {
     // are the hall's business, the coins stay in sight.
     hideSubWidgetByName(root_, "Img_Calendar");
     hideSubWidgetByName(root_, "Panel_FreeCoin");
+    placeAdPanel();  // clear of the station's tools
     // The window cleaning's glass fills the screen: only the way back stays over it (the game
     // scene does not bring the ad panel up there either; this puts away the hall's).
     if (currentWindow() == WINDOW_ID_CLEAN_WINDOW) {

@@ -86,6 +86,7 @@ private:
     void startFreeCoinTimer();
     void onTouchFreeCoinCallback();
     void showReward(const std::string& icon, float iconScale, int number);
+    void placeAdPanel();
     void showAdBlock();
     void onAdBlockTouched();
     void onMiniGameIconTouched();

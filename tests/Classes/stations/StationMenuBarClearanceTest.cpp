@@ -1,0 +1,115 @@
+// [stations][MenuBarClearance] the menu bar over a cooking station, with the gift box sprung up
+// and taking taps, leaves every tool, button and list item of the station to the finger: a touch
+// put down at the middle of each is that widget's own, at the phone and tablet sizes the game
+// meets. Pictures of each station with the gift box up go to $SNACK_SHOTS_DIR.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/ui/Widget.h"
+#include "frame/GTools.h"
+#include "support/StationFixture.h"
+
+namespace {
+
+using engine::ui::Widget;
+
+struct FrameSize {
+    int width, height;
+};
+const FrameSize kSizes[] = {{960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}};
+
+std::string sizeName(const FrameSize& size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+class StationMenuBarClearance : public testing_support::StationTest,
+                                public testing::WithParamInterface<FrameSize> {
+protected:
+    void SetUp() override {
+        StationTest::SetUp();
+        openFrame(GetParam().width, GetParam().height);
+        engine::Clock::instance().setVirtual(1'767'252'600);
+        host->answer("isHaveInspiration", true);
+    }
+    void TearDown() override {
+        StationTest::TearDown();
+        engine::Clock::instance().setReal();
+    }
+    static bool onScreen(const engine::Node* node) {
+        for (; node; node = node->getParent())
+            if (!node->isVisible()) return false;
+        return true;
+    }
+    // Every widget of the station the finger can take, as it stands now.
+    static void touchTargets(engine::Node* node, std::vector<Widget*>& out) {
+        if (!node->isVisible()) return;
+        auto* widget = dynamic_cast<Widget*>(node);
+        if (widget && widget->isTouchEnabled() && widget->isEnabled()) out.push_back(widget);
+        for (const auto& child : node->getChildren()) touchTargets(child.get(), out);
+    }
+    static std::string whoTookIt(engine::Node* node) {
+        std::string out;
+        auto* w = dynamic_cast<Widget*>(node);
+        if (w && w->isHighlighted()) out += w->getName() + " ";
+        for (const auto& child : node->getChildren()) out += whoTookIt(child.get());
+        return out;
+    }
+    // The widget itself or one of its own touch targets took the finger.
+    static bool tookTheTouch(const Widget* widget) {
+        if (widget->isHighlighted()) return true;
+        for (const auto& child : widget->getChildren()) {
+            auto* inner = dynamic_cast<Widget*>(child.get());
+            if (inner && inner->isVisible() && tookTheTouch(inner)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_P(StationMenuBarClearance, EveryTouchTargetOfEveryStationTakesATouchAtItsCentre) {
+    auto& events = engine::Director::instance().getEventDispatcher();
+    for (const snack::Recipe& recipe : snack::recipes()) {
+        for (const snack::StationStep& step : recipe.steps) {
+            SCOPED_TRACE(step.form);
+            auto* station = openStation<StationForm>(step.window);
+            ASSERT_NE(station, nullptr);
+            engine::Clock::instance().advance(200);  // the gift box comes up every three minutes
+            seconds(3);                              // it has sprung up, its list has come in
+            Widget* gift = find("Panel_AdBlock");
+            ASSERT_NE(gift, nullptr);
+            ASSERT_TRUE(onScreen(gift));
+            ASSERT_TRUE(gift->isTouchEnabled());
+            shot(std::string("station_gift_box_") + step.form + "_" + sizeName(GetParam()));
+            const engine::Size window = engine::Director::instance().getWinSize();
+            std::vector<Widget*> targets;
+            touchTargets(station, targets);
+            EXPECT_FALSE(targets.empty());
+            for (Widget* target : targets) {
+                const engine::Rect r = GTools::toWorldRect(target);
+                const engine::Vec2 centre{r.getMidX(), r.getMidY()};
+                if (centre.x < 0 || centre.y < 0 || centre.x > window.width ||
+                    centre.y > window.height)
+                    continue;  // a list item scrolled out of the window
+                if (!target->isClippingParentContainsPoint(centre)) continue;  // or of its list
+                SCOPED_TRACE(target->getName());
+                events.dispatchTouchBegan(0, centre);
+                frame();
+                EXPECT_TRUE(tookTheTouch(target))
+                    << "taken by: " << whoTookIt(station->getParent());
+                EXPECT_FALSE(gift->isHighlighted());
+                // Called off far from where it began, the touch is no tap on a list item.
+                events.dispatchTouchCancelled(0, centre + engine::Vec2{0, 300});
+                seconds(0.3f);  // a picked tool glides home
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StationMenuBarClearance, testing::ValuesIn(kSizes),
+                         [](const auto& info) { return sizeName(info.param); });
+
+}  // namespace
