@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bridge/HostActivity.h"
+#include "engine/core/RecentLog.h"
 
 namespace snack {
 
@@ -80,7 +81,7 @@ public:
     }
 
 private:
-    void log(const char* method) { calls_.emplace_back(method); }
+    void log(const char* method) { engine::appendRecent(calls_, method); }
     std::unique_ptr<HostActivity> inner_;
     std::vector<std::string> calls_;
 };

@@ -3,6 +3,7 @@
 
 #include "Entity/SoundList.h"
 #include "data/SaveManage.h"
+#include "engine/core/RecentLog.h"
 
 SoundManage::SoundManage()
     : table_(SoundList::getInstance()),
@@ -56,7 +57,7 @@ engine::EffectHandle SoundManage::playSound(int id, bool remember, bool loop) {
     if (!sound) return engine::kNoEffect;
     const engine::EffectHandle handle =
         audio().playEffect(sound->soundFile(), loop, 1.0f, 0.0f, 1.0f);
-    played_.push_back(id);
+    engine::appendRecent(played_, id);
     if (!remember) return handle;
     rememberedLoop_ = loop;
     rememberedEffect_ = handle;

@@ -7,6 +7,7 @@
 #include "engine/audio/detail/Levels.h"
 #include "engine/audio/detail/SoundDuration.h"
 #include "engine/core/Clock.h"
+#include "engine/core/RecentLog.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,7 @@ void RecordingAudio::record(AudioOp op, const std::string& path, EffectHandle ha
     call.op = op;
     call.path = path;
     call.handle = handle;
-    calls_.push_back(std::move(call));
+    appendRecent(calls_, std::move(call));
 }
 
 std::optional<double> RecordingAudio::lengthOf(const std::string& path) {
