@@ -129,6 +129,9 @@ void NavMenuForm::updateFreeCoin(float) {
         }
     }
     if (time) time->setString(text);
+    // Nothing to tell (the video is ready): the clock's pill goes with its text, not left empty.
+    if (Widget* pill = getChildWidgetByName(panel, "Img_FreeTimeBg"))
+        pill->setVisible(!text.empty());
     if (shade) shade->setVisible(remaining == 0 && !usable);
     if (button) button->setEnabled(usable);
 }

@@ -97,6 +97,8 @@ TEST_P(MenuBarClearance, TheHallFacesWidgetsDoNotOverlap) {
     engine::Clock::instance().setVirtual(1'700'000'000);
     host->answer("isShowRateEntery", true);
     host->answer("isHaveInspiration", true);
+    // The free coins' clock still runs when the gift box comes up, so its pill is there too.
+    SaveManage::instance()->setIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME, 1'700'000'100);
     ASSERT_NE(openForService(2), nullptr);
     auto* menu = dynamic_cast<NavMenuForm*>(cafe->getNavForm());
     ASSERT_NE(menu, nullptr);

@@ -206,6 +206,7 @@ TEST_F(NavMenuFormTest, FreeCoinsWaitThreeMinutesAndAVideo) {
     ASSERT_NE(menu, nullptr);
     Widget* button = Widget::seekWidgetByName(find("Panel_FreeCoin"), "Btn_FreeCoin");
     EXPECT_EQ(text("Txt_FreeTime"), "3:00");
+    EXPECT_TRUE(visible("Img_FreeTimeBg"));
     EXPECT_FALSE(button->isEnabled());
     engine::Clock::instance().advance(180);
     frames(65);
@@ -215,6 +216,7 @@ TEST_F(NavMenuFormTest, FreeCoinsWaitThreeMinutesAndAVideo) {
     host->answer("isHaveInspiration", true);
     menu->refresh({});
     EXPECT_EQ(text("Txt_FreeTime"), "");
+    EXPECT_FALSE(visible("Img_FreeTimeBg"));  // no empty pill under a button ready to play
     EXPECT_FALSE(visible("Img_FreeCoinSd"));
     EXPECT_TRUE(button->isEnabled());
     (void)host->takeNewCalls();
@@ -223,6 +225,7 @@ TEST_F(NavMenuFormTest, FreeCoinsWaitThreeMinutesAndAVideo) {
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME, 0),
               static_cast<int>(kNow) + 180);
     EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(visible("Img_FreeTimeBg"));  // the clock runs again
 }
 
 TEST_F(NavMenuFormTest, VideoRewardsByAdPosition) {
