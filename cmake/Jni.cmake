@@ -44,6 +44,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 file(GLOB _snack_jni_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/Classes/bridge/android/*.cpp)
 add_executable(bridge_jni_tests ${_snack_jni_tests})
+snack_test_compile(bridge_jni_tests)
 target_compile_definitions(bridge_jni_tests PRIVATE SNACK_JNI_TESTS
   SNACK_JAVA_CLASSES="${SNACK_JAVA_CLASSES}")
 target_link_libraries(bridge_jni_tests PRIVATE game_jni game JNI::JVM GTest::gtest
