@@ -2,7 +2,8 @@
 #   assets/art/<path>.svg      -> res/<path>.png   (rsvg-convert; size and variants: see below)
 #   assets/sound/<path>.sh     -> res/sound/<path>.ogg (a bash recipe that calls sox, run by tools/assets/run_recipe.sh)
 #   fonts from the Debian font packages -> res/fonts/ under fixed names
-# One custom command per output, so a rebuild regenerates only what changed.
+# One custom command per output, so a rebuild regenerates only what changed. A tree built with
+# SNACK_SHARED_RES makes none of them: it uses the lending tree's.
 # The conventions are written down in docs/style.md, section "Pipeline".
 
 set(SNACK_ART_SCALE 1 CACHE STRING
@@ -41,10 +42,12 @@ function(snack_art_output svg out size css)
   endif()
   get_filename_component(outdir ${out} DIRECTORY)
   file(RELATIVE_PATH rel ${SNACK_RES_DIR} ${out})
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
-    COMMAND ${SNACK_RSVG} ${args} -o ${out} ${svg}
-    DEPENDS ${deps} COMMENT "art ${rel}" VERBATIM)
+  if(NOT SNACK_SHARED_RES)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
+      COMMAND ${SNACK_RSVG} ${args} -o ${out} ${svg}
+      DEPENDS ${deps} COMMENT "art ${rel}" VERBATIM)
+  endif()
   set_property(GLOBAL APPEND PROPERTY SNACK_ART_OUTPUTS ${out})
 endfunction()
 
@@ -114,9 +117,11 @@ foreach(recipe IN LISTS SNACK_SOUND_SOURCES)
   file(RELATIVE_PATH rel ${SNACK_ASSETS_DIR}/sound ${recipe})
   string(REGEX REPLACE "\\.sh$" ".ogg" relogg ${rel})
   set(out ${SNACK_RES_DIR}/sound/${relogg})
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${SNACK_BASH} ${SNACK_ASSET_TOOLS}/run_recipe.sh ${recipe} ${out}
-    DEPENDS ${recipe} ${SNACK_SOUND_TOOLS} COMMENT "sound sound/${relogg}" VERBATIM)
+  if(NOT SNACK_SHARED_RES)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${SNACK_BASH} ${SNACK_ASSET_TOOLS}/run_recipe.sh ${recipe} ${out}
+      DEPENDS ${recipe} ${SNACK_SOUND_TOOLS} COMMENT "sound sound/${relogg}" VERBATIM)
+  endif()
   list(APPEND SNACK_SOUND_OUT ${out})
   if(rel MATCHES "^music/")
     list(APPEND SNACK_MUSIC_OUT ${out})
@@ -130,9 +135,11 @@ file(GLOB SNACK_MINI_SOUND_SOURCES CONFIGURE_DEPENDS ${SNACK_ASSETS_DIR}/Minigam
 foreach(recipe IN LISTS SNACK_MINI_SOUND_SOURCES)
   get_filename_component(stem ${recipe} NAME_WE)
   set(out ${SNACK_RES_DIR}/Minigames/Sound/${stem}.ogg)
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${SNACK_BASH} ${SNACK_ASSET_TOOLS}/run_recipe.sh ${recipe} ${out}
-    DEPENDS ${recipe} ${SNACK_SOUND_TOOLS} COMMENT "sound Minigames/Sound/${stem}.ogg" VERBATIM)
+  if(NOT SNACK_SHARED_RES)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${SNACK_BASH} ${SNACK_ASSET_TOOLS}/run_recipe.sh ${recipe} ${out}
+      DEPENDS ${recipe} ${SNACK_SOUND_TOOLS} COMMENT "sound Minigames/Sound/${stem}.ogg" VERBATIM)
+  endif()
   list(APPEND SNACK_SOUND_OUT ${out})
   if(stem MATCHES "^(catbg|fishbg|mousebg|rope)$")
     list(APPEND SNACK_MUSIC_OUT ${out})
@@ -152,8 +159,10 @@ function(snack_font dest)
       "and fonts-noto-cjk")
   endif()
   set(out ${SNACK_RES_DIR}/fonts/${dest})
-  add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy ${src_${dest}} ${out}
-    DEPENDS ${src_${dest}} COMMENT "font fonts/${dest}" VERBATIM)
+  if(NOT SNACK_SHARED_RES)
+    add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy ${src_${dest}} ${out}
+      DEPENDS ${src_${dest}} COMMENT "font fonts/${dest}" VERBATIM)
+  endif()
   set(SNACK_FONT_OUT ${SNACK_FONT_OUT} ${out} PARENT_SCOPE)
 endfunction()
 snack_font(DejaVuSans.ttf DejaVuSans.ttf)
@@ -162,12 +171,17 @@ snack_font(wqy-microhei.ttc wqy-microhei.ttc)
 # Bold Chinese for the bold labels (face 2 of the collection is simplified Chinese).
 snack_font(NotoSansCJK-Bold.ttc NotoSansCJK-Bold.ttc)
 
-add_custom_target(snack_art DEPENDS ${SNACK_ART_OUT})
-add_custom_target(snack_sound DEPENDS ${SNACK_SOUND_OUT})
-add_custom_target(snack_fonts DEPENDS ${SNACK_FONT_OUT})
-add_custom_target(snack_assets)
-add_dependencies(snack_assets snack_art snack_sound snack_fonts)
-add_dependencies(snack_res snack_assets)
+if(SNACK_SHARED_RES)
+  # The lending tree makes them; the lists above still name them for the checks below.
+  add_custom_target(snack_assets)
+else()
+  add_custom_target(snack_art DEPENDS ${SNACK_ART_OUT})
+  add_custom_target(snack_sound DEPENDS ${SNACK_SOUND_OUT})
+  add_custom_target(snack_fonts DEPENDS ${SNACK_FONT_OUT})
+  add_custom_target(snack_assets)
+  add_dependencies(snack_assets snack_art snack_sound snack_fonts)
+  add_dependencies(snack_res snack_assets)
+endif()
 
 # ---------------------------------------------------------------- checks
 # The music loops must repeat without a click: the seam check decodes each track with sox.
