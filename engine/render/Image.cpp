@@ -10,6 +10,7 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/render/detail/PngWriter.h"
 
 namespace engine {
 namespace {
@@ -117,11 +118,15 @@ bool Image::saveToFile(const std::string& path, ImageFormat format, int jpegQual
         log("Image: nothing to save to '%s'", path.c_str());
         return false;
     }
+    if (format == ImageFormat::PNG) {
+        std::string why;
+        const bool written = detail::writePng(path, width_, height_, pixels_.data(), why);
+        if (!written) log("Image: cannot write '%s': %s", path.c_str(), why.c_str());
+        return written;
+    }
     SDL_Surface* surface = wrapAsSurface();
     int result = -1;
-    if (surface && format == ImageFormat::PNG) {
-        result = IMG_SavePNG(surface, path.c_str());
-    } else if (surface) {
+    if (surface) {
         SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
         result = rgb ? IMG_SaveJPG(rgb, path.c_str(), jpegQuality) : -1;
         SDL_FreeSurface(rgb);
