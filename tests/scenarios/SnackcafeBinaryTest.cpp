@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -292,86 +293,74 @@ TEST_F(Snackcafe, TheFirstMorningEndsTheSameAtEverySizeAndWithEveryFrameDrawn) {
     }
 }
 
-// A pizza order from a new data folder by touches only, from the morning through both pizza
-// stations (a topping bought with coins, one unlocked by the demo video) to the pizza served
-// and paid for with its toppings; its pictures go to $SNACK_SHOTS_DIR when that is set.
-TEST_F(Snackcafe, APizzaOrderIsCookedServedAndPaidByTouchesOnly) {
-    const char* shots = std::getenv("SNACK_SHOTS_DIR");
-    const Outcome run =
-        runProgram("--headless --demo-ads --size 480x320 --clock 1767252600 --seed 3 " +
-                       dataFlag() + " --script '" + scriptPath("pizza_order.script").string() + "'",
-                   shots ? shots : data.path());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+// One snack's order from a new data folder by touches only: the morning, a first customer who
+// wants that snack (the seed picks her), every station of the snack, the snack served and paid
+// for with its decoration total.
+struct Order {
+    const char* script;
+    int seed;
+    bool demoAds;           // a topping or a sauce is unlocked by the demo video
+    const char* otherSize;  // played there too, with the same saved result
+};
+
+std::ostream& operator<<(std::ostream& out, const Order& order) {
+    return out << order.script;
 }
 
-// A coffee and a sandwich order, each from a new data folder by touches only, from the morning
-// through every station of the snack to the snack served and paid for with its decoration total
-// (seeds 51 and 6 seat a first customer who wants that snack). With $SNACK_SHOTS_DIR set they are
-// played again at 1920x1080 and 1024x768, each size's pictures in its own folder there.
-TEST_F(Snackcafe, CoffeeAndSandwichOrdersAreCookedServedAndPaidByTouchesOnly) {
+class OrderByTouches : public Snackcafe, public ::testing::WithParamInterface<Order> {
+protected:
+    Outcome play(const std::string& size, const std::string& dataFolder,
+                 const std::string& pictures) const {
+        const Order& order = GetParam();
+        return runProgram(std::string("--headless ") + (order.demoAds ? "--demo-ads " : "") +
+                              "--size " + size + " --clock 1767252600 --seed " +
+                              std::to_string(order.seed) + " --data '" + dataFolder +
+                              "' --script '" + scriptPath(order.script).string() + "'",
+                          pictures);
+    }
+};
+
+// Played at the design size 960x640 and at a frame of another shape: the places are widget
+// names and design points, so both runs leave the same saved state. The pictures go to
+// $SNACK_SHOTS_DIR when that is set, and then the order is played at 1920x1080, 2048x1536 and
+// 1024x768 as well, each size's pictures in its own folder there.
+TEST_P(OrderByTouches, IsCookedServedAndPaidTheSameAtEverySize) {
     const char* shots = std::getenv("SNACK_SHOTS_DIR");
-    std::vector<std::string> sizes{"480x320"};
-    if (shots) sizes.insert(sizes.end(), {"1920x1080", "1024x768"});
-    for (const auto& [script, seed] :
-         {std::pair{"coffee_order.script", 51}, {"sandwich_order.script", 6}}) {
-        for (const std::string& size : sizes) {
-            SCOPED_TRACE(std::string(script) + " at " + size);
-            testing_support::TempDir folder;
-            const std::string pictures = shots ? std::string(shots) + "/" + size : folder.path();
-            std::filesystem::create_directories(pictures);
-            const Outcome run =
-                runProgram("--headless --size " + size + " --clock 1767252600 --seed " +
-                               std::to_string(seed) + " --data '" + folder.path() + "' --script '" +
-                               scriptPath(script).string() + "'",
-                           pictures);
-            EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> sizes{"960x640", GetParam().otherSize};
+    if (shots) sizes = {"960x640", "1920x1080", "2048x1536", "1024x768"};
+    std::map<std::string, std::string> reference;
+    for (const std::string& size : sizes) {
+        SCOPED_TRACE(size);
+        testing_support::TempDir folder;
+        const std::string pictures = shots ? std::string(shots) + "/" + size : folder.path();
+        fs::create_directories(pictures);
+        const std::string saved = folder.file("data");
+        const Outcome run = play(size, saved, pictures);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        if (reference.empty()) {
+            reference = savedFiles(saved);
+            ASSERT_FALSE(reference.empty());
+        } else {
+            EXPECT_EQ(savedFiles(saved), reference);
         }
     }
 }
 
-// A donut order from a new data folder by touches only, from the morning through the fryer and
-// both passes of the decorating machine to the donuts served and paid for with their sauces;
-// its pictures go to $SNACK_SHOTS_DIR when that is set.
-TEST_F(Snackcafe, ADonutOrderIsCookedServedAndPaidByTouchesOnly) {
-    const char* shots = std::getenv("SNACK_SHOTS_DIR");
-    const Outcome run =
-        runProgram("--headless --demo-ads --size 480x320 --clock 1767252600 --seed 11 " +
-                       dataFlag() + " --script '" + scriptPath("donut_order.script").string() + "'",
-                   shots ? shots : data.path());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-}
-
-// A cookie order from a new data folder by touches only, from the morning through the five
-// strokes of the pin, the four cuts (one shape unlocked by the demo video) and the oven to the
-// cookies served as the job holds them and paid for with their shapes (seed 1 seats a first
-// customer who wants the cookies). Its places are design points and widget names, so it is
-// played at 960x640 and at 1920x1080; with $SNACK_SHOTS_DIR set each size's pictures go to a
-// folder of their own there.
-TEST_F(Snackcafe, ACookieOrderIsCookedServedAndPaidByTouchesOnlyAtTwoSizes) {
-    const char* shots = std::getenv("SNACK_SHOTS_DIR");
-    for (const std::string size : {"960x640", "1920x1080"}) {
-        SCOPED_TRACE(size);
-        testing_support::TempDir folder;
-        const std::string pictures = shots ? std::string(shots) + "/" + size : folder.path();
-        std::filesystem::create_directories(pictures);
-        const Outcome run = runProgram(
-            "--headless --demo-ads --size " + size + " --clock 1767252600 --seed 1 --data '" +
-                folder.path() + "' --script '" + scriptPath("cookie_order.script").string() + "'",
-            pictures);
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-    }
-}
-
-// A cupcake order from a new data folder: the morning, a customer who wants the cupcake (seed
-// 4), the three stations, the cupcake served with its cream and paid for.
-TEST_F(Snackcafe, ACupcakeOrderIsCookedServedAndPaidByTouchesOnly) {
-    const char* shots = std::getenv("SNACK_SHOTS_DIR");
-    const Outcome run =
-        runProgram("--headless --size 480x320 --clock 1767252600 --seed 4 " + dataFlag() +
-                       " --script '" + scriptPath("cupcake_order.script").string() + "'",
-                   shots ? shots : data.path());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-}
+// Pizza: a topping bought with coins, one unlocked by the demo video. Coffee and sandwich: every
+// station of the snack. Donut: the fryer and both passes of the decorating machine. Cupcake: the
+// three stations and the cream from the list. Cookie: five strokes of the pin and no sixth, four
+// cuts (one shape unlocked by the demo video), the oven, the cookies served as the job holds them.
+INSTANTIATE_TEST_SUITE_P(Snacks, OrderByTouches,
+                         ::testing::Values(Order{"pizza_order.script", 3, true, "1920x1080"},
+                                           Order{"coffee_order.script", 51, false, "2048x1536"},
+                                           Order{"sandwich_order.script", 6, false, "1920x1080"},
+                                           Order{"donut_order.script", 11, true, "2048x1536"},
+                                           Order{"cupcake_order.script", 4, false, "1920x1080"},
+                                           Order{"cookie_order.script", 1, true, "1920x1080"}),
+                         [](const auto& info) {
+                             const std::string name = info.param.script;
+                             return name.substr(0, name.find('_'));
+                         });
 
 // A data folder named relative to where the game starts: the café's coins and day are read
 // from it and still there after the launch has saved.
