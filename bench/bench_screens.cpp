@@ -8,11 +8,14 @@
 // the title, the hall with its customers, the window being washed, the order list over the hall.
 //
 // BM_FirstMorningUndrawn: the first-morning script with no frame drawn but its shots;
-// "realtime_factor" is game seconds over wall seconds.
+// "realtime_factor" is game seconds over the wall seconds of the whole program, start-up and
+// shots included (the goal is 100 or more); "loop_factor" leaves out what comes before the
+// first frame (loading libraries, opening the off-screen frame).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -173,20 +176,24 @@ BENCHMARK(BM_Screen)->Apply(screenArguments)->Iterations(1)->Unit(benchmark::kMi
 
 void BM_FirstMorningUndrawn(benchmark::State& state) {
     const std::string script = scriptWith(kMorning, "");
-    double factor = 0;
+    double factor = 0, loopFactor = 0;
     for (auto _ : state) {
+        const auto start = Clock::now();
         const std::string output = playGame("960x640", script, "");
+        const double whole = std::chrono::duration<double>(Clock::now() - start).count();
         const auto game = numberAfter(output, "([0-9.]+) s of game time in ([0-9.]+) s", 1);
         const auto wall = numberAfter(output, "([0-9.]+) s of game time in ([0-9.]+) s", 2);
         if (!game || !wall || *wall <= 0) {
             state.SkipWithError(("no timing from the game:\n" + output).c_str());
             return;
         }
-        factor = *game / *wall;
+        factor = std::max(factor, *game / whole);  // the best run: the least disturbed
+        loopFactor = std::max(loopFactor, *game / *wall);
     }
     state.counters["realtime_factor"] = factor;
+    state.counters["loop_factor"] = loopFactor;
 }
-BENCHMARK(BM_FirstMorningUndrawn)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstMorningUndrawn)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

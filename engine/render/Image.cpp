@@ -33,17 +33,21 @@ Image::Image(int width, int height, std::vector<uint8_t> rgba)
     pixels_.resize(static_cast<size_t>(width_) * height_ * 4, 0);
 }
 
-std::unique_ptr<Image> Image::load(const std::string& name) {
-    const std::string path = FileUtils::instance().fullPathForFilename(name);
+SDL_Surface* Image::loadSurface(const std::string& name, std::string& path) {
+    path = FileUtils::instance().fullPathForFilename(name);
     if (path.empty()) {
         log("Image: cannot find '%s'", name.c_str());
         return nullptr;
     }
     SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) {
-        log("Image: cannot decode '%s': %s", path.c_str(), IMG_GetError());
-        return nullptr;
-    }
+    if (!surface) log("Image: cannot decode '%s': %s", path.c_str(), IMG_GetError());
+    return surface;
+}
+
+std::unique_ptr<Image> Image::load(const std::string& name) {
+    std::string path;
+    SDL_Surface* surface = loadSurface(name, path);
+    if (!surface) return nullptr;
     std::unique_ptr<Image> image = fromSurface(surface);
     SDL_FreeSurface(surface);
     if (!image) {
@@ -56,19 +60,28 @@ std::unique_ptr<Image> Image::load(const std::string& name) {
 
 std::unique_ptr<Image> Image::fromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    // A decoded PNG with alpha is RGBA already: its rows are taken as they are.
+    const bool rgbaAlready = surface->format->format == SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* rgba =
+        rgbaAlready ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
-    auto image = std::make_unique<Image>(rgba->w, rgba->h);
+    auto image = std::make_unique<Image>();
+    image->width_ = rgba->w;
+    image->height_ = rgba->h;
     const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(
-            image->pixels_.data() + rowBytes * y,
-            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(rgba->pitch) * y,
-            rowBytes);
+    const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
+    if (static_cast<size_t>(rgba->pitch) == rowBytes) {
+        image->pixels_.assign(rows, rows + rowBytes * rgba->h);
+    } else {
+        image->pixels_.reserve(rowBytes * rgba->h);
+        for (int y = 0; y < rgba->h; ++y) {
+            const uint8_t* row = rows + static_cast<size_t>(rgba->pitch) * y;
+            image->pixels_.insert(image->pixels_.end(), row, row + rowBytes);
+        }
     }
     SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (!rgbaAlready) SDL_FreeSurface(rgba);
     return image;
 }
 

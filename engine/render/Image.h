@@ -34,6 +34,9 @@ public:
     [[nodiscard]] static std::unique_ptr<Image> load(const std::string& name);
     // Copies any SDL surface (converting its format).
     [[nodiscard]] static std::unique_ptr<Image> fromSurface(SDL_Surface* surface);
+    // The decoded file as SDL gives it (the caller frees it), with the path the search found;
+    // null, with the same log lines as load(), when it is missing or undecodable.
+    [[nodiscard]] static SDL_Surface* loadSurface(const std::string& name, std::string& path);
 
     [[nodiscard]] int getWidth() const { return width_; }
     [[nodiscard]] int getHeight() const { return height_; }

@@ -28,10 +28,14 @@ std::string TextureCache::keyFor(const std::string& name) const {
 Texture2D* TextureCache::addImage(const std::string& name) {
     const std::string key = keyFor(name);
     if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
-    std::unique_ptr<Image> image = Image::load(name);
-    if (!image) return nullptr;
-    Texture2D* texture = Texture2D::createWithImage(*image);
+    // Straight from the decoded surface to the texture: one conversion, no Image in between.
+    std::string path;
+    SDL_Surface* surface = Image::loadSurface(name, path);
+    if (!surface) return nullptr;
+    Texture2D* texture = Texture2D::createWithSurface(surface);
+    SDL_FreeSurface(surface);
     if (!texture) return nullptr;
+    texture->setFilePath(path);
     textures_[key] = texture;
     return texture;
 }
