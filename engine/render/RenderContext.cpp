@@ -332,6 +332,7 @@ void RenderContext::sendCopy(const Texture2D* texture, const detail::UprightCopy
     }
     if (copy.source.w <= 0 || copy.source.h <= 0) return;
     SDL_Texture* sdlTexture = texture->getSdlTexture();
+    if (!sdlTexture) return;  // a picture that could not be decoded draws nothing
     SDL_SetTextureBlendMode(sdlTexture, mode);
     SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(sdlTexture, c.a);

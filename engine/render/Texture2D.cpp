@@ -2,6 +2,9 @@
 // pixel layout (ARGB8888), so the software renderer copies rows without converting them.
 #include "engine/render/Texture2D.h"
 
+#include <SDL_image.h>
+
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -50,8 +53,37 @@ bool Texture2D::adopt(SDL_Texture* texture, const char* what) {
     texture_ = texture;
     SDL_QueryTexture(texture_, nullptr, nullptr, &width_, &height_);
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture_, scaleMode_);
     return true;
+}
+
+bool Texture2D::init(const std::string& path, int pixelsWide, int pixelsHigh) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0) return false;
+    width_ = pixelsWide;
+    height_ = pixelsHigh;
+    path_ = path;
+    pendingPath_ = path;
+    return true;
+}
+
+void Texture2D::decodePending() const {
+    const std::string path = std::exchange(pendingPath_, std::string());
+    SDL_Surface* decoded = IMG_Load(path.c_str());
+    if (!decoded) {
+        log("Texture2D: cannot decode '%s': %s", path.c_str(), IMG_GetError());
+        return;
+    }
+    // The size was read from the file's header; a file that changed since then is refused
+    // rather than drawn at a size its nodes were not laid out for.
+    auto* self = const_cast<Texture2D*>(this);
+    const int w = width_, h = height_;
+    if (decoded->w != w || decoded->h != h || !self->init(decoded)) {
+        if (decoded->w != w || decoded->h != h)
+            log("Texture2D: '%s' is no longer %dx%d", path.c_str(), w, h);
+        self->releaseSdlTexture();
+        self->width_ = w, self->height_ = h;
+    }
+    SDL_FreeSurface(decoded);
 }
 
 bool Texture2D::init(const Image& image) {
@@ -86,16 +118,19 @@ bool Texture2D::updatePixels(const Image& image) {
 }
 
 void Texture2D::setAntiAliasTexParameters() {
-    if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    scaleMode_ = SDL_ScaleModeLinear;
+    if (texture_) SDL_SetTextureScaleMode(texture_, scaleMode_);
 }
 
 void Texture2D::setAliasTexParameters() {
-    if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    scaleMode_ = SDL_ScaleModeNearest;
+    if (texture_) SDL_SetTextureScaleMode(texture_, scaleMode_);
 }
 
 void Texture2D::releaseSdlTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
+    pendingPath_.clear();  // its renderer is going: nothing is drawn from it any more
 }
 
 }  // namespace engine

@@ -28,14 +28,27 @@ public:
     static Texture2D* createRenderTarget(int pixelsWide, int pixelsHigh) {
         return createAutoreleased<Texture2D>(pixelsWide, pixelsHigh);
     }
+    // A picture file of a known size that is decoded when it is first drawn: a screen loads
+    // every picture of its layout, and many of them (hidden panels, later steps) are never
+    // drawn at all, or not before the player gets there.
+    static Texture2D* createDecodedOnFirstUse(const std::string& path, int pixelsWide,
+                                              int pixelsHigh) {
+        return createAutoreleased<Texture2D>(path, pixelsWide, pixelsHigh);
+    }
 
     Texture2D();
     ~Texture2D() override;
     bool init(const Image& image);
     bool init(SDL_Surface* surface);
     bool init(int pixelsWide, int pixelsHigh);
+    bool init(const std::string& path, int pixelsWide, int pixelsHigh);  // decoded on first use
 
-    [[nodiscard]] SDL_Texture* getSdlTexture() const { return texture_; }
+    // Decodes a file picture that was waiting to be drawn (a failure is logged once and leaves
+    // the texture empty: it draws nothing).
+    [[nodiscard]] SDL_Texture* getSdlTexture() const {
+        if (!texture_ && !pendingPath_.empty()) decodePending();
+        return texture_;
+    }
     [[nodiscard]] int getPixelsWide() const { return width_; }
     [[nodiscard]] int getPixelsHigh() const { return height_; }
     [[nodiscard]] Size getContentSize() const {
@@ -58,11 +71,15 @@ public:
 
 private:
     bool adopt(SDL_Texture* texture, const char* what);
+    void decodePending() const;
 
-    SDL_Texture* texture_ = nullptr;
+    // Mutable for the decoding on first use, which getSdlTexture() does.
+    mutable SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
     bool renderTarget_ = false;
+    SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
     std::string path_;
+    mutable std::string pendingPath_;  // the file still to decode
 };
 
 }  // namespace engine

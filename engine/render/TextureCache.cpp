@@ -4,6 +4,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/detail/LiveTextures.h"
+#include "engine/render/detail/PngHeader.h"
 
 namespace engine {
 
@@ -26,8 +27,19 @@ std::string TextureCache::keyFor(const std::string& name) const {
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
-    const std::string key = keyFor(name);
+    const std::string found = FileUtils::instance().fullPathForFilename(name);
+    const std::string& key = found.empty() ? name : found;
     if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+    // A whole PNG waits to be decoded until it is drawn; other files (and any PNG while there
+    // is no renderer to make textures on) are decoded now.
+    if (renderer_ && !found.empty()) {
+        if (const auto size = detail::wholePngSize(found)) {
+            Texture2D* texture =
+                Texture2D::createDecodedOnFirstUse(found, size->first, size->second);
+            textures_[key] = texture;
+            return texture;
+        }
+    }
     // Straight from the decoded surface to the texture: one conversion, no Image in between.
     std::string path;
     SDL_Surface* surface = Image::loadSurface(name, path);
