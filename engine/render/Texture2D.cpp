@@ -113,7 +113,8 @@ bool Texture2D::init(int pixelsWide, int pixelsHigh) {
 }
 
 bool Texture2D::updatePixels(const Image& image) {
-    if (!texture_ || image.getWidth() != width_ || image.getHeight() != height_) return false;
+    if (!getSdlTexture() || image.getWidth() != width_ || image.getHeight() != height_)
+        return false;
     return upload(texture_, image);
 }
 

@@ -1,5 +1,6 @@
 // Images and the texture cache: loading through the file search, failures that name the file,
-// PNG and JPEG round trips, counting by alpha, and dropping textures nothing else holds.
+// PNG and JPEG round trips, counting by alpha, dropping textures nothing else holds, and PNGs
+// decoded when first drawn.
 #include "engine/render/Image.h"
 
 #include "engine/core/FileUtils.h"
@@ -119,6 +120,43 @@ TEST_F(RenderImageTest, TexturesSurviveTheirRendererGoingAwayWithoutDanglingHand
     ASSERT_NE(texture->getSdlTexture(), nullptr);
     engine::TextureCache::instance().setRenderer(nullptr);
     EXPECT_EQ(texture->getSdlTexture(), nullptr);
+}
+
+// A PNG from the cache has its size at once (nodes are laid out by it) and its pixels once it
+// is drawn; a picture whose header and end are whole but whose pixels are not draws nothing,
+// with one line naming it.
+TEST_F(RenderImageTest, CachedPngsHaveTheirSizeAtOnceAndPixelsWhenDrawn) {
+    std::filesystem::create_directories(dir.file("res/imgs"));
+    ASSERT_TRUE(gradient(16, 8).saveToFile(dir.file("res/imgs/g.png")));
+    std::string bytes = testing_support::readFile(dir.file("res/imgs/g.png"));
+    ASSERT_GT(bytes.size(), 33u + 12u + 16u);
+    // Past the signature and the header chunk, up to the end chunk: scrambled pixel data.
+    for (size_t i = 33 + 8; i < bytes.size() - 12; ++i) bytes[i] = static_cast<char>(i * 7);
+    dir.write("res/imgs/scrambled.png", bytes);
+
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    engine::Texture2D* good = cache.addImage("imgs/g.png");
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->getContentSize().width, 16);
+    EXPECT_EQ(good->getContentSize().height, 8);
+    SDL_Texture* drawn = good->getSdlTexture();
+    ASSERT_NE(drawn, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(drawn, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(h, 8);
+
+    testing_support::LogCapture log;
+    engine::Texture2D* scrambled = cache.addImage("imgs/scrambled.png");
+    ASSERT_NE(scrambled, nullptr);
+    EXPECT_EQ(scrambled->getContentSize().width, 16);
+    EXPECT_EQ(scrambled->getSdlTexture(), nullptr);
+    EXPECT_EQ(scrambled->getSdlTexture(), nullptr);
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [](const std::string& line) {
+                                return line.find("scrambled.png") != std::string::npos;
+                            }),
+              1);
 }
 
 }  // namespace
