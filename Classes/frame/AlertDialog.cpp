@@ -54,8 +54,7 @@ void AlertDialog::buildLayout() {
     if (dialog) dialog->setVisible(true);
     if (video) video->setVisible(false);
     const Message* message = MessageList::getInstance()->getMessageByID(messageId_);
-    if (auto* label =
-            dynamic_cast<engine::ui::Text*>(getChildWidgetByName(dialog, "Label_Content"))) {
+    if (auto* label = findWidget<engine::ui::Text>(dialog, "Label_Content")) {
         label->setString(message ? message->getMessageText() : std::string());
     }
     for (const char* name : {"Btn_Yes", "Btn_No", "Btn_OK"}) {

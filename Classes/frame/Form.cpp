@@ -10,6 +10,8 @@
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "frame/Notifications.h"
 #include "frame/QuillUtils.h"
@@ -281,4 +283,14 @@ void Form::showSubNodeByName(Node* root, const std::string& name) {
 
 Widget* Form::getChildWidgetByName(Node* root, const std::string& name) {
     return root ? Widget::seekWidgetByName(root, name) : nullptr;
+}
+
+void Form::setChildText(Node* root, const std::string& name, const std::string& text) {
+    if (auto* label = findWidget<engine::ui::Text>(root, name)) label->setString(text);
+}
+
+engine::ui::ImageView* Form::ownSizeImage(Widget* widget) {
+    auto* image = dynamic_cast<engine::ui::ImageView*>(widget);
+    if (image) image->ignoreContentAdaptWithSize(true);
+    return image;
 }

@@ -15,8 +15,9 @@ class EventListenerKeyboard;
 enum class KeyCode;
 class Event;
 namespace ui {
+class ImageView;
 class Widget;
-}
+}  // namespace ui
 }  // namespace engine
 
 class Form : public engine::Layer {
@@ -97,6 +98,16 @@ public:
     static void hideSubNodeByName(engine::Node* root, const std::string& name);
     static void showSubNodeByName(engine::Node* root, const std::string& name);
     static engine::ui::Widget* getChildWidgetByName(engine::Node* root, const std::string& name);
+    // The widget of that name below `root` when it is a T (an image view, a text), else null.
+    template <class T>
+    static T* findWidget(engine::Node* root, const std::string& name) {
+        return dynamic_cast<T*>(getChildWidgetByName(root, name));
+    }
+    // The text of the label of that name below `root`, when there is one.
+    static void setChildText(engine::Node* root, const std::string& name, const std::string& text);
+    // `widget` as an image view that takes its picture's own size when the picture changes (a
+    // bag that empties, an icon of any size); null when it is not an image view.
+    static engine::ui::ImageView* ownSizeImage(engine::ui::Widget* widget);
 
     [[nodiscard]] const char* typeName() const override { return "Form"; }
 

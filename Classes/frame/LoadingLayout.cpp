@@ -41,8 +41,7 @@ void placeLoadingPanel(engine::Node* root, const engine::Size& window) {
 
 // A marker glides across the bar's width; each frame the bar shows how far it has come.
 void startBarFill(Form& form, engine::Node* root) {
-    auto* bar =
-        dynamic_cast<engine::ui::LoadingBar*>(Form::getChildWidgetByName(root, "Loadbar_Loading"));
+    auto* bar = Form::findWidget<engine::ui::LoadingBar>(root, "Loadbar_Loading");
     engine::Node* marker = Form::getChildWidgetByName(root, "Img_Current_Percent");
     if (!bar || !marker) return;
     const float width = bar->getContentSize().width;

@@ -24,8 +24,7 @@ void GuideSchedule::armAfter(float delay, std::function<void()> show) {
 }
 
 void GuideSchedule::cancel() {
-    if (auto* guide =
-            dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE))) {
+    if (auto* guide = UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE)) {
         guide->autoHideGuide();
     }
     owner_->unschedule(key_);

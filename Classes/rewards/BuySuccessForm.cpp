@@ -23,12 +23,6 @@ constexpr int kTitleMessage = 26;
 constexpr int kCenterLayout = 5;
 constexpr const char* kCueFont = "fonts/DejaVuSans-Bold.ttf";
 constexpr float kCueSize = 28, kCueHeight = 0.1f;
-
-void setText(engine::Node* root, const char* name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(Form::getChildWidgetByName(root, name))) {
-        label->setString(text);
-    }
-}
 }  // namespace
 
 BuySuccessForm::BuySuccessForm(std::string icon, engine::ui::TextureResType resType,
@@ -66,14 +60,13 @@ bool BuySuccessForm::init() {
 }
 
 void BuySuccessForm::showTitles() {
-    setText(root_, "Txt_BarTitle", MessageList::textOf(kBarTitleMessage));
-    setText(root_, "Txt_Title", MessageList::textOf(kTitleMessage));
+    setChildText(root_, "Txt_BarTitle", MessageList::textOf(kBarTitleMessage));
+    setChildText(root_, "Txt_Title", MessageList::textOf(kTitleMessage));
 }
 
 void BuySuccessForm::showIcon() {
-    auto* icon = dynamic_cast<engine::ui::ImageView*>(getChildWidgetByName(root_, "Img_Icon"));
+    engine::ui::ImageView* icon = ownSizeImage(getChildWidgetByName(root_, "Img_Icon"));
     if (icon) {
-        icon->ignoreContentAdaptWithSize(true);
         icon->loadTexture(icon_);
         icon->setScale(iconScale_);
     }
@@ -86,7 +79,7 @@ void BuySuccessForm::showIcon() {
     if (amountBoard) amountBoard->setVisible(true);
     char amount[24];
     std::snprintf(amount, sizeof amount, "+%d", number_);
-    setText(root_, "Txt_Title", amount);
+    setChildText(root_, "Txt_Title", amount);
     if (icon) {
         icon->loadTexture(kCoinIcon);
         icon->setScale(1.0f);

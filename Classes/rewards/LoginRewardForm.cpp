@@ -42,7 +42,7 @@ bool LoginRewardForm::init() {
     if (!root_) return false;
     addChild(root_);
     GTools::layoutCenter(getChildWidgetByName(root_, "Img_Center"));
-    if (auto* title = dynamic_cast<engine::ui::Text*>(getChildWidgetByName(root_, "Txt_Title"))) {
+    if (auto* title = findWidget<engine::ui::Text>(root_, "Txt_Title")) {
         const Message* message = MessageList::getInstance()->getMessageByID(kTitleMessage);
         if (message) title->setString(message->getMessageText());
     }

@@ -20,17 +20,10 @@ constexpr float kIconBox = 92.0f;     // the icon's longer side on a card
 constexpr float kCardWidth = 150.0f;  // the glow's own width
 constexpr engine::Color3B kClaimedGrey{150, 150, 150};
 
-void setText(engine::Node* panel, const char* name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(Form::getChildWidgetByName(panel, name))) {
-        label->setString(text);
-    }
-}
-
 void showIcon(engine::Node* panel, const std::string& path) {
-    auto* icon =
-        dynamic_cast<engine::ui::ImageView*>(Form::getChildWidgetByName(panel, "Img_Icon"));
-    if (!icon || path.empty()) return;
-    icon->ignoreContentAdaptWithSize(true);
+    if (path.empty()) return;
+    auto* icon = Form::ownSizeImage(Form::getChildWidgetByName(panel, "Img_Icon"));
+    if (!icon) return;
     icon->loadTexture(path);
     const engine::Size size = icon->getContentSize();
     const float longer = std::max(size.width, size.height);
@@ -40,9 +33,9 @@ void showIcon(engine::Node* panel, const std::string& path) {
 void showReward(engine::Node* panel, const LoginRewardItem& reward) {
     char count[24];
     std::snprintf(count, sizeof count, "x%d", reward.count);
-    setText(panel, "Txt_Count", count);
-    setText(panel, "Txt_Date", reward.text);
-    setText(panel, "Text_4", MessageList::textOf(kGiftMessage));
+    Form::setChildText(panel, "Txt_Count", count);
+    Form::setChildText(panel, "Txt_Date", reward.text);
+    Form::setChildText(panel, "Text_4", MessageList::textOf(kGiftMessage));
     showIcon(panel, reward.icon);
 }
 }  // namespace
@@ -77,7 +70,7 @@ void LoginRewardForm::buildDay(int day, int firstOpen, bool available) {
 
 void LoginRewardForm::markToday(engine::Node* panel) {
     today_ = panel->getTag();
-    setText(panel, "Txt_Date", MessageList::textOf(kTodayMessage));
+    Form::setChildText(panel, "Txt_Date", MessageList::textOf(kTodayMessage));
     engine::Node* effect = engine::LayoutReader::createNode(kEffect);
     if (!effect) return;
     const engine::Size size = panel->getContentSize();

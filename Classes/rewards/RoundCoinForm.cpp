@@ -55,8 +55,8 @@ bool RoundCoinForm::init() {
     GTools::layoutCenter(getChildWidgetByName(root_, "Panel_Center"));
     start_ = getChildWidgetByName(root_, "Btn_Start");
     shade_ = getChildWidgetByName(root_, "Img_Sd");
-    info_ = dynamic_cast<engine::ui::Text*>(getChildWidgetByName(root_, "Txt_Info"));
-    times_ = dynamic_cast<engine::ui::Text*>(getChildWidgetByName(root_, "Txt_Times"));
+    info_ = findWidget<engine::ui::Text>(root_, "Txt_Info");
+    times_ = findWidget<engine::ui::Text>(root_, "Txt_Times");
     wheel_ = getChildWidgetByName(root_, "Img_Bg");
     pointer_ = getChildWidgetByName(root_, "Img_Toward");
     if (!getChildWidgetByName(root_, "Panel_Info") || !start_ || !wheel_) return false;

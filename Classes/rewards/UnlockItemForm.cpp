@@ -26,16 +26,9 @@ using engine::ui::Widget;
 using TouchType = engine::ui::Widget::TouchEventType;
 
 namespace {
-void setText(engine::Node* root, const char* name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(Form::getChildWidgetByName(root, name))) {
-        label->setString(text);
-    }
-}
 
 engine::ui::ImageView* sizedImage(engine::Node* root, const char* name) {
-    auto* image = dynamic_cast<engine::ui::ImageView*>(Form::getChildWidgetByName(root, name));
-    if (image) image->ignoreContentAdaptWithSize(true);
-    return image;
+    return Form::ownSizeImage(Form::getChildWidgetByName(root, name));
 }
 }  // namespace
 
@@ -48,7 +41,7 @@ bool UnlockItemForm::init() {
     GTools::autoLayoutNode(getChildWidgetByName(root_, "Panel_Center"), {kCenterLayout});
     sizedImage(root_, "Img_PriceBg");
     if (const Message* title = MessageList::getInstance()->getMessageByID(kTitleMessage)) {
-        setText(root_, "Txt_Title", title->getMessageText());
+        setChildText(root_, "Txt_Title", title->getMessageText());
     }
     setUpButton("Img_Buy", &UnlockItemForm::onBuy);
     setUpButton("Btn_Close", &UnlockItemForm::onClose);
@@ -83,8 +76,8 @@ void UnlockItemForm::updateUI() {
     if (icon && !decoration_->pics.empty()) icon->loadTexture(decoration_->pics.front());
     char price[16];
     std::snprintf(price, sizeof price, "%d", decoration_->coin);
-    setText(root_, "Label_Price", price);
-    setText(root_, "Txt_ItemName", decoration_->getName());
+    setChildText(root_, "Label_Price", price);
+    setChildText(root_, "Txt_ItemName", decoration_->getName());
 }
 
 // Press: the squash and the tap sound; release: the button rests for half a second and acts.

@@ -27,10 +27,7 @@ void showIf(Widget* widget, bool visible) {
 }
 
 void showPicture(Widget* widget, const std::string& file) {
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(widget)) {
-        image->ignoreContentAdaptWithSize(true);
-        image->loadTexture(file);
-    }
+    if (auto* image = Form::ownSizeImage(widget)) image->loadTexture(file);
 }
 }  // namespace
 
@@ -188,6 +185,6 @@ void FQListItem::openUnlockForm() {
 // The menu bar hears the video's reward and unlocks the key it was given.
 void FQListItem::playUnlockVideo(const std::string& key) {
     QuillSDK::instance()->showAD(kUnlockVideoAd);
-    auto* menu = dynamic_cast<NavMenuForm*>(UIManager::instance()->findForm(WINDOW_ID_NAV_MENU));
-    if (menu) menu->setPreVedioKey(key);
+    if (auto* menu = UIManager::instance()->find<NavMenuForm>(WINDOW_ID_NAV_MENU))
+        menu->setPreVedioKey(key);
 }

@@ -59,7 +59,7 @@ bool FQListView::initWithItems(const std::vector<FQListItem*>& items, int kind) 
     if (!isHorizontal()) bar_->setPositionX(bar_->getContentSize().width * bar_->getScaleX());
     bar_->setVisible(true);
     bar_->setOpacity(0);
-    list_ = dynamic_cast<ListView*>(Form::getChildWidgetByName(bar_, "ListView_1"));
+    list_ = Form::findWidget<ListView>(bar_, "ListView_1");
     if (!list_) {
         engine::log("FQListView: %s has no list view ListView_1 in its bar", kLayout);
         return false;

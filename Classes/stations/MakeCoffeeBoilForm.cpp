@@ -40,12 +40,6 @@ void setShown(engine::Node* widget, bool shown) {
 }
 }  // namespace
 
-engine::Scene* MakeCoffeeBoilForm::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MakeCoffeeBoilForm* form = createInst()) scene->addChild(form);
-    return scene;
-}
-
 bool MakeCoffeeBoilForm::createUI() {
     if (!loadLayout(kLayout)) return false;
     tin_ = need("Panel_Coffee");

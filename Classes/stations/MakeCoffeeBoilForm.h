@@ -8,15 +8,13 @@ namespace engine {
 class ParticleSystemQuad;
 }
 
-class MakeCoffeeBoilForm : public StationForm {
+class MakeCoffeeBoilForm : public StationFormOf<MakeCoffeeBoilForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeCoffee_Boil.csb";
     static constexpr float kBrewTime = 10;
     enum Stage { kAddCoffee = 0, kAddWater = 1, kPutLid = 2, kLidOn = 3 };
 
-    MakeCoffeeBoilForm() : StationForm(WINDOW_ID_COFFEE_BOIL) {}
-    static MakeCoffeeBoilForm* createInst() { return makeForm<MakeCoffeeBoilForm>(); }
-    static engine::Scene* scene();
+    MakeCoffeeBoilForm() : StationFormOf(WINDOW_ID_COFFEE_BOIL) {}
 
     bool createUI() override;
     void initData();

@@ -39,12 +39,6 @@ void showDecoration(ImageView* image, const Decoration* decoration) {
 }
 }  // namespace
 
-engine::Scene* MakeCoffeeDecorateForm::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MakeCoffeeDecorateForm* form = createInst()) scene->addChild(form);
-    return scene;
-}
-
 bool MakeCoffeeDecorateForm::findPourer(Pourer& pourer, const char* panel, const char* spout,
                                         const char* stream) {
     pourer.tool = need(panel);

@@ -17,16 +17,14 @@ class ImageView;
 }
 }  // namespace engine
 
-class MakeCoffeeDecorateForm : public StationForm {
+class MakeCoffeeDecorateForm : public StationFormOf<MakeCoffeeDecorateForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeCoffee_Decorate.csb";
     static constexpr int kCupType = 1, kFoamType = 2;
     enum Step { kChooseCup = 0, kPourCoffee = 1, kChooseFoam = 2, kPourMilk = 3, kDone = 4 };
     static const std::array<const char*, 3> imgcupcoffee;
 
-    MakeCoffeeDecorateForm() : StationForm(WINDOW_ID_COFFEE_DECORATE) {}
-    static MakeCoffeeDecorateForm* createInst() { return makeForm<MakeCoffeeDecorateForm>(); }
-    static engine::Scene* scene();
+    MakeCoffeeDecorateForm() : StationFormOf(WINDOW_ID_COFFEE_DECORATE) {}
 
     bool createUI() override;
     void initDatas();

@@ -46,12 +46,6 @@ Vec2 offsetIn(const engine::Node* space, const engine::Node* node, float fx, flo
 }
 }  // namespace
 
-engine::Scene* MakeCoffeeGrindForm::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MakeCoffeeGrindForm* form = createInst()) scene->addChild(form);
-    return scene;
-}
-
 bool MakeCoffeeGrindForm::createUI() {
     if (!loadLayout(kLayout)) return false;
     shovel_ = need("Panel_Shovel");

@@ -11,7 +11,7 @@ namespace engine {
 class ParticleSystemQuad;
 }
 
-class MakeCoffeeGrindForm : public StationForm {
+class MakeCoffeeGrindForm : public StationFormOf<MakeCoffeeGrindForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeCoffee_Grind.csb";
     static constexpr int kScoops = 3;
@@ -20,9 +20,7 @@ public:
     static const std::array<const char*, 3> imgbagcoffee;
     static const std::array<const char*, 3> imgmashinecoffee;
 
-    MakeCoffeeGrindForm() : StationForm(WINDOW_ID_COFFEE_GRIND) {}
-    static MakeCoffeeGrindForm* createInst() { return makeForm<MakeCoffeeGrindForm>(); }
-    static engine::Scene* scene();
+    MakeCoffeeGrindForm() : StationFormOf(WINDOW_ID_COFFEE_GRIND) {}
 
     bool createUI() override;
     void initData();

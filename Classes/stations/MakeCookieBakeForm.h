@@ -13,7 +13,7 @@ namespace engine::ui {
 class ImageView;
 }
 
-class MakeCookieBakeForm : public StationForm {
+class MakeCookieBakeForm : public StationFormOf<MakeCookieBakeForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeCookie_Bake.csb";
     static constexpr int kBakeWaitFrom = 3, kBakeWaitSpan = 6;  // 3 to 8 whole seconds
@@ -22,8 +22,7 @@ public:
     // Pictures of a shape: 2 the raw cookie, 3 the baked one.
     enum CookiePicture { kRawPic = 2, kBakedPic = 3 };
 
-    MakeCookieBakeForm() : StationForm(WINDOW_ID_COOKIE_BAKE) {}
-    static MakeCookieBakeForm* createInst() { return makeForm<MakeCookieBakeForm>(); }
+    MakeCookieBakeForm() : StationFormOf(WINDOW_ID_COOKIE_BAKE) {}
 
     bool createUI() override;
     void initData();

@@ -16,7 +16,7 @@ namespace engine::ui {
 class ImageView;
 }
 
-class MakeCookieRollForm : public StationForm {
+class MakeCookieRollForm : public StationFormOf<MakeCookieRollForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeCookie_Roll.csb";
     static constexpr const char* kDoughLayout = "ui/Node_RollOut.csb";
@@ -26,8 +26,7 @@ public:
     static const std::array<const char*, 7> ani_name_roll;
     enum Phase { kRolling = 0, kCutting = 1 };
 
-    MakeCookieRollForm() : StationForm(WINDOW_ID_COOKIE_ROLL) {}
-    static MakeCookieRollForm* createInst() { return makeForm<MakeCookieRollForm>(); }
+    MakeCookieRollForm() : StationFormOf(WINDOW_ID_COOKIE_ROLL) {}
 
     bool createUI() override;
     void initData();

@@ -33,9 +33,7 @@ bool MakeCupCakeBakeForm::createUI() {
 }
 
 engine::ui::ImageView* MakeCupCakeBakeForm::batterPicture(bool inOven) const {
-    Widget* panel = inOven ? ovenCup_ : cup_;
-    return panel ? dynamic_cast<engine::ui::ImageView*>(getChildWidgetByName(panel, "Img_Part4"))
-                 : nullptr;
+    return findWidget<engine::ui::ImageView>(inOven ? ovenCup_ : cup_, "Img_Part4");
 }
 
 void MakeCupCakeBakeForm::showCake(int entry) {

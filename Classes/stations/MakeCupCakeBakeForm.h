@@ -11,15 +11,14 @@ namespace engine::ui {
 class ImageView;
 }
 
-class MakeCupCakeBakeForm : public StationForm {
+class MakeCupCakeBakeForm : public StationFormOf<MakeCupCakeBakeForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeCupCake_Bake.csb";
     static constexpr int kBakeWaitFrom = 1, kBakeWaitSpan = 2;  // 1 or 2 whole seconds
     static const std::array<const char*, 2> imgcake;
     static const OvenTimer::Faces imgface_oven;
 
-    MakeCupCakeBakeForm() : StationForm(WINDOW_ID_CUPCAKE_BAKE) {}
-    static MakeCupCakeBakeForm* createInst() { return makeForm<MakeCupCakeBakeForm>(); }
+    MakeCupCakeBakeForm() : StationFormOf(WINDOW_ID_CUPCAKE_BAKE) {}
 
     bool createUI() override;
     void initData();

@@ -9,13 +9,12 @@ namespace engine::ui {
 class ImageView;
 }
 
-class MakeCupCakeDecorateForm : public StationForm {
+class MakeCupCakeDecorateForm : public StationFormOf<MakeCupCakeDecorateForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeCupCake_Decorate.csb";
     static constexpr int kCreamType = 4;
 
-    MakeCupCakeDecorateForm() : StationForm(WINDOW_ID_CUPCAKE_DECORATE) {}
-    static MakeCupCakeDecorateForm* createInst() { return makeForm<MakeCupCakeDecorateForm>(); }
+    MakeCupCakeDecorateForm() : StationFormOf(WINDOW_ID_CUPCAKE_DECORATE) {}
 
     bool createUI() override;
     void initData();

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "stations/StationForm.h"
 
-class MakeCupCakeStirForm : public StationForm {
+class MakeCupCakeStirForm : public StationFormOf<MakeCupCakeStirForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeCupCake_Stir.csb";
     static constexpr const char* kBatterLayout = "ui/Node_jiaobanye.csb";
@@ -15,8 +15,7 @@ public:
     static constexpr const char* kCupLayout = "ui/Node_zhibeidangao.csb";
     enum Stage { kStirring = 0, kPouring = 1 };
 
-    MakeCupCakeStirForm() : StationForm(WINDOW_ID_CUPCAKE_STIR) {}
-    static MakeCupCakeStirForm* createInst() { return makeForm<MakeCupCakeStirForm>(); }
+    MakeCupCakeStirForm() : StationFormOf(WINDOW_ID_CUPCAKE_STIR) {}
 
     bool createUI() override;
     void initData();

@@ -43,8 +43,11 @@ bool MakeDonutDecorateForm::createUI() {
 
 void MakeDonutDecorateForm::initData() {
     buildDonuts();
-    list_ = FQListView::create(layerItems(kSauceType), EItemType_Horizontal);
-    if (list_ && listPanel_) {
+    // The list lives in the machine's colour panel; without that panel there is no list.
+    if (listPanel_)
+        list_ = FQListView::create(ingredientItems(kSauceType, EItemType_Horizontal),
+                                   EItemType_Horizontal);
+    if (list_) {
         const engine::Size size = listPanel_->getContentSize();
         list_->setPosition(size.width * 0.5f * listPanel_->getScaleX(),
                            size.height * 0.5f * listPanel_->getScaleY());
@@ -90,17 +93,6 @@ void MakeDonutDecorateForm::buildDonuts() {
     }
 }
 
-std::vector<FQListItem*> MakeDonutDecorateForm::layerItems(int type) {
-    return FQListView::createItems(type, EItemType_Horizontal, this, [this](FQListItem* item) {
-        onSelectedItem(item);
-        showSelected(item);
-    });
-}
-
-void MakeDonutDecorateForm::refresh(const std::any&) {
-    if (list_) list_->freshItems();
-}
-
 float MakeDonutDecorateForm::colourRestY() const {
     return material_ ? material_->getContentSize().height * material_->getScaleY() : 0;
 }
@@ -127,8 +119,7 @@ void MakeDonutDecorateForm::bringCurrentDonut() {
 
 // ---------------------------------------------------------------- picking
 
-void MakeDonutDecorateForm::onSelectedItem(engine::Ref* object) {
-    auto* item = dynamic_cast<FQListItem*>(object);
+void MakeDonutDecorateForm::onSelectedItem(FQListItem* item) {
     if (!item || current_ >= donuts_.size()) return;
     const int type = layer_ == 0 ? kSauceType : kCandyType;
     const Decoration* picked =
@@ -149,9 +140,9 @@ void MakeDonutDecorateForm::onSelectedItem(engine::Ref* object) {
     showGuideAfter(kPickGuide);
 }
 
-void MakeDonutDecorateForm::showSelected(engine::Ref* object) {
-    if (auto* item = dynamic_cast<FQListItem*>(object); item && list_ && pick_ != 0)
-        list_->selectItemsWithId(item->getFId());
+// Only a pick the machine took is marked.
+void MakeDonutDecorateForm::showSelected(FQListItem* item) {
+    if (item && pick_ != 0) StationForm::showSelected(item);
 }
 
 // ---------------------------------------------------------------- pouring
@@ -216,7 +207,7 @@ void MakeDonutDecorateForm::startCandyPass() {
     picks_.clear();
     if (row_) row_->runAction(engine::MoveTo::create(kGlideHome, getHomePosition(row_)));
     if (belt_) belt_->runAction(engine::MoveTo::create(kGlideHome, getHomePosition(belt_)));
-    if (list_) list_->resetItems(layerItems(kCandyType));
+    if (list_) list_->resetItems(ingredientItems(kCandyType, EItemType_Horizontal));
     if (colour_) colour_->setPositionY(colourRestY());
     runAfter(this, kListWait, [this] { bringCurrentDonut(); });
 }

@@ -12,21 +12,19 @@ class DonutItem;
 class FQListItem;
 class FQListView;
 
-class MakeDonutDecorateForm : public StationForm {
+class MakeDonutDecorateForm : public StationFormOf<MakeDonutDecorateForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeDonut_Decorate.csb";
     static constexpr int kSauceType = 5, kCandyType = 6;
     static constexpr float kBringTime = 2.0f, kPourTime = 3.0f, kFadeTime = 0.5f;
 
-    MakeDonutDecorateForm() : StationForm(WINDOW_ID_DONUT_DECORATE) {}
-    static MakeDonutDecorateForm* createInst() { return makeForm<MakeDonutDecorateForm>(); }
+    MakeDonutDecorateForm() : StationFormOf(WINDOW_ID_DONUT_DECORATE) {}
 
     bool createUI() override;
     void initData();
-    void refresh(const std::any& object) override;
     void onScheduleGuide(float dt) override;
-    void onSelectedItem(engine::Ref* object);
-    void showSelected(engine::Ref* object);
+    void onSelectedItem(FQListItem* item) override;
+    void showSelected(FQListItem* item) override;
     void onClickedTurnCallBack();
 
     [[nodiscard]] int getLayer() const { return layer_; }
@@ -35,12 +33,10 @@ public:
     [[nodiscard]] const std::vector<int>& getPicks() const { return picks_; }
     [[nodiscard]] size_t donutCount() const { return donuts_.size(); }
     [[nodiscard]] DonutItem* getDonut(size_t i) const { return donuts_.at(i); }
-    [[nodiscard]] FQListView* getList() const { return list_; }
     [[nodiscard]] const char* typeName() const override { return "MakeDonutDecorateForm"; }
 
 private:
     void buildDonuts();
-    std::vector<FQListItem*> layerItems(int type);
     void bringCurrentDonut();
     void pourDone();
     void writeJob();
@@ -54,7 +50,6 @@ private:
     engine::ui::Widget* turn_ = nullptr;       // "Img_Turn"
     engine::ui::Widget* turnFlag_ = nullptr;   // "Img_TurnFlag"
     engine::ui::Widget* listPanel_ = nullptr;  // "Panel_Color"
-    FQListView* list_ = nullptr;
     std::vector<engine::ui::Widget*> holders_;
     std::vector<DonutItem*> donuts_;
     int layer_ = 0;

@@ -8,7 +8,7 @@
 
 #include "stations/StationForm.h"
 
-class MakeDonutFryForm : public StationForm {
+class MakeDonutFryForm : public StationFormOf<MakeDonutFryForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeDonut_Fry.csb";
     static constexpr std::array<const char*, 3> kFryerFaces{
@@ -19,8 +19,7 @@ public:
         "imgs/snacks/donut/tiantianquan_panzili_shou.png"};
     static constexpr float kFryTime = 10.0f;
 
-    MakeDonutFryForm() : StationForm(WINDOW_ID_DONUT_FRY) {}
-    static MakeDonutFryForm* createInst() { return makeForm<MakeDonutFryForm>(); }
+    MakeDonutFryForm() : StationFormOf(WINDOW_ID_DONUT_FRY) {}
 
     bool createUI() override;
     void initData();

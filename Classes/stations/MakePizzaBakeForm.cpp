@@ -21,12 +21,6 @@ constexpr float kOvenDoorSound = 0.5f;
 enum Guide { kGuideCheese = 1, kGuidePizza = 2, kGuideSwitch = 3 };
 }  // namespace
 
-engine::Scene* MakePizzaBakeForm::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MakePizzaBakeForm* form = createInst()) scene->addChild(form);
-    return scene;
-}
-
 bool MakePizzaBakeForm::createUI() {
     if (!loadLayout(kLayout)) return false;
     ovenBox_ = need("Panel_Mashine");

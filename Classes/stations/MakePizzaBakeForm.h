@@ -7,7 +7,7 @@
 
 class PizzaItem;
 
-class MakePizzaBakeForm : public StationForm {
+class MakePizzaBakeForm : public StationFormOf<MakePizzaBakeForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakePizza_Bake.csb";
     static constexpr int kBakeWaitFrom = 3, kBakeWaitSpan = 6;  // 3 to 8 whole seconds
@@ -15,9 +15,7 @@ public:
     static constexpr float kShakerArrive = 1.0f, kFirstTool = 1.5f;
     static const OvenTimer::Faces kFaces;
 
-    MakePizzaBakeForm() : StationForm(WINDOW_ID_PIZZA_BAKE) {}
-    static MakePizzaBakeForm* createInst() { return makeForm<MakePizzaBakeForm>(); }
-    static engine::Scene* scene();
+    MakePizzaBakeForm() : StationFormOf(WINDOW_ID_PIZZA_BAKE) {}
 
     bool createUI() override;
     void initData();

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kSoundKey = "MakePizzaSauceForm::spread";
 constexpr float kFirstGuide = 0.5f, kAfterClearing = 3.0f, kNextLayerGuide = 3.5f;
 constexpr float kLeaveWait = 0.5f, kDishWait = 1.0f, kMove = 1.0f;
-constexpr float kListHeight = 0.6f;
+constexpr int kListZ = 10;
 enum Guide { kGuidePaint = 1, kGuideToppings = 2 };
 
 engine::Vec2 rectCentre(const engine::Node* node) {
@@ -26,12 +26,6 @@ engine::Vec2 rectCentre(const engine::Node* node) {
     return {r.getMidX(), r.getMidY()};
 }
 }  // namespace
-
-engine::Scene* MakePizzaSauceForm::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MakePizzaSauceForm* form = createInst()) scene->addChild(form);
-    return scene;
-}
 
 bool MakePizzaSauceForm::createUI() {
     if (!loadLayout(kLayout)) return false;
@@ -55,28 +49,13 @@ void MakePizzaSauceForm::initDatas() {
         pizzaPanel_->addChild(pizza_);
     }
     setSauce(0);
-    buildList();
+    // The list stands over the dish it slides across.
+    if (addIngredientList(layer_)) {
+        list_->setItemsClickEnabled(false);
+        list_->setLocalZOrder(kListZ);
+    }
     guideState_ = kGuidePaint;
     showGuideAfter(kFirstGuide);
-}
-
-void MakePizzaSauceForm::buildList() {
-    list_ = FQListView::create(layerItems(layer_), EItemType_Vertical);
-    if (!list_) return;
-    list_->setPosition(getWindowSize().width, getWindowSize().height * kListHeight);
-    list_->setItemsClickEnabled(false);
-    addChild(list_, 10);
-}
-
-std::vector<FQListItem*> MakePizzaSauceForm::layerItems(int type) {
-    return FQListView::createItems(type, EItemType_Vertical, this, [this](FQListItem* item) {
-        onSelectedItem(item);
-        showSelected(item);
-    });
-}
-
-void MakePizzaSauceForm::refresh(const std::any&) {
-    if (list_) list_->freshItems();
 }
 
 // ---------------------------------------------------------------- painting
@@ -157,8 +136,7 @@ void MakePizzaSauceForm::clearAway() {
 
 // ---------------------------------------------------------------- toppings
 
-void MakePizzaSauceForm::onSelectedItem(engine::Ref* object) {
-    auto* item = dynamic_cast<FQListItem*>(object);
+void MakePizzaSauceForm::onSelectedItem(FQListItem* item) {
     if (!item || !pizza_) return;
     cancelGuide();
     SoundManage::instance()->stopSound();
@@ -178,16 +156,10 @@ void MakePizzaSauceForm::onSelectedItem(engine::Ref* object) {
     offerNextLayer([this] { resetAndShowData(); });
 }
 
-void MakePizzaSauceForm::showSelected(engine::Ref* object) {
-    if (auto* item = dynamic_cast<FQListItem*>(object); item && list_) {
-        list_->selectItemsWithId(item->getFId());
-    }
-}
-
 void MakePizzaSauceForm::resetAndShowData() {
     layer_ += 1;
     pickedInLayer_ = false;
-    if (list_) list_->resetItems(layerItems(layer_));
+    if (list_) list_->resetItems(ingredientItems(layer_));
     showGuideAfter(kNextLayerGuide);
 }
 

@@ -6,43 +6,35 @@
 #include "stations/StationForm.h"
 
 class FQListItem;
-class FQListView;
 class PizzaItem;
 
-class MakePizzaSauceForm : public StationForm {
+class MakePizzaSauceForm : public StationFormOf<MakePizzaSauceForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakePizza_Sauce.csb";
     static constexpr int kFirstLayer = 11, kLastLayer = 13;
     static constexpr int kFullBrush = 255;
     static constexpr float kSpreadSound = 0.5f;
 
-    MakePizzaSauceForm() : StationForm(WINDOW_ID_PIZZA_SAUCE) {}
-    static MakePizzaSauceForm* createInst() { return makeForm<MakePizzaSauceForm>(); }
-    static engine::Scene* scene();
+    MakePizzaSauceForm() : StationFormOf(WINDOW_ID_PIZZA_SAUCE) {}
 
     bool createUI() override;
     void initDatas();
-    void refresh(const std::any& object) override;
     void onScheduleGuide(float dt) override;
     void checkCollision();
     void onTouchBrushCallBack(engine::Ref* sender, TouchType type);
-    void onSelectedItem(engine::Ref* object);
-    void showSelected(engine::Ref* object);
+    void onSelectedItem(FQListItem* item) override;
     void resetAndShowData();
 
     [[nodiscard]] int getSauce() const { return sauce_; }
     [[nodiscard]] int getLayer() const { return layer_; }
     [[nodiscard]] PizzaItem* getPizza() const { return pizza_; }
-    [[nodiscard]] FQListView* getList() const { return list_; }
     [[nodiscard]] const char* typeName() const override { return "MakePizzaSauceForm"; }
 
 private:
-    void buildList();
     void setSauce(int sauce);
     void spreadSound();
     void releaseBrush();
     void clearAway();
-    [[nodiscard]] std::vector<FQListItem*> layerItems(int type);
 
     engine::ui::Widget* dish_ = nullptr;         // "Panel_Dish"
     engine::ui::Widget* pizzaPanel_ = nullptr;   // its "Panel_Pizza"
@@ -52,7 +44,6 @@ private:
     engine::ui::Widget* brushSauce_ = nullptr;   // its "Img_Part2"
     engine::ui::Widget* brushTip_ = nullptr;     // its "Panel_Collision"
     PizzaItem* pizza_ = nullptr;
-    FQListView* list_ = nullptr;
     int layer_ = kFirstLayer;
     int sauce_ = 0;
     bool soundPlaying_ = false;

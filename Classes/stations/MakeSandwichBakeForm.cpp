@@ -41,12 +41,6 @@ Vec2 liftedMiddle(const engine::Node* node) {
 }
 }  // namespace
 
-engine::Scene* MakeSandwichBakeForm::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MakeSandwichBakeForm* form = createInst()) scene->addChild(form);
-    return scene;
-}
-
 bool MakeSandwichBakeForm::createUI() {
     if (!loadLayout(kLayout)) return false;
     toaster_ = need("Panel_Mashine");

@@ -9,7 +9,7 @@
 #include "stations/OvenTimer.h"
 #include "stations/StationForm.h"
 
-class MakeSandwichBakeForm : public StationForm {
+class MakeSandwichBakeForm : public StationFormOf<MakeSandwichBakeForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeSandwich_Bake.csb";
     static constexpr int kToastWaitFrom = 3, kToastWaitSpan = 6;  // 3 to 8 whole seconds
@@ -20,9 +20,7 @@ public:
     static const std::array<const char*, 2> imgdishbread2;
     static const OvenTimer::Faces imgface;
 
-    MakeSandwichBakeForm() : StationForm(WINDOW_ID_SANDWICH_BAKE) {}
-    static MakeSandwichBakeForm* createInst() { return makeForm<MakeSandwichBakeForm>(); }
-    static engine::Scene* scene();
+    MakeSandwichBakeForm() : StationFormOf(WINDOW_ID_SANDWICH_BAKE) {}
 
     bool createUI() override;
     void initData();

@@ -31,12 +31,6 @@ Vec2 lifted(const engine::Node* node) {
 }
 }  // namespace
 
-engine::Scene* MakeSandwichDecorateForm::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MakeSandwichDecorateForm* form = createInst()) scene->addChild(form);
-    return scene;
-}
-
 bool MakeSandwichDecorateForm::createUI() {
     if (!loadLayout(kLayout)) return false;
     dish_ = need("Panel_Dish");

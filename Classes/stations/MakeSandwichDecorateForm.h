@@ -12,16 +12,14 @@
 class FQListItem;
 class SandwichItem;
 
-class MakeSandwichDecorateForm : public StationForm {
+class MakeSandwichDecorateForm : public StationFormOf<MakeSandwichDecorateForm> {
 public:
     static constexpr const char* kLayout = "ui/UI_MakeSandwich_Decorate.csb";
     static constexpr const char* kSqueezeLayout = "ui/Node_shalajiang.csb";
     static constexpr const char* kSqueezeAnimation = "daoshalajiang";
     static constexpr int kFirstLayer = 8, kLastLayer = 10;
 
-    MakeSandwichDecorateForm() : StationForm(WINDOW_ID_SANDWICH_DECORATE) {}
-    static MakeSandwichDecorateForm* createInst() { return makeForm<MakeSandwichDecorateForm>(); }
-    static engine::Scene* scene();
+    MakeSandwichDecorateForm() : StationFormOf(WINDOW_ID_SANDWICH_DECORATE) {}
 
     bool createUI() override;
     void initDatas();

@@ -21,7 +21,7 @@ bool OvenTimer::attach(engine::Node* owner, engine::Node* root, Faces faces, flo
     markerHeight_ = markerHeight;
     faces_ = std::move(faces);
     bar_ = Form::getChildWidgetByName(root, "Panel_Time");
-    marker_ = dynamic_cast<engine::ui::ImageView*>(Form::getChildWidgetByName(bar_, "Img_Part7"));
+    marker_ = Form::findWidget<engine::ui::ImageView>(bar_, "Img_Part7");
     mark1_ = Form::getChildWidgetByName(bar_, "Panel_TimePot1");
     mark2_ = Form::getChildWidgetByName(bar_, "Panel_TimePot2");
     if (!bar_ || !marker_ || !mark1_ || !mark2_) {

@@ -77,12 +77,6 @@ Widget* StationForm::need(engine::Node* parent, const std::string& name) const {
     return found;
 }
 
-engine::ui::ImageView* StationForm::ownSizeImage(Widget* widget) {
-    auto* image = dynamic_cast<engine::ui::ImageView*>(widget);
-    if (image) image->ignoreContentAdaptWithSize(true);
-    return image;
-}
-
 void StationForm::setUpTool(Widget* tool, bool touchOn,
                             std::function<void(engine::Ref*, TouchType)> handler) {
     if (!tool) return;
@@ -151,11 +145,11 @@ bool StationForm::isBusy(const std::string& flag) const {
 // ---------------------------------------------------------------- guide
 
 UIGuideForm* StationForm::guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
+    return UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
 }
 
 NavMenuForm* StationForm::navMenu() {
-    return dynamic_cast<NavMenuForm*>(UIManager::instance()->findForm(WINDOW_ID_NAV_MENU));
+    return UIManager::instance()->find<NavMenuForm>(WINDOW_ID_NAV_MENU);
 }
 
 void StationForm::showGuide(const std::any&) {
@@ -172,12 +166,11 @@ void StationForm::cancelGuide() {
 
 // ---------------------------------------------------------------- the ingredient list
 
-std::vector<FQListItem*> StationForm::ingredientItems(int decorateType) {
-    return FQListView::createItems(decorateType, EItemType_Vertical, this,
-                                   [this](FQListItem* item) {
-                                       onSelectedItem(item);
-                                       showSelected(item);
-                                   });
+std::vector<FQListItem*> StationForm::ingredientItems(int decorateType, int kind) {
+    return FQListView::createItems(decorateType, kind, this, [this](FQListItem* item) {
+        onSelectedItem(item);
+        showSelected(item);
+    });
 }
 
 FQListView* StationForm::addIngredientList(int decorateType) {

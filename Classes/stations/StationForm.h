@@ -78,9 +78,6 @@ protected:
     // name (the station then runs without it).
     engine::ui::Widget* need(const std::string& name) const;
     engine::ui::Widget* need(engine::Node* parent, const std::string& name) const;
-    // `widget` as an image view that takes its picture's own size when the picture changes (a
-    // bag that empties, a cup that fills); null when it is not an image view.
-    static engine::ui::ImageView* ownSizeImage(engine::ui::Widget* widget);
 
     // Runs the timeline of the layout `file` on `node` (where that layout is embedded) and
     // returns it, stopped at its first frame; null (logged) when the file cannot be read.
@@ -117,8 +114,9 @@ protected:
     // The station's list of the decorations of `decorateType`, at (window width, 0.6 x window
     // height), its bar out of view until `showAni`. Null (logged by the list) if it cannot load.
     FQListView* addIngredientList(int decorateType);
-    // The items of another layer for `FQListView::resetItems`, calling back as above.
-    std::vector<FQListItem*> ingredientItems(int decorateType);
+    // The items of another layer for `FQListView::resetItems`, calling back as above; a list of
+    // another kind (the donut station's horizontal one) asks for items of its kind.
+    std::vector<FQListItem*> ingredientItems(int decorateType, int kind = 1 /* vertical */);
 
     [[nodiscard]] engine::Vec2 windowCentre() const;
     [[nodiscard]] static UIGuideForm* guide();
@@ -132,6 +130,21 @@ protected:
 private:
     std::string layoutName_;
     snack::GuideSchedule guide_;
+};
+
+// What every station adds to the base for itself: `createInst()` and `scene()` (the station on its
+// own scene; the café usually shows stations inside its own scene instead). A station derives from
+// StationFormOf<itself> and passes its window id on.
+template <class T>
+class StationFormOf : public StationForm {
+public:
+    using StationForm::StationForm;
+    static T* createInst() { return makeForm<T>(); }
+    static engine::Scene* scene() {
+        engine::Scene* scene = engine::Scene::create();
+        if (T* form = createInst()) scene->addChild(form);
+        return scene;
+    }
 };
 
 namespace snack {

@@ -22,10 +22,9 @@ using testing_support::dayEvents;
 using testing_support::worldCentre;
 
 // The plate pizza is the tool, the oven's mouth the target; each hit counts once per 0.5 s.
-class ProbeStation : public StationForm {
+class ProbeStation : public StationFormOf<ProbeStation> {
 public:
-    ProbeStation() : StationForm(WINDOW_ID_PIZZA_BAKE) {}
-    static ProbeStation* createInst() { return makeForm<ProbeStation>(); }
+    ProbeStation() : StationFormOf(WINDOW_ID_PIZZA_BAKE) {}
     bool createUI() override {
         if (!loadLayout(MakePizzaBakeForm::kLayout)) return false;
         tool = need("Panel_Pizza");
@@ -57,7 +56,7 @@ protected:
         return openStation<ProbeStation>(WINDOW_ID_PIZZA_BAKE);
     }
     static UIGuideForm* overlay() {
-        return dynamic_cast<UIGuideForm*>(UIManager::instance()->findForm(WINDOW_ID_GUIDE));
+        return UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
     }
 };
 
@@ -79,6 +78,22 @@ TEST(StationRecipesTest, OneTableGivesFirstStationsNextStepsAndTheRange) {
     }
     ASSERT_NE(snack::stationStep(17), nullptr);
     EXPECT_STREQ(snack::stationStep(17)->layout, "ui/UI_MakePizza_Sauce.csb");
+}
+
+// A station shown on its own stands alone on its scene, built and laid out.
+TEST_F(StationFormTest, AStationOnItsOwnSceneIsBuilt) {
+    engine::RefPtr<engine::Scene> probeScene(ProbeStation::scene());
+    engine::RefPtr<engine::Scene> bakeScene(MakePizzaBakeForm::scene());
+    for (engine::Scene* scene : {probeScene.get(), bakeScene.get()}) {
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->getChildrenCount(), 1u);
+        auto* station = dynamic_cast<StationForm*>(scene->getChildren().front().get());
+        ASSERT_NE(station, nullptr);
+        EXPECT_EQ(station->getWindowID(), WINDOW_ID_PIZZA_BAKE);
+        EXPECT_NE(station->getRoot(), nullptr);
+    }
+    EXPECT_NE(dynamic_cast<ProbeStation*>(probeScene->getChildren().front().get()), nullptr);
+    EXPECT_NE(dynamic_cast<MakePizzaBakeForm*>(bakeScene->getChildren().front().get()), nullptr);
 }
 
 TEST_F(StationFormTest, SetsTheDeskAcrossAnyWindow) {
