@@ -3,7 +3,6 @@
 // under the package, and the package's hooks answering as a test host would.
 #pragma once
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,7 +12,6 @@
 
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/LayoutReader.h"
-#include "engine/anim/SkeletonCache.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -22,15 +20,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/UserDefault.h"
 #include "engine/render/AnimationCache.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
-#include "engine/render/SdlFrameRenderer.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Widget.h"
 #include "minigames/MiniGTools.h"
 #include "minigames/MiniGame.h"
-#include "support/PictureCheck.h"
+#include "support/SoftwareFrame.h"
 #include "support/TempDir.h"
 
 namespace mini_testing {
@@ -78,41 +72,22 @@ protected:
         const float designH = aspect >= 1.5f ? 640 : 960 / aspect;
         director.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
         director.setDesignResolutionSize(designW, designH, engine::ResolutionPolicy::SHOW_ALL);
-        renderer_ = engine::createSoftwareTarget(width, height, &surface_);
-        ASSERT_NE(renderer_, nullptr);
-        width_ = width;
-        height_ = height;
-        engine::startRendering(renderer_);
-        frameRenderer_ = std::make_unique<engine::SdlFrameRenderer>(renderer_, false);
+        ASSERT_TRUE(frame_.open(width, height));
         host = engine::Scene::create();
         director.runWithScene(host);
         frame(0);
     }
     void closeFrame() {
         engine::Director::instance().reset();
-        if (!renderer_) return;
-        frameRenderer_.reset();
+        if (!frame_.isOpen()) return;
         // Their textures belong to this renderer; the games load them again.
-        engine::SkeletonCache::instance().clear();
         engine::ArmatureDataManager::instance().removeAll();
         engine::SpriteFrameCache::instance().removeSpriteFrames();
-        engine::stopRendering();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-        renderer_ = nullptr;
-        surface_ = nullptr;
+        frame_.close();
     }
     // Draws the running scene and checks the picture (support/PictureCheck.h), saved as
     // NAME.png in $SNACK_SHOTS_DIR when that is set.
-    void shot(const std::string& name) {
-        engine::Scene* running = engine::Director::instance().getRunningScene();
-        ASSERT_NE(running, nullptr);
-        frameRenderer_->beginFrame();
-        frameRenderer_->renderFrame(running);
-        frameRenderer_->endFrame();
-        SDL_RenderFlush(renderer_);
-        testing_support::checkShot(renderer_, width_, height_, name);
-    }
+    void shot(const std::string& name) { frame_.shot(name); }
 
     static void frame(float dt = 1.0f / 60) { engine::Director::instance().mainLoop(dt); }
     static void seconds(float s) {
@@ -181,10 +156,7 @@ protected:
     std::vector<int> results;
 
 private:
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    int width_ = 0, height_ = 0;
-    std::unique_ptr<engine::SdlFrameRenderer> frameRenderer_;
+    testing_support::SoftwareFrame frame_;
 };
 
 }  // namespace mini_testing

@@ -4,21 +4,12 @@
 // set, so a run can be looked at by eye).
 #pragma once
 
-#include <SDL.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "engine/anim/SkeletonCache.h"
 #include "engine/core/Director.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
-#include "engine/render/SdlFrameRenderer.h"
-#include "engine/render/SoftwareTarget.h"
 #include "frame/ScreenMetrics.h"
 #include "support/GameResources.h"
-#include "support/PictureCheck.h"
+#include "support/SoftwareFrame.h"
 
 namespace testing_support {
 
@@ -47,41 +38,21 @@ protected:
         director.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
         director.setDesignResolutionSize(metrics.design.width, metrics.design.height,
                                          engine::ResolutionPolicy::SHOW_ALL);
-        renderer_ = engine::createSoftwareTarget(width, height, &surface_);
-        ASSERT_NE(renderer_, nullptr);
-        width_ = width;
-        height_ = height;
-        engine::startRendering(renderer_);
-        frameRenderer_ = std::make_unique<engine::SdlFrameRenderer>(renderer_, false);
+        ASSERT_TRUE(frame_.open(width, height));
     }
     // Draws the running scene and checks the picture (support/PictureCheck.h); saves it as
     // NAME.png in $SNACK_SHOTS_DIR when that is set.
     void shot(const std::string& name, PictureLook look = PictureLook::Drawn) {
-        engine::Scene* running = engine::Director::instance().getRunningScene();
-        ASSERT_NE(running, nullptr);
-        frameRenderer_->beginFrame();
-        frameRenderer_->renderFrame(running);
-        frameRenderer_->endFrame();
-        SDL_RenderFlush(renderer_);
-        checkShot(renderer_, width_, height_, name, look);
+        frame_.shot(name, look);
     }
 
 private:
     void closeFrame() {
-        if (!renderer_) return;
-        frameRenderer_.reset();
+        if (!frame_.isOpen()) return;
         engine::Director::instance().reset();
-        engine::SkeletonCache::instance().clear();  // its textures belong to this renderer
-        engine::stopRendering();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-        renderer_ = nullptr;
-        surface_ = nullptr;
+        frame_.close();
     }
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    int width_ = 0, height_ = 0;
-    std::unique_ptr<engine::SdlFrameRenderer> frameRenderer_;
+    SoftwareFrame frame_;
 };
 
 }  // namespace testing_support
