@@ -12,11 +12,12 @@ Img_CheckIn in ui/UI_CheckIn.csb, which the code gives the skeleton at its local
 "body" bone stands on the floor in the middle of it (220, 14); every case part hangs on it so
 that squash and stretch pivot on the floor.
 """
-import json
 import math
 import os
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from asset_writer import attrs, layout_json, write_skeleton_page, write_text  # noqa: E402
 
 INK = "#5B3A24"
 CREAM, CREAM_SH, CREAM_EDGE = "#FFF6E0", "#F1DDB4", "#8E5128"
@@ -46,18 +47,15 @@ class Piece:
 
 def rrect(x0, y0, x1, y1, r, **a):
     """A rounded rectangle given by its corners in svg space (y down)."""
-    attrs = " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in a.items())
-    return f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="{r}" {attrs}/>'
+    return f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="{r}" {attrs(**a)}/>'
 
 
 def circle(cx, cy, r, **a):
-    attrs = " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in a.items())
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" {attrs}/>'
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" {attrs(**a)}/>'
 
 
 def path(d, **a):
-    attrs = " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in a.items())
-    return f'<path d="{d}" {attrs}/>'
+    return f'<path d="{d}" {attrs(**a)}/>'
 
 
 OUT = dict(fill="none", stroke=INK, stroke_width=3, stroke_linejoin="round", stroke_linecap="round")
@@ -553,23 +551,13 @@ def main(repo):
     items = pieces()
     page_w = 512
     page_h = pack(items, page_w)
-    page = os.path.join(repo, "assets/art/skeleton/checkin/dakaji.svg")
-    os.makedirs(os.path.dirname(page), exist_ok=True)
-    with open(page, "w", encoding="utf-8") as f:
-        f.write(page_svg(items, page_w, page_h))
     res = os.path.join(repo, "res/skeleton/checkin")
-    os.makedirs(res, exist_ok=True)
-    with open(os.path.join(res, "dakaji.json"), "w", encoding="utf-8") as f:
-        json.dump(skeleton(items), f, indent=1)
-        f.write("\n")
-    subprocess.run([sys.executable, os.path.join(repo, "tools/assets/skeleton_atlas.py"), page,
-                    os.path.join(res, "dakaji.atlas")], check=True)
-    card = os.path.join(repo, "assets/art/imgs/checkin/card.svg")
-    os.makedirs(os.path.dirname(card), exist_ok=True)
-    with open(card, "w", encoding="utf-8") as f:
-        f.write(card_svg())
-    with open(os.path.join(os.path.dirname(card), "light.svg"), "w", encoding="utf-8") as f:
-        f.write(light_svg())
+    write_text(os.path.join(res, "dakaji.json"), layout_json(skeleton(items)), "utf-8")
+    write_skeleton_page(os.path.join(repo, "assets/art/skeleton/checkin/dakaji.svg"),
+                        os.path.join(res, "dakaji.atlas"), page_svg(items, page_w, page_h))
+    cards = os.path.join(repo, "assets/art/imgs/checkin")
+    write_text(os.path.join(cards, "card.svg"), card_svg(), "utf-8")
+    write_text(os.path.join(cards, "light.svg"), light_svg(), "utf-8")
 
 
 if __name__ == "__main__":

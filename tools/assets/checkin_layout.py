@@ -3,9 +3,12 @@
 
     checkin_layout.py REPO_DIR
 """
-import json
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from asset_writer import write_layout  # noqa: E402
+
 FONT = "fonts/DejaVuSans-Bold.ttf"
 STAMP = [184, 62, 74]
 def label(name, y):
@@ -40,5 +43,14 @@ doc = {
     {"type": "ImageView", "name": "Img_Dot1", "size": [8, 8], "position": [240, 420], "z": 3},
     {"type": "ImageView", "name": "Img_Dot2", "size": [8, 8], "position": [240, 240], "z": 3}]}
  ]}}
-with open(os.path.join(sys.argv[1] if len(sys.argv) > 1 else ".", "res/ui/UI_CheckIn.csb"), "w") as f:
-    json.dump(doc, f, indent=1); f.write("\n")
+
+
+def main(repo):
+    write_layout(os.path.join(repo, "res/ui/UI_CheckIn.csb"), doc)
+
+
+if __name__ == "__main__":
+    import tool_help
+
+    tool_help.answer_help(__doc__)
+    main(sys.argv[1] if len(sys.argv) > 1 else ".")

@@ -16,7 +16,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from snack_art import (ART, BAKED, CHOC, CREAM, DOUGH, GOLD, HONEY, INK, MINT, SKY, STRAW, WOOD, Out,  # noqa: E402
+from asset_writer import Pictures  # noqa: E402
+from snack_art import (BAKED, CHOC, CREAM, DOUGH, GOLD, HONEY, INK, MINT, SKY, STRAW, WOOD,  # noqa: E402
                        circle, drop_shadow, ellipse, shape)
 
 COFFEE = "imgs/snacks/coffee/"
@@ -401,15 +402,10 @@ def sandwich_art(out):
 
 
 def main():
-    out = Out()
+    out = Pictures("coffee_sandwich_art.py")
     for draw in (room, coffee_art, sandwich_art):
         draw(out)
-    for rel, text in sorted(out.files.items()):
-        path = os.path.join(ART, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text.replace("snack_art.py", "coffee_sandwich_art.py"))
-    print(f"{len(out.files)} pictures")
+    print(f"{out.write()} pictures")
     return 0
 
 

@@ -9,13 +9,12 @@ Every station has the same frame: "Img_Bg" (the wall, scaled to the window from 
 middle, which the station centres). The tools sit in "Panel_Content" at the positions below; the
 points the code relies on are told in docs/art.md, "Coffee and sandwich stations".
 """
-import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
-RES = os.path.join(REPO, "res")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from asset_writer import RES, layout_json, write_text  # noqa: E402
+
 C = "imgs/snacks/coffee/"
 S = "imgs/snacks/sandwich/"
 SHADOW = "imgs/station/tool_sd.png"
@@ -265,10 +264,7 @@ PARTICLES = {
 
 
 def write(rel, text):
-    path = os.path.join(RES, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_text(os.path.join(RES, rel), text, encoding="utf-8")
 
 
 def main():
@@ -276,7 +272,7 @@ def main():
                "UI_MakeSandwich_Bake": bake_sandwich(), "UI_MakeSandwich_Decorate": decorate_sandwich(),
                "Node_shalajiang": squeeze()}
     for name, doc in layouts.items():
-        write(f"ui/{name}.csb", json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
+        write(f"ui/{name}.csb", layout_json(doc, ascii_only=False))
     for name, text in PARTICLES.items():
         write(f"particle/{name}.plist", text)
     print(f"{len(layouts)} layouts, {len(PARTICLES)} particle systems")

@@ -14,7 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from snack_art import ART, DOUGH, INK, WOOD, drop_shadow, shape  # noqa: E402
+from asset_writer import Pictures  # noqa: E402
+from snack_art import DOUGH, INK, WOOD, drop_shadow, shape  # noqa: E402
 
 DIR = "imgs/snacks/cookie/"
 STEEL = ("#C3D0DA", "#9AAEBD", "#5E7385", "#EEF4F8")
@@ -26,11 +27,6 @@ PIN = ("#F2C48A", "#DDA263", "#B87B42", "#FFE6C0")
 # stages lie on one another in the layout and each stroke only swaps which one shows.
 DOUGH_W, DOUGH_H = 440, 300
 STAGES = 6
-
-
-def svg(w, h, body, note):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f"  <!-- {note} Written by tools/assets/cookie_art.py. -->\n  {body}\n</svg>\n")
 
 
 def rounded(cx, cy, rx, ry, r):
@@ -117,10 +113,10 @@ def tray():
 
 
 def pictures():
-    out = {}
+    out = Pictures("cookie_art.py")
 
     def put(name, w, h, body, note):
-        out[DIR + name] = svg(w, h, body, note)
+        out.put(DIR + name, w, h, body, note)
 
     put("board.svg", 480, 320, board(), "The pastry board on the worktop, 480 x 320, floured in its middle.")
     for stage in range(STAGES):
@@ -134,12 +130,7 @@ def pictures():
 
 
 def main():
-    for rel, text in sorted(pictures().items()):
-        path = os.path.join(ART, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    print(f"{len(pictures())} pictures")
+    print(f"{pictures().write()} pictures")
     return 0
 
 

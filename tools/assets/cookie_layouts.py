@@ -6,13 +6,12 @@ idle0, animation1 to animation5, one per stroke, and idle1). Points of the 960 x
 Usage: tools/assets/cookie_layouts.py REPO
 Edit this script and run it again rather than the layouts by hand.
 """
-import json
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from cupcake_layouts import file_node, kf, node  # noqa: E402
-from pizza_layouts import img, kitchen, panel  # noqa: E402
+from asset_writer import (OVEN_MOUTH, bake_oven, file_node, img, kf, kitchen, node, panel,  # noqa: E402
+                          write_station_layouts)
 
 C = "imgs/snacks/cookie/"
 STAGES = 6          # dough_0 (the lump) to dough_5 (the rolled-out sheet)
@@ -122,22 +121,7 @@ def tray(name, x, y, **more):
 
 
 def bake_layout():
-    mouth = (190, 129)
-    oven = panel("Panel_Mashine", 380, 320, 40, 140, [
-        img("Img_Oven", "imgs/oven/oven_body.png", 190, 160),
-        img("Img_Part5", "imgs/oven/oven_open.png", *mouth),
-        tray("Panel_Dish_0", mouth[0], mouth[1] - 2, scale=0.8, z=1, visible=False),
-        img("Img_Part10", "imgs/oven/oven_glow.png", *mouth, z=2, visible=False),
-        img("Img_Part9", "imgs/oven/oven_door.png", *mouth, z=3, visible=False),
-        panel("Panel_Collision", 280, 190, 50, 34),
-        panel("Panel_Time", 160, 24, 40, 265, [
-            img("Img_Part7", "imgs/oven/biaoqing_1.png", 0, 12, z=2),
-            panel("Panel_TimePot1", 8, 8, 60, 12, anchor=[0.5, 0.5]),
-            panel("Panel_TimePot2", 8, 8, 110, 12, anchor=[0.5, 0.5]),
-        ], backgroundImage="imgs/oven/timer_bar.png", z=4),
-        img("Img_Part8_0", "imgs/oven/knob.png", 300, 277, z=4),
-        img("Img_Part8", "imgs/oven/knob_on.png", 300, 277, z=5, visible=False),
-    ])
+    oven = bake_oven(tray("Panel_Dish_0", OVEN_MOUTH[0], OVEN_MOUTH[1] - 2, scale=0.8, z=1, visible=False))
     return kitchen([oven, tray("Panel_Dish", 680, 230, z=2)],
                    "The cookie bake station: the oven (Panel_Mashine: its mouth Panel_Collision, empty "
                    "Img_Part5, door Img_Part9, light Img_Part10, the tray inside Panel_Dish_0, the timer "
@@ -148,9 +132,8 @@ def bake_layout():
 
 def main():
     repo = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parents[2])
-    for name, layout in (("UI_MakeCookie_Roll.csb", roll_layout()), ("UI_MakeCookie_Bake.csb", bake_layout()),
-                         ("Node_RollOut.csb", dough_node())):
-        (repo / "res/ui" / name).write_text(json.dumps(layout, indent=1) + "\n")
+    write_station_layouts(repo, (("UI_MakeCookie_Roll.csb", roll_layout()), ("UI_MakeCookie_Bake.csb", bake_layout()),
+                                 ("Node_RollOut.csb", dough_node())))
 
 
 if __name__ == "__main__":

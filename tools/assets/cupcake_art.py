@@ -14,7 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from snack_art import (ART, HONEY, INK, SKY, STRAW, WOOD, Out, circle,  # noqa: E402
+from asset_writer import Pictures  # noqa: E402
+from snack_art import (HONEY, INK, SKY, STRAW, WOOD, circle,  # noqa: E402
                        cupcake_base, drop_shadow, ellipse, shape)
 
 CAKE = "imgs/snacks/cupcake/"
@@ -119,7 +120,7 @@ def stream():
 
 
 def main():
-    out = Out()
+    out = Pictures("cupcake_art.py")
     out.put(CAKE + "wan.svg", 280, 170, bowl(), "The mixing bowl; its opening is the ellipse about (140, 40).")
     out.put(CAKE + "wan_sd.svg", 300, 30, '<ellipse cx="150" cy="15" rx="146" ry="12" fill="#5B3A24" opacity="0.2"/>',
             "The bowl's shadow on the desk.")
@@ -135,12 +136,7 @@ def main():
     out.put(CAKE + "dangaohe_yeti_4.svg", 160, 150, drop_shadow(82, 146, 56, 5) + cupcake_base(), "The baked cupcake.")
     out.put(CAKE + "chanzi.svg", 170, 36, spatula(), "The spatula resting across the bowl.")
     out.put(CAKE + "yeti_liu.svg", 20, 160, stream(), "Batter running from the bowl.")
-    for rel, text in sorted(out.files.items()):
-        path = os.path.join(ART, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text.replace("tools/assets/snack_art.py", "tools/assets/cupcake_art.py"))
-    print(f"{len(out.files)} pictures")
+    print(f"{out.write()} pictures")
     return 0
 
 

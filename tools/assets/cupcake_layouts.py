@@ -7,37 +7,18 @@ in the paper cup (res/ui/Node_zhibeidangao.csb). Points of the 960 x 640 base, y
 Usage: tools/assets/cupcake_layouts.py REPO
 Edit this script and run it again rather than the layouts by hand.
 """
-import json
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from pizza_layouts import img, kitchen, panel  # noqa: E402
+from asset_writer import (OVEN_MOUTH, bake_oven, file_node, img, kf, kitchen, node, panel,  # noqa: E402
+                          write_station_layouts)
 
 C = "imgs/snacks/cupcake/"
 
 # The batter animation's ranges (60 frames a second): mixing takes as long as "animation1" runs.
 MIX_FRAMES = 180
 POUR_FRAMES = 120
-
-
-def kf(frame, value, ease=None):
-    key = {"frame": frame, "value": value}
-    if ease:
-        key["ease"] = ease
-    return key
-
-
-def node(name, children, **more):
-    out = {"type": "Node", "name": name, "children": list(children)}
-    out.update(more)
-    return out
-
-
-def file_node(name, file, x, y, **more):
-    out = {"type": "File", "name": name, "file": file, "position": [x, y]}
-    out.update(more)
-    return out
 
 
 # ---------------------------------------------------------------- animated nodes
@@ -130,24 +111,9 @@ def stir_layout():
 
 
 def bake_layout():
-    mouth = (190, 129)
-    oven = panel("Panel_Mashine", 380, 320, 40, 140, [
-        img("Img_Oven", "imgs/oven/oven_body.png", 190, 160),
-        img("Img_Part5", "imgs/oven/oven_open.png", *mouth),
-        panel("Panel_Cup_0", 160, 150, mouth[0], mouth[1] - 6, [
-            img("Img_Part4", C + "dangaohe_yeti_3.png", 80, 75),
-        ], anchor=[0.5, 0.5], scale=0.9, z=1, visible=False),
-        img("Img_Part10", "imgs/oven/oven_glow.png", *mouth, z=2, visible=False),
-        img("Img_Part9", "imgs/oven/oven_door.png", *mouth, z=3, visible=False),
-        panel("Panel_Collision", 280, 190, 50, 34),
-        panel("Panel_Time", 160, 24, 40, 265, [
-            img("Img_Part7", "imgs/oven/biaoqing_1.png", 0, 12, z=2),
-            panel("Panel_TimePot1", 8, 8, 60, 12, anchor=[0.5, 0.5]),
-            panel("Panel_TimePot2", 8, 8, 110, 12, anchor=[0.5, 0.5]),
-        ], backgroundImage="imgs/oven/timer_bar.png", z=4),
-        img("Img_Part8_0", "imgs/oven/knob.png", 300, 277, z=4),
-        img("Img_Part8", "imgs/oven/knob_on.png", 300, 277, z=5, visible=False),
-    ])
+    oven = bake_oven(panel("Panel_Cup_0", 160, 150, OVEN_MOUTH[0], OVEN_MOUTH[1] - 6, [
+        img("Img_Part4", C + "dangaohe_yeti_3.png", 80, 75),
+    ], anchor=[0.5, 0.5], scale=0.9, z=1, visible=False))
     cup = panel("Panel_Cup", 160, 150, 690, 230, [
         img("Img_Part4", C + "dangaohe_yeti_3.png", 80, 75),
     ], anchor=[0.5, 0.5], z=2)
@@ -173,11 +139,10 @@ def decorate_layout():
 
 def main():
     repo = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parents[2])
-    for name, layout in (("UI_MakeCupCake_Stir.csb", stir_layout()), ("UI_MakeCupCake_Bake.csb", bake_layout()),
-                         ("UI_MakeCupCake_Decorate.csb", decorate_layout()),
-                         ("Node_jiaobanye.csb", batter_node()), ("Node_jiaobanji.csb", mixer_node()),
-                         ("Node_zhibeidangao.csb", cup_node())):
-        (repo / "res/ui" / name).write_text(json.dumps(layout, indent=1) + "\n")
+    write_station_layouts(repo, (("UI_MakeCupCake_Stir.csb", stir_layout()), ("UI_MakeCupCake_Bake.csb", bake_layout()),
+                                 ("UI_MakeCupCake_Decorate.csb", decorate_layout()),
+                                 ("Node_jiaobanye.csb", batter_node()), ("Node_jiaobanji.csb", mixer_node()),
+                                 ("Node_zhibeidangao.csb", cup_node())))
 
 
 if __name__ == "__main__":

@@ -21,20 +21,13 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
-import skeleton_atlas  # noqa: E402
+from asset_writer import (CREAM, HONEY, INK, MINT, REPO, SKY, STRAW, WOOD,  # noqa: E402
+                          write_skeleton_page, write_text)
 
-INK = "#5B3A24"
 SKIN = ("#FFDDBE", "#F5BE94", "#E9A77E", "#FFF3E6")  # main, shadow, dark, highlight
-STRAW = ("#F57A74", "#E25A5E", "#B83E4A", "#FFD0C6")
-MINT = ("#8ED567", "#6DBA4A", "#4B9236", "#DDF7C4")
-HONEY = ("#FFC24B", "#F5A431", "#C97A1A", "#FFEBB0")
-SKY = ("#72C8EE", "#52ADDD", "#3682B8", "#D3F1FF")
-WOOD = ("#CD8442", "#A8612F", "#8E5128", "#EDB574")
 DARKWOOD = ("#A8612F", "#8E5128", "#5B3A24", "#CD8442")
 BROWN = ("#8E5128", "#6E4128", "#5B3A24", "#B0703C")
-CREAM = ("#FFF6E0", "#F1DDB4", "#DDC49A", "#FFFFFF")
 WHITEHAIR = ("#FFF6E0", "#F1DDB4", "#DDC49A", "#FFFFFF")
 CHEEK = "#F57A74"
 
@@ -492,19 +485,13 @@ def write_role(n):
     pw, ph = pack(pieces)
     art_dir = os.path.join(REPO, "assets", "art", "skeleton", f"role{n}")
     res_dir = os.path.join(REPO, "res", "skeleton", f"role{n}")
-    os.makedirs(art_dir, exist_ok=True)
-    os.makedirs(res_dir, exist_ok=True)
-    svg_path = os.path.join(art_dir, f"role{n}.svg")
-    with open(svg_path, "w") as f:
-        f.write(page_svg(role, pieces, pw, ph))
     # The atlas and the attachments are read back from the written page, as any tool would.
-    pw, ph, regions = skeleton_atlas.read_page(svg_path)
-    with open(os.path.join(res_dir, f"role{n}.atlas"), "w") as f:
-        f.write(skeleton_atlas.atlas_text(f"role{n}.png", pw, ph, regions))
+    pw, ph, regions = write_skeleton_page(os.path.join(art_dir, f"role{n}.svg"),
+                                          os.path.join(res_dir, f"role{n}.atlas"),
+                                          page_svg(role, pieces, pw, ph))
     by_name = {r.name: r for r in regions}
     skel = rig(role, pieces, by_name)
-    with open(os.path.join(res_dir, f"role{n}.json"), "w") as f:
-        f.write(dump(skel))
+    write_text(os.path.join(res_dir, f"role{n}.json"), dump(skel))
     print(f"role{n}: {len(regions)} regions on a {pw}x{ph} page")
 
 

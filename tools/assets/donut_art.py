@@ -13,17 +13,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from snack_art import (ART, BAKED, CHOC, CREAM, DOUGH, GOLD, HONEY, INK, SKY, STRAW,  # noqa: E402
+from asset_writer import Pictures  # noqa: E402
+from snack_art import (BAKED, CHOC, CREAM, DOUGH, GOLD, HONEY, INK, SKY, STRAW,  # noqa: E402
                        donut_base, drop_shadow, ellipse, shape)
 
 DIR = "imgs/snacks/donut/"
 STEEL = ("#D3F1FF", "#A9D8EE", "#3682B8", "#FFFFFF")
 OIL = ("#FFD56A", "#F5B02E", "#C97A1A", "#FFF1B8")
-
-
-def svg(w, h, body, note):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f"  <!-- {note} Written by tools/assets/donut_art.py. -->\n  {body}\n</svg>\n")
 
 
 def scaled(body, s, w=160):
@@ -131,10 +127,10 @@ def belt():
 
 
 def pictures():
-    out = {}
+    out = Pictures("donut_art.py")
 
     def put(name, w, h, body, note):
-        out[DIR + name] = svg(w, h, body, note)
+        out.put(DIR + name, w, h, body, note)
 
     for level, note in ((1, "raw"), (2, "frying, golden and bubbling"), (3, "fried")):
         put(f"tiantianquan_guoli_{level}.svg", 100, 100, fried_tint(level - 1), f"A donut in the fryer's oil, {note}, 100 x 100.")
@@ -153,11 +149,7 @@ def pictures():
 
 
 def main():
-    for rel, text in sorted(pictures().items()):
-        path = os.path.join(ART, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
+    pictures().write()
     return 0
 
 

@@ -5,12 +5,11 @@ res/ui/UI_MakeDonut_Decorate.csb, from the placements below (points of the 960 x
 Usage: tools/assets/donut_layouts.py REPO
 Edit this script and run it again rather than the layouts by hand.
 """
-import json
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from pizza_layouts import img, kitchen, panel  # noqa: E402
+from asset_writer import img, kitchen, panel, write_station_layouts  # noqa: E402
 
 D = "imgs/snacks/donut/"
 DONUTS = 4  # the job holds four donuts
@@ -77,9 +76,8 @@ def decorate_layout():
 
 def main():
     repo = Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    for name, layout in (("UI_MakeDonut_Fry.csb", fry_layout()),
-                         ("UI_MakeDonut_Decorate.csb", decorate_layout())):
-        (repo / "res/ui" / name).write_text(json.dumps(layout, indent=1) + "\n")
+    write_station_layouts(repo, (("UI_MakeDonut_Fry.csb", fry_layout()),
+                                 ("UI_MakeDonut_Decorate.csb", decorate_layout())))
 
 
 if __name__ == "__main__":

@@ -5,11 +5,11 @@
     python3 tools/assets/minigame_art.py REPO
 
 Edit here and run again; the outputs are committed and the build renders the SVGs."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+from asset_writer import layout_json, write_text  # noqa: E402
 from minigame_chars import (box_picture, boat, creature, g, hammer,  # noqa: E402
                             mouse_picture)
 from minigame_svg import (INK, PAL, board, clock, icon_cross, icon_pause, icon_play,  # noqa: E402
@@ -22,9 +22,7 @@ WRITTEN = []
 
 
 def write(path, content):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(content)
+    write_text(path, content)
     WRITTEN.append(path)
 
 
@@ -39,8 +37,7 @@ def button_art(rel, w, h, draw):
 
 
 def layout(rel, root, comment):
-    write(os.path.join(RES, rel), json.dumps({"comment": comment, "root": root}, indent=1,
-                                             ensure_ascii=False) + "\n")
+    write(os.path.join(RES, rel), layout_json({"comment": comment, "root": root}, ascii_only=False))
 
 
 def node(kind, name, **keys):
@@ -363,7 +360,7 @@ def hitmouse_game():
     places, height = shelf(parts, 512)
     art("HitMouse/HitMouseAni", 512, height, page_svg(parts, places, 512, height))
     write(os.path.join(RES, "HitMouse/HitMouseAni.atlas"), atlas(places, "HitMouseAni.png", 512, height))
-    write(os.path.join(RES, "HitMouse/HitMouseAni.json"), json.dumps(hitmouse_rig(parts), indent=1) + "\n")
+    write(os.path.join(RES, "HitMouse/HitMouseAni.json"), layout_json(hitmouse_rig(parts)))
     # The time tokens of an escape, on the game's sheet.
     sheet = {}
     for sec in (2, 5, 10):
@@ -645,7 +642,7 @@ def findcat_game():
     places, height = shelf(parts, 512)
     art("FindCat/FindCatAni", 512, height, page_svg(parts, places, 512, height))
     write(os.path.join(RES, "FindCat/FindCatAni.atlas"), atlas(places, "FindCatAni.png", 512, height))
-    write(os.path.join(RES, "FindCat/FindCatAni.json"), json.dumps(findcat_rig(parts), indent=1) + "\n")
+    write(os.path.join(RES, "FindCat/FindCatAni.json"), layout_json(findcat_rig(parts)))
     sheet = {"findcat_paw.png": parts["paw"], "findcat_fishbone.png": parts["fishbone"]}
     places, height = shelf(sheet, 256)
     art("FindCat/findcat_sheet", 256, height, page_svg(sheet, places, 256, height))

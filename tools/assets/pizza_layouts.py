@@ -5,34 +5,11 @@ res/ui/UI_MakePizza_Bake.csb, from the placements below (points of the 960 x 640
 Usage: tools/assets/pizza_layouts.py REPO
 Edit this script and run it again rather than the layouts by hand.
 """
-import json
 import sys
 from pathlib import Path
 
-
-def img(name, image, x, y, **more):
-    node = {"type": "ImageView", "name": name, "image": image, "position": [x, y]}
-    node.update(more)
-    return node
-
-
-def panel(name, w, h, x, y, children=(), **more):
-    node = {"type": "Panel", "name": name, "size": [w, h], "position": [x, y]}
-    node.update(more)
-    if children:
-        node["children"] = list(children)
-    return node
-
-
-def kitchen(children, comment):
-    """The parts every station shares: the wall, the desk, and the content panel holding
-    them, anchored at its bottom middle so that the code centres it in any window."""
-    content = panel("Panel_Content", 960, 640, 480, 0, [
-        img("Img_Bg", "imgs/kitchen/kitchen_bg.png", 480, 0, anchor=[0.5, 0], z=-2),
-        img("Img_Desk", "imgs/kitchen/desk.png", 480, 0, anchor=[0.5, 0], z=-1),
-    ] + children, anchor=[0.5, 0])
-    return {"comment": comment,
-            "root": {"type": "Node", "name": "Root", "size": [960, 640], "children": [content]}}
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from asset_writer import OVEN_MOUTH, bake_oven, img, kitchen, panel, write_station_layouts  # noqa: E402
 
 
 def sauce_layout():
@@ -57,22 +34,7 @@ def sauce_layout():
 
 
 def bake_layout():
-    mouth = (190, 129)
-    oven = panel("Panel_Mashine", 380, 320, 40, 140, [
-        img("Img_Oven", "imgs/oven/oven_body.png", 190, 160),
-        img("Img_Part5", "imgs/oven/oven_open.png", *mouth),
-        panel("Panel_Pizza_0", 300, 300, *mouth, anchor=[0.5, 0.5], z=1),
-        img("Img_Part10", "imgs/oven/oven_glow.png", *mouth, z=2, visible=False),
-        img("Img_Part9", "imgs/oven/oven_door.png", *mouth, z=3, visible=False),
-        panel("Panel_Collision", 280, 190, 50, 34),
-        panel("Panel_Time", 160, 24, 40, 265, [
-            img("Img_Part7", "imgs/oven/biaoqing_1.png", 0, 12, z=2),
-            panel("Panel_TimePot1", 8, 8, 60, 12, anchor=[0.5, 0.5]),
-            panel("Panel_TimePot2", 8, 8, 110, 12, anchor=[0.5, 0.5]),
-        ], backgroundImage="imgs/oven/timer_bar.png", z=4),
-        img("Img_Part8_0", "imgs/oven/knob.png", 300, 277, z=4),
-        img("Img_Part8", "imgs/oven/knob_on.png", 300, 277, z=5, visible=False),
-    ])
+    oven = bake_oven(panel("Panel_Pizza_0", 300, 300, *OVEN_MOUTH, anchor=[0.5, 0.5], z=1))
     pizza = panel("Panel_Pizza", 300, 300, 690, 250, [
         img("Img_Part0", "imgs/pizza/plate.png", 156, 150, z=-1),
     ], anchor=[0.5, 0.5], z=2)
@@ -93,9 +55,8 @@ def bake_layout():
 
 def main():
     repo = Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    for name, layout in (("UI_MakePizza_Sauce.csb", sauce_layout()),
-                         ("UI_MakePizza_Bake.csb", bake_layout())):
-        (repo / "res/ui" / name).write_text(json.dumps(layout, indent=1) + "\n")
+    write_station_layouts(repo, (("UI_MakePizza_Sauce.csb", sauce_layout()),
+                                 ("UI_MakePizza_Bake.csb", bake_layout())))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,10 @@ candy buttons on a lip with a pressed look. Writes SVGs under assets/art/imgs/{r
 run it again after editing, never edit its output by hand."""
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from asset_writer import write_text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art", "imgs")
 INK = "#5B3A24"
@@ -27,12 +31,9 @@ def svg(width, height, body, comment):
 
 def write(path, text, outputs=None):
     full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
+    write_text(full, text)
     if outputs:
-        with open(full + ".outputs", "w") as f:
-            f.write(outputs)
+        write_text(full + ".outputs", outputs)
 
 
 def pressed_outputs(name):

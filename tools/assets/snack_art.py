@@ -15,17 +15,9 @@ import math
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
-ART = os.path.join(REPO, "assets", "art")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from asset_writer import CREAM, HONEY, INK, MINT, REPO, SKY, STRAW, WOOD, Pictures  # noqa: E402
 
-INK = "#5B3A24"
-STRAW = ("#F57A74", "#E25A5E", "#B83E4A", "#FFD0C6")
-MINT = ("#8ED567", "#6DBA4A", "#4B9236", "#DDF7C4")
-HONEY = ("#FFC24B", "#F5A431", "#C97A1A", "#FFEBB0")
-SKY = ("#72C8EE", "#52ADDD", "#3682B8", "#D3F1FF")
-WOOD = ("#CD8442", "#A8612F", "#8E5128", "#EDB574")
-CREAM = ("#FFF6E0", "#F1DDB4", "#DDC49A", "#FFFFFF")
 GOLD = ("#FFC93C", "#F5B02E", "#D58E1C", "#FFF4C0")
 CHOC = ("#8E5128", "#6E4128", "#5B3A24", "#B0703C")
 DOUGH = ("#FFEBB0", "#F7D58E", "#E0B56A", "#FFF8DC")
@@ -38,11 +30,6 @@ _ids = [0]
 def uid(prefix="c"):
     _ids[0] += 1
     return f"{prefix}{_ids[0]}"
-
-
-def svg(w, h, body, note):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f"  <!-- {note} Written by tools/assets/snack_art.py. -->\n  {body}\n</svg>\n")
 
 
 def shape(d, c, stroke=3, shade=(-2, -4), hi=None, hi_w=4, extra="", tag="path", attrs=None):
@@ -134,14 +121,6 @@ def wavy_circle(cx, cy, r, waves=10, amp=3.0):
         rr = r + amp * math.sin(waves * a)
         pts.append(f"{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
     return "M" + " L".join(pts) + " Z"
-
-
-class Out:
-    def __init__(self):
-        self.files = {}
-
-    def put(self, rel, w, h, body, note):
-        self.files[rel] = svg(w, h, body, note)
 
 
 # ================================================================== coffee
@@ -730,16 +709,11 @@ def check_against_table(out):
 
 
 def main():
-    out = Out()
+    out = Pictures("snack_art.py")
     for draw in (coffee, cookie, cupcake, donut, pizza, sandwich):
         draw(out)
     check_against_table(out)
-    for rel, text in sorted(out.files.items()):
-        path = os.path.join(ART, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    print(f"{len(out.files)} pictures")
+    print(f"{out.write()} pictures")
     return 0
 
 

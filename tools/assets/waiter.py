@@ -20,10 +20,9 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 import customers as C  # noqa: E402
-import skeleton_atlas  # noqa: E402
+from asset_writer import REPO, write_skeleton_page, write_text  # noqa: E402
 import waiter_rig  # noqa: E402
 
 INK, SKIN, STRAW, MINT, SKY, CREAM, WOOD, BROWN = (C.INK, C.SKIN, C.STRAW, C.MINT, C.SKY, C.CREAM,
@@ -197,19 +196,12 @@ def main():
     pw, ph = C.pack(parts)
     art_dir = os.path.join(REPO, "assets", "art", "skeleton", "waiter")
     res_dir = os.path.join(REPO, "res", "skeleton", "waiter")
-    os.makedirs(art_dir, exist_ok=True)
-    os.makedirs(res_dir, exist_ok=True)
-    svg_path = os.path.join(art_dir, NAME + ".svg")
     page = C.page_svg(role, parts, pw, ph).replace(
         "Customer 0 (Waiter)", "The waiter").replace("customers.py", "waiter.py")
-    with open(svg_path, "w") as f:
-        f.write(page)
-    pw, ph, regions = skeleton_atlas.read_page(svg_path)
-    with open(os.path.join(res_dir, NAME + ".atlas"), "w") as f:
-        f.write(skeleton_atlas.atlas_text(NAME + ".png", pw, ph, regions))
+    pw, ph, regions = write_skeleton_page(os.path.join(art_dir, NAME + ".svg"),
+                                          os.path.join(res_dir, NAME + ".atlas"), page)
     data = skeleton(role, {pc.name for pc in parts}, {r.name: r for r in regions})
-    with open(os.path.join(res_dir, NAME + ".json"), "w") as f:
-        f.write(C.dump(data))
+    write_text(os.path.join(res_dir, NAME + ".json"), C.dump(data))
     print(f"waiter: {len(regions)} regions on a {pw}x{ph} page")
     return 0
 

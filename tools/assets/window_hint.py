@@ -20,10 +20,9 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 import customers as C  # noqa: E402
-import skeleton_atlas  # noqa: E402
+from asset_writer import REPO, write_skeleton_page, write_text  # noqa: E402
 
 INK, CREAM, STRAW, SKY, HONEY, WOOD = C.INK, C.CREAM, C.STRAW, C.SKY, C.HONEY, C.WOOD
 NAME = "tishikuang"
@@ -163,16 +162,10 @@ def main():
     pw, ph = C.pack(parts)
     art_dir = os.path.join(REPO, "assets", "art", "skeleton", "tips")
     res_dir = os.path.join(REPO, "res", "skeleton", "tips")
-    os.makedirs(art_dir, exist_ok=True)
-    os.makedirs(res_dir, exist_ok=True)
-    svg_path = os.path.join(art_dir, NAME + ".svg")
     page = C.page_svg(Hint(), parts, pw, ph).replace("Customer 0 (hint)", "The window hint").replace(
         "customers.py", "window_hint.py")
-    with open(svg_path, "w") as f:
-        f.write(page)
-    pw, ph, regions = skeleton_atlas.read_page(svg_path)
-    with open(os.path.join(res_dir, NAME + ".atlas"), "w") as f:
-        f.write(skeleton_atlas.atlas_text(NAME + ".png", pw, ph, regions))
+    pw, ph, regions = write_skeleton_page(os.path.join(art_dir, NAME + ".svg"),
+                                          os.path.join(res_dir, NAME + ".atlas"), page)
     by_name = {r.name: r for r in regions}
     data = {
         "skeleton": {"hash": "snackcafe-window-hint", "spine": "3.7.94", "x": -62, "y": 0,
@@ -182,8 +175,7 @@ def main():
         "skins": {"default": {s: {s: C.attachment(None, by_name[s])} for s in SLOTS}},
         "animations": {"animation": animation()},
     }
-    with open(os.path.join(res_dir, NAME + ".json"), "w") as f:
-        f.write(C.dump(data))
+    write_text(os.path.join(res_dir, NAME + ".json"), C.dump(data))
     print(f"window hint: {len(regions)} regions on a {pw}x{ph} page")
     return 0
 
