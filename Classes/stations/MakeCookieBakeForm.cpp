@@ -2,11 +2,11 @@
 
 #include "Entity/ConfigRecords.h"
 #include "Entity/ItemList.h"
-#include "bridge/SoundManage.h"
 #include "engine/ui/ImageView.h"
 #include "frame/GTools.h"
 #include "frame/Particles.h"
 #include "frame/UIGuideForm.h"
+#include "stations/OvenDoor.h"
 
 using engine::ui::ImageView;
 using engine::ui::Widget;
@@ -15,7 +15,7 @@ const OvenTimer::Faces MakeCookieBakeForm::imgface_oven_cookie{
     "imgs/oven/biaoqing_1.png", "imgs/oven/biaoqing_2.png", "imgs/oven/biaoqing_3.png"};
 
 namespace {
-constexpr float kTrayArrive = 1.0f, kOvenDoorSound = 0.5f, kTouchRest = 0.5f;
+constexpr float kTrayArrive = 1.0f, kTouchRest = 0.5f;
 enum Guide { kGuideTray = 1, kGuideSwitch = 2 };
 }  // namespace
 
@@ -48,10 +48,7 @@ MakeCookieBakeForm::Cookies MakeCookieBakeForm::cookiesOf(engine::Node* panel) {
 }
 
 void MakeCookieBakeForm::initData() {
-    showSubWidgetByName(ovenBox_, "Img_Part5");
-    hideSubWidgetByName(ovenBox_, "Img_Part9");
-    hideSubWidgetByName(ovenBox_, "Img_Part10");
-    hideSubWidgetByName(ovenBox_, "Img_Part8");
+    snack::oven::showOpen(ovenBox_);
     ovenTray_->setVisible(false);
     resetBake();
     tray_->setPositionX(getWindowSize().width * 1.5f);
@@ -104,13 +101,8 @@ void MakeCookieBakeForm::putTrayIn() {
     tray_->setTouchEnabled(false);
     restoreWidgetPosition(tray_, kToolReturn);
     ovenTray_->setVisible(true);
-    hideSubWidgetByName(ovenBox_, "Img_Part5");
-    showSubWidgetByName(ovenBox_, "Img_Part9");
-    if (switch_) switch_->setTouchEnabled(true);
     guideState_ = kGuideSwitch;
-    SoundManage::instance()->playSound(RES_SOUND_OVEN_DOOR);
-    runAfter(this, kOvenDoorSound, [this] {
-        SoundManage::instance()->playSound(RES_SOUND_ITEM_DONE);
+    snack::oven::shutDoor(this, ovenBox_, switch_, [this] {
         if (!baking_) showGuide();
     });
 }
@@ -120,10 +112,7 @@ void MakeCookieBakeForm::putTrayIn() {
 void MakeCookieBakeForm::onClickedTurnOnOffCallBack(engine::Ref*) {
     if (!switch_ || baking_) return;
     cancelGuide();
-    SoundManage::instance()->playSound(RES_SOUND_SWITCH);
-    showSubWidgetByName(ovenBox_, "Img_Part8");
-    switch_->setTouchEnabled(false);
-    showSubWidgetByName(ovenBox_, "Img_Part10");
+    snack::oven::switchOn(ovenBox_, switch_);
     baking_ = true;
     playBakingCake();
 }
@@ -135,8 +124,7 @@ void MakeCookieBakeForm::playBakingCake() {
 }
 
 void MakeCookieBakeForm::bakeDone() {
-    hideSubWidgetByName(ovenBox_, "Img_Part8");
-    hideSubWidgetByName(ovenBox_, "Img_Part10");
+    snack::oven::switchOff(ovenBox_);
     finishLastStep(kParticleAllDone, kDoneParticleZ);
 }
 

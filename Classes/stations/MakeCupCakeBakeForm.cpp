@@ -1,10 +1,10 @@
 #include "stations/MakeCupCakeBakeForm.h"
 
-#include "bridge/SoundManage.h"
 #include "engine/ui/ImageView.h"
 #include "frame/GTools.h"
 #include "frame/Particles.h"
 #include "frame/UIGuideForm.h"
+#include "stations/OvenDoor.h"
 
 using engine::ui::Widget;
 
@@ -14,7 +14,7 @@ const OvenTimer::Faces MakeCupCakeBakeForm::imgface_oven{
     "imgs/oven/biaoqing_1.png", "imgs/oven/biaoqing_2.png", "imgs/oven/biaoqing_3.png"};
 
 namespace {
-constexpr float kFirstGuide = 0.5f, kOvenDoorSound = 0.5f, kTouchRest = 0.5f;
+constexpr float kFirstGuide = 0.5f, kTouchRest = 0.5f;
 enum Guide { kGuideCup = 1, kGuideSwitch = 2 };
 }  // namespace
 
@@ -45,10 +45,7 @@ void MakeCupCakeBakeForm::showCake(int entry) {
 
 void MakeCupCakeBakeForm::initData() {
     if (ovenCup_) ovenCup_->setVisible(false);
-    showSubWidgetByName(ovenBox_, "Img_Part5");
-    hideSubWidgetByName(ovenBox_, "Img_Part9");
-    hideSubWidgetByName(ovenBox_, "Img_Part10");
-    hideSubWidgetByName(ovenBox_, "Img_Part8");
+    snack::oven::showOpen(ovenBox_);
     guideState_ = kGuideCup;
     oven_.reset();
     showCake(0);
@@ -73,13 +70,8 @@ void MakeCupCakeBakeForm::putCupIn() {
     cup_->setTouchEnabled(false);
     restoreWidgetPosition(cup_, kToolReturn);
     if (ovenCup_) ovenCup_->setVisible(true);
-    hideSubWidgetByName(ovenBox_, "Img_Part5");
-    showSubWidgetByName(ovenBox_, "Img_Part9");
-    if (switch_) switch_->setTouchEnabled(true);
     guideState_ = kGuideSwitch;
-    SoundManage::instance()->playSound(RES_SOUND_OVEN_DOOR);
-    runAfter(this, kOvenDoorSound, [this] {
-        SoundManage::instance()->playSound(RES_SOUND_ITEM_DONE);
+    snack::oven::shutDoor(this, ovenBox_, switch_, [this] {
         if (!baking_) showGuide();
     });
 }
@@ -89,18 +81,14 @@ void MakeCupCakeBakeForm::putCupIn() {
 void MakeCupCakeBakeForm::onClickedSwitchCallBack(engine::Ref*) {
     if (!switch_ || baking_) return;
     cancelGuide();
-    SoundManage::instance()->playSound(RES_SOUND_SWITCH);
-    showSubWidgetByName(ovenBox_, "Img_Part8");
-    switch_->setTouchEnabled(false);
-    showSubWidgetByName(ovenBox_, "Img_Part10");
+    snack::oven::switchOn(ovenBox_, switch_);
     baking_ = true;
     oven_.start(
         kBakeWaitFrom, kBakeWaitSpan, [this] { showCake(1); }, [this] { bakeDone(); });
 }
 
 void MakeCupCakeBakeForm::bakeDone() {
-    hideSubWidgetByName(ovenBox_, "Img_Part8");
-    hideSubWidgetByName(ovenBox_, "Img_Part10");
+    snack::oven::switchOff(ovenBox_);
     finishMiddleStep(kParticleAllDone, kDoneParticleZ);
 }
 

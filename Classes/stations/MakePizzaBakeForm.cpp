@@ -6,6 +6,7 @@
 #include "frame/GTools.h"
 #include "frame/Particles.h"
 #include "frame/UIGuideForm.h"
+#include "stations/OvenDoor.h"
 #include "stations/PizzaItem.h"
 
 using engine::ui::Widget;
@@ -17,7 +18,6 @@ namespace {
 constexpr float kPizzaPlace = 0.52f;  // the pizza's middle across its panel
 constexpr float kShakeWait = 1, kTurn = 1, kPour = 3, kLeave = 1;
 constexpr float kShakerPour = 0, kShakerRest = 122;
-constexpr float kOvenDoorSound = 0.5f;
 enum Guide { kGuideCheese = 1, kGuidePizza = 2, kGuideSwitch = 3 };
 }  // namespace
 
@@ -60,10 +60,7 @@ void MakePizzaBakeForm::placePizzas() {
 
 void MakePizzaBakeForm::initData() {
     placePizzas();
-    showSubWidgetByName(ovenBox_, "Img_Part5");
-    hideSubWidgetByName(ovenBox_, "Img_Part9");
-    hideSubWidgetByName(ovenBox_, "Img_Part10");
-    hideSubWidgetByName(ovenBox_, "Img_Part8");
+    snack::oven::showOpen(ovenBox_);
     if (cheeseFall_) cheeseFall_->setVisible(false);
     if (shaker_) {
         shaker_->setPositionX(getWindowSize().width * 1.5f);
@@ -134,15 +131,8 @@ void MakePizzaBakeForm::putPizzaIn() {
     plate_->setTouchEnabled(false);
     restoreWidgetPosition(plate_, kToolReturn);
     if (ovenSlot_) ovenSlot_->setVisible(true);
-    hideSubWidgetByName(ovenBox_, "Img_Part5");
-    showSubWidgetByName(ovenBox_, "Img_Part9");
-    if (switch_) switch_->setTouchEnabled(true);
     guideState_ = kGuideSwitch;
-    SoundManage::instance()->playSound(RES_SOUND_OVEN_DOOR);
-    delayExecute(this, kOvenDoorSound, [this] {
-        SoundManage::instance()->playSound(RES_SOUND_ITEM_DONE);
-        showGuide();
-    });
+    snack::oven::shutDoor(this, ovenBox_, switch_, [this] { showGuide(); });
 }
 
 // ---------------------------------------------------------------- baking
@@ -150,10 +140,7 @@ void MakePizzaBakeForm::putPizzaIn() {
 void MakePizzaBakeForm::onClickedSwitchCallBack(engine::Ref*) {
     if (!switch_) return;
     cancelGuide();
-    SoundManage::instance()->playSound(RES_SOUND_SWITCH);
-    showSubWidgetByName(ovenBox_, "Img_Part8");
-    switch_->setTouchEnabled(false);
-    showSubWidgetByName(ovenBox_, "Img_Part10");
+    snack::oven::switchOn(ovenBox_, switch_);
     oven_.start(
         kBakeWaitFrom, kBakeWaitSpan, [this] { pizzaBaked(); }, [this] { bakeDone(); });
 }
@@ -166,8 +153,7 @@ void MakePizzaBakeForm::pizzaBaked() {
 }
 
 void MakePizzaBakeForm::bakeDone() {
-    hideSubWidgetByName(ovenBox_, "Img_Part8");
-    hideSubWidgetByName(ovenBox_, "Img_Part10");
+    snack::oven::switchOff(ovenBox_);
     finishLastStep(kParticleAllDone, kDoneParticleZ);
 }
 
