@@ -144,6 +144,26 @@ void NavMenuForm::placeWheelButton() {
         right = std::min(right, coinsLeft - kWheelGap);
     }
     round->setPositionX(right - round->getContentSize().width);
+    placeRateEntry(round);
+}
+
+// The rate entry follows in the same row, left of the wheel's button and level with it. At the
+// right edge under the free coins it lay over the order bubble of a guest at the far seats on a
+// 4:3 screen, or with the room at its right end on a wide one.
+void NavMenuForm::placeRateEntry(const Widget* wheel) {
+    Widget* rate = widget("Img_Rate");
+    if (!rate) return;
+    const engine::Size size = rate->getContentSize();
+    const engine::Vec2 anchor = rate->getAnchorPoint();
+    float overhang = 0;  // the close button pokes out of the entry's top right corner
+    if (const Widget* close = getChildWidgetByName(rate, "Btn_CloseRate")) {
+        const float half = close->getContentSize().width * close->getScaleX() / 2;
+        overhang = std::max(0.0f, close->getPositionX() + half - size.width);
+    }
+    const float right = wheel->getPositionX() - kWheelGap - overhang;
+    const float middle = wheel->getPositionY() + wheel->getContentSize().height / 2;
+    rate->setPosition(
+        {right - size.width * (1 - anchor.x), middle + size.height * (anchor.y - 0.5f)});
 }
 
 void NavMenuForm::buildAdPanel() {

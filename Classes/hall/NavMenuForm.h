@@ -74,6 +74,7 @@ private:
     void buildBoards();
     void buildAdPanel();
     void placeWheelButton();
+    void placeRateEntry(const engine::ui::Widget* wheel);
     void bindButtons();
     void onMenuButton(engine::ui::Widget* button, bool opening);
     void onPressThen(engine::ui::Widget* button, std::function<void()> action);

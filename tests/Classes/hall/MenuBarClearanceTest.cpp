@@ -91,6 +91,64 @@ TEST_P(MenuBarClearance, EveryTipAtTheBarTakesATapAtItsCentre) {
     }
 }
 
+// The guests sent from the bar to their seats: with the rate entry offered and each seat brought
+// into sight (the far ones with the room at its right end), a finger on the middle of its order
+// bubble is the bubble's touch.
+TEST_P(MenuBarClearance, EveryOrderBubbleTakesATapAtItsCentre) {
+    host->answer("isShowRateEntery", true);
+    ASSERT_NE(openForService(5), nullptr);
+    seconds(50);
+    auto& events = engine::Director::instance().getEventDispatcher();
+    for (RoleArmature* role : hall->getCustomers()) ASSERT_TRUE(walkOn(role));
+    for (RoleArmature* role : hall->getCustomers()) {
+        roomToLeftEnd();
+        Widget* tip = in(role, "Image_Tip");
+        ASSERT_TRUE(tip && onScreen(tip));
+        const engine::Rect r = tip->getWorldRect();
+        events.dispatchTouchBegan(0, {r.getMidX(), r.getMidY()});
+        frame();
+        events.dispatchTouchEnded(0, {r.getMidX(), r.getMidY()});
+        frame();
+    }
+    for (RoleArmature* role : hall->getCustomers()) ASSERT_TRUE(walkOn(role));
+    seconds(8);
+    ASSERT_TRUE(onScreen(in(cafe->getNavForm(), "Img_Rate")));
+    const engine::Size window = engine::Director::instance().getWinSize();
+    int seated = 0, checked = 0;
+    for (RoleArmature* role : hall->getCustomers()) {
+        Widget* order = in(role, "Image_Dialog");
+        if (!order || !onScreen(order)) continue;
+        ++seated;
+        // The room at its left end, with this guest in the middle, and with each other guest
+        // in the middle (the far ones bring the room to its right end).
+        for (RoleArmature* middle : hall->getCustomers()) {
+            for (int place = 0; place < 2; ++place) {
+                if (place == 0) {
+                    roomToLeftEnd();
+                } else {
+                    hall->moveToScreenCenter(middle);
+                    frames(2);
+                }
+                const engine::Rect r = order->getWorldRect();
+                const engine::Vec2 centre{r.getMidX(), r.getMidY()};
+                if (centre.x < 0 || centre.x > window.width) continue;
+                SCOPED_TRACE("seat " + std::to_string(role->seatNo) + " with seat " +
+                             std::to_string(middle->seatNo) +
+                             (place ? " in the middle" : ", room at its left end"));
+                ++checked;
+                events.dispatchTouchBegan(0, centre);
+                frame();
+                EXPECT_TRUE(order->isHighlighted());
+                events.dispatchTouchCancelled(0, centre + engine::Vec2{0, 300});  // no tap
+                frame();
+            }
+        }
+    }
+    EXPECT_GT(checked, seated);
+    EXPECT_EQ(seated, 4);
+    shot("menubar_clearance_seated_" + sizeName(GetParam()));
+}
+
 // Everything the hall face shows at once, the fold-out menu open and the rate entry offered: no
 // two of them share a point.
 TEST_P(MenuBarClearance, TheHallFacesWidgetsDoNotOverlap) {
