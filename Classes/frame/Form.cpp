@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "frame/QuillUtils.h"
 #include "frame/UIManager.h"
@@ -283,6 +284,14 @@ void Form::showSubNodeByName(Node* root, const std::string& name) {
 
 Widget* Form::getChildWidgetByName(Node* root, const std::string& name) {
     return root ? Widget::seekWidgetByName(root, name) : nullptr;
+}
+
+void Form::showOverRunningScene(int z) {
+    if (GameScene* cafe = GameScene::running()) {
+        cafe->addPopLayer(this, z);
+    } else if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
+        scene->addChild(this, z);
+    }
 }
 
 void Form::setChildText(Node* root, const std::string& name, const std::string& text) {

@@ -103,6 +103,9 @@ public:
     static T* findWidget(engine::Node* root, const std::string& name) {
         return dynamic_cast<T*>(getChildWidgetByName(root, name));
     }
+    // Puts this pop-up over the running scene at `z`: on the café's pop-up layer while the café
+    // runs, else on the scene itself; nothing when no scene runs.
+    void showOverRunningScene(int z);
     // The text of the label of that name below `root`, when there is one.
     static void setChildText(engine::Node* root, const std::string& name, const std::string& text);
     // `widget` as an image view that takes its picture's own size when the picture changes (a

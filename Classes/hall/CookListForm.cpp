@@ -215,9 +215,5 @@ void CookListForm::closeForm(const std::any& object) {
 }
 
 void CookListForm::show() {
-    if (GameScene* cafe = GameScene::running()) {
-        cafe->addPopLayer(this, kPopZ);
-    } else if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
-        scene->addChild(this, kPopZ);
-    }
+    showOverRunningScene(kPopZ);
 }

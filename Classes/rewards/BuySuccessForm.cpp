@@ -115,12 +115,7 @@ void BuySuccessForm::becomeTouchable() {
 }
 
 void BuySuccessForm::show() {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (auto* game = dynamic_cast<GameScene*>(scene)) {
-        game->addPopLayer(this, kPopZ);
-    } else if (scene) {
-        scene->addChild(this, kPopZ);
-    }
+    showOverRunningScene(kPopZ);
 }
 
 void BuySuccessForm::onTap() {

@@ -55,12 +55,7 @@ bool LoginRewardForm::init() {
 }
 
 void LoginRewardForm::show() {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (auto* game = dynamic_cast<GameScene*>(scene)) {
-        game->addPopLayer(this, kPopZ);
-    } else if (scene) {
-        scene->addChild(this, kPopZ);
-    }
+    showOverRunningScene(kPopZ);
 }
 
 void LoginRewardForm::setUpButtons(bool available) {

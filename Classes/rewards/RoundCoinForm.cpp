@@ -68,12 +68,7 @@ bool RoundCoinForm::init() {
 }
 
 void RoundCoinForm::show() {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (auto* game = dynamic_cast<GameScene*>(scene)) {
-        game->addPopLayer(this, kPopZ);
-    } else if (scene) {
-        scene->addChild(this, kPopZ);
-    }
+    showOverRunningScene(kPopZ);
 }
 
 void RoundCoinForm::bindButtons() {

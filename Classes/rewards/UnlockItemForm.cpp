@@ -58,12 +58,7 @@ void UnlockItemForm::onEnter() {
 }
 
 void UnlockItemForm::show() {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (auto* game = dynamic_cast<GameScene*>(scene)) {
-        game->addPopLayer(this, kPopZ);
-    } else if (scene) {
-        scene->addChild(this, kPopZ);
-    }
+    showOverRunningScene(kPopZ);
 }
 
 void UnlockItemForm::updateUI() {

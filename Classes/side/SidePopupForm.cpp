@@ -33,12 +33,7 @@ bool SidePopupForm::loadLayout() {
 }
 
 void SidePopupForm::show() {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (auto* game = dynamic_cast<GameScene*>(scene)) {
-        game->addPopLayer(this, kPopZ);
-    } else if (scene) {
-        scene->addChild(this, kPopZ);
-    }
+    showOverRunningScene(kPopZ);
 }
 
 void SidePopupForm::closeForm(const std::any& object) {
