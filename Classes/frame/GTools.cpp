@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -132,6 +133,13 @@ void GTools::setWidgetZOrder(engine::Node* root, const std::string& name, int z)
 int GTools::random(int a, int n) {
     if (n <= 0) return a;  // no values to choose from: a draw of "mod 0" would be undefined
     return a + static_cast<int>(engine::Random::next() % n);
+}
+
+int GTools::randomInRange(int min, int max) {
+    if (max < min) std::swap(min, max);
+    // Counted in 64 bits: the whole int range has one value more than an int holds.
+    const int64_t span = int64_t{max} - min + 1;
+    return static_cast<int>(min + engine::Random::next() % span);
 }
 
 int64_t GTools::currentMachineTime() {

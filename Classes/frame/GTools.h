@@ -40,9 +40,12 @@ public:
     // reads column 0 twice and never the last column.
     static engine::Color4B getSpriteColor4BByPixel(const engine::Image& image, engine::Vec2 point);
 
-    // --- numbers and time ---
-    // a + (next draw of the 48-bit generator) mod n: n is how many values are possible.
+    // The game's own draw, kept as the game has always called it: a + (next draw of the 48-bit
+    // generator) mod n. `n` is how many values are possible, not the highest one: random(3, 6)
+    // gives 3 to 8, and n <= 0 gives a. New code asks for a range with randomInRange.
     static int random(int a, int n);
+    // A whole number from min to max, both included (the same range whichever way round).
+    static int randomInRange(int min, int max);
     // Seconds since the epoch, in 64 bits: saved times go on past January 2038.
     static int64_t currentMachineTime();
     // Seconds from `then` (a saved machine time) to now; negative when the clock was set back

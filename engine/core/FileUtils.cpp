@@ -80,10 +80,14 @@ FileUtils& FileUtils::instance() {
 }
 
 FileUtils::FileUtils() {
-    resetForTests();
+    restoreDefaults();
 }
 
 void FileUtils::resetForTests() {
+    restoreDefaults();
+}
+
+void FileUtils::restoreDefaults() {
     root_ = defaultRoot();
     searchPaths_.clear();
     source_ = std::make_unique<LocalFileSource>();

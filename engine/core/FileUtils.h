@@ -72,6 +72,7 @@ public:
 
 private:
     FileUtils();
+    void restoreDefaults();
     [[nodiscard]] std::string resolveSearchPath(const std::string& path) const;
     [[nodiscard]] std::optional<std::vector<uint8_t>> readWhole(const std::string& name) const;
     bool writeTemporary(const std::string& tmp, const std::string& data);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <set>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -61,6 +62,27 @@ TEST(GTools, RandomDrawsCountValuesFromA) {
         EXPECT_LE(v, 8);
     }
     EXPECT_EQ(GTools::random(5, 0), 5);  // nothing to choose from
+}
+
+TEST(GTools, RandomInRangeGivesEveryValueFromMinToMaxAndNoOther) {
+    struct Case {
+        int min, max, low, high;
+    };
+    const Case cases[] = {{3, 8, 3, 8}, {8, 3, 3, 8}, {-2, 2, -2, 2}, {5, 5, 5, 5}};
+    engine::Random::seed(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max);
+        std::set<int> seen;
+        for (int i = 0; i < 400; ++i) {
+            const int v = GTools::randomInRange(c.min, c.max);
+            EXPECT_GE(v, c.low);
+            EXPECT_LE(v, c.high);
+            seen.insert(v);
+        }
+        EXPECT_EQ(seen.size(), static_cast<size_t>(c.high - c.low + 1));
+    }
+    // The widest range draws without overflow (the sanitizer build would stop on it).
+    (void)GTools::randomInRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 TEST(GTools, IntToTime) {
