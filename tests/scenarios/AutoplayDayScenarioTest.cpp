@@ -78,7 +78,9 @@ TEST(AutoplayDay, EachDaysAccountStartsFromTheEveningBefore) {
         EXPECT_EQ(day.served, static_cast<int>(i) + 3);  // one more customer each day
         EXPECT_EQ(day.stars, 3 * day.served);
         EXPECT_EQ(day.coinsAtEnd, day.coinsAtStart + day.paid - day.spent);
-        if (i > 0) EXPECT_EQ(day.coinsAtStart, run.days[i - 1].coinsAtEnd);
+        if (i > 0) {
+            EXPECT_EQ(day.coinsAtStart, run.days[i - 1].coinsAtEnd);
+        }
     }
     EXPECT_GT(run.days[1].spent + run.days[2].spent, 0);  // a coin-locked decoration bought
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0), run.days.back().coinsAtEnd);
