@@ -10,6 +10,7 @@
 #include "frame/AlertDialog.h"
 #include "frame/GameScene.h"
 #include "frame/Notifications.h"
+#include "frame/UIManager.h"
 #include "hall/HomeForm.h"
 #include "hall/NavMenuForm.h"
 #include "rewards/RoundCoinForm.h"
@@ -100,6 +101,11 @@ void NavMenuForm::bindButtons() {
             if (type != Widget::TouchEventType::ENDED) return;
             next->stopAllActions();
             next->setVisible(false);
+            // The station's hint (the hand on Next, or one still waiting) ends with its step.
+            if (auto* station = dynamic_cast<StationForm*>(
+                    UIManager::instance()->findForm(static_cast<WINDOW_ID>(currentWindow())))) {
+                station->cancelGuide();
+            }
             showTouchEnabledDelay(0.5f);
             delayExecute(this, 0.5f, [this] { onGameNextCallback(); });
         });
@@ -178,6 +184,11 @@ void NavMenuForm::showNext(std::function<void()> callback, float x) {
     next->setVisible(true);
     next->stopAllActions();
     RepeatButtonAction(next);
+}
+
+engine::ui::Widget* NavMenuForm::shownNext() const {
+    Widget* next = widget("Btn_Next");
+    return next && next->isVisible() ? next : nullptr;
 }
 
 void NavMenuForm::onGameNextCallback() {

@@ -60,6 +60,8 @@ public:
     void showTouchEnabledDelay(float seconds);
     void showNext(std::function<void()> callback, float x);
     void onGameNextCallback();
+    // "Btn_Next" while it is offered (shown), else null: where the guide taps to move on.
+    [[nodiscard]] engine::ui::Widget* shownNext() const;
     [[nodiscard]] bool getIsEnabledBack() const { return backEnabled_; }
     void setIsEnabledBack(bool enabled) { backEnabled_ = enabled; }
     [[nodiscard]] const std::string& getPreVedioKey() const { return preVideoKey_; }

@@ -153,11 +153,21 @@ NavMenuForm* StationForm::navMenu() {
 }
 
 void StationForm::showGuide(const std::any&) {
-    guide_.arm([this] { onScheduleGuide(kGuideDelay); });
+    guide_.arm([this] { scheduledGuide(); });
 }
 
 void StationForm::showGuideAfter(float delay) {
-    guide_.armAfter(delay, [this] { onScheduleGuide(kGuideDelay); });
+    guide_.armAfter(delay, [this] { scheduledGuide(); });
+}
+
+// While the menu bar offers Next the step is done (or the layer has its pick), so the hand taps
+// Next; otherwise the station's own hint for its guide state.
+void StationForm::scheduledGuide() {
+    NavMenuForm* menu = navMenu();
+    engine::ui::Widget* next = menu ? menu->shownNext() : nullptr;
+    UIGuideForm* overlay = guide();
+    if (next && overlay) return overlay->showClick(GTools::toWorldPoint(next));
+    onScheduleGuide(kGuideDelay);
 }
 
 void StationForm::cancelGuide() {
@@ -200,10 +210,12 @@ void StationForm::finishMiddleStep(const char* particle, int particleZ) {
     SoundManage::instance()->playSound(RES_SOUND_STEP_DONE);
     addParticleOnNode(particle, this, windowCentre(), particleZ);
     if (NavMenuForm* menu = navMenu()) menu->showNext({}, 0);
+    showGuide();
 }
 
 void StationForm::offerNextLayer(std::function<void()> toNextLayer) {
     if (NavMenuForm* menu = navMenu()) menu->showNext(std::move(toNextLayer), 0);
+    showGuide();
 }
 
 void StationForm::finishLastStep(const char* particle, int particleZ) {

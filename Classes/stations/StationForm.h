@@ -128,6 +128,8 @@ protected:
     FQListView* list_ = nullptr;  // the ingredient list, on decorating stations
 
 private:
+    void scheduledGuide();
+
     std::string layoutName_;
     snack::GuideSchedule guide_;
 };
