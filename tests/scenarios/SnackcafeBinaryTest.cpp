@@ -414,4 +414,15 @@ TEST_F(Snackcafe, AutoplayThatCannotFinishNamesWhereItStopped) {
         << run.output;
 }
 
+// The hints-only player passes every station's Next button: the guide's hand taps it once the
+// step is done, so Next is never among the places where the hints did not lead on.
+TEST_F(Snackcafe, HintsOnlyPlayerIsLedOnByTheHandOnNext) {
+    const Outcome run = runProgram("--headless --autoplay 2 --seed 1 --hints-only " + dataFlag());
+    EXPECT_NE(run.output.find("autoplay: 2 days: customers served"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("places where the hints did not lead on"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("no hint for: the Next button"), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -31,8 +31,9 @@ public:
         target = need(need("Panel_Mashine"), "Panel_Collision");
         setUpTool(tool, true, [this](engine::Ref*, TouchType type) {
             dragTool(tool, type);
-            if (type == TouchType::MOVED && hits(tool, target) && claimHit("oven", 0.5f))
-                ++hitCount;
+            if (type == TouchType::MOVED && hits(tool, target) && claimHit("oven", 0.5f) &&
+                ++hitCount == 1)
+                endStep();
             if (isRelease(type)) showGuideAfter(kGuideRearm);
         });
         guideState_ = 1;
@@ -42,9 +43,16 @@ public:
         ++hintsShown;
         if (UIGuideForm* overlay = guide()) overlay->showClick(GTools::toWorldPoint(tool));
     }
+    // The first hit ends the step the way `ending` says.
+    enum class Ending { None, Middle, Layer } ending = Ending::None;
+    void endStep() {
+        if (ending == Ending::Middle) finishMiddleStep("particle/effect_quanbuwancheng.plist", 14);
+        if (ending == Ending::Layer) offerNextLayer([this] { ++layersLeft; });
+    }
     Widget* tool = nullptr;
     Widget* target = nullptr;
     int hitCount = 0;
+    int layersLeft = 0;
     int hintsShown = 0;
 };
 
@@ -136,6 +144,37 @@ TEST_F(StationFormTest, TheGuideKeepsItsOwnScheduleAndTheTouchHidesIt) {
     EXPECT_EQ(station->hintsShown, 1);
     seconds(0.2f);  // 0.5 s re-arm and the guide's 2 s after the release
     EXPECT_EQ(station->hintsShown, 2);
+}
+
+// Once the step is done (or the layer has its pick) the hand taps Next after the idle wait, in
+// place of the station's own hint; tapping Next takes the hand away for good.
+TEST_F(StationFormTest, ADoneStepShowsTheHandOnNextAfterTheWait) {
+    for (auto ending : {ProbeStation::Ending::Middle, ProbeStation::Ending::Layer}) {
+        ProbeStation* station = open();
+        ASSERT_NE(station, nullptr);
+        station->ending = ending;
+        drag(station->tool, worldCentre(station->target));
+        ASSERT_EQ(station->hitCount, 1);
+        Widget* next = find("Btn_Next");
+        ASSERT_TRUE(next && next->isVisible());
+        seconds(1.8f);
+        EXPECT_FALSE(overlay()->isShowing());
+        seconds(0.8f);  // the re-arm and the wait after the release
+        const GuideGesture& hint = overlay()->getGesture();
+        ASSERT_EQ(hint.kind, GuideGesture::Kind::Click);
+        EXPECT_EQ(station->hintsShown, 0);  // not the station's own hint
+        ASSERT_FALSE(hint.points.empty());
+        EXPECT_NEAR(hint.points.front().x, GTools::toWorldPoint(next).x, 0.5f);
+        EXPECT_NEAR(hint.points.front().y, GTools::toWorldPoint(next).y, 0.5f);
+        tap(next);
+        EXPECT_FALSE(overlay()->isShowing());
+        if (ending == ProbeStation::Ending::Layer) {
+            seconds(3);
+            EXPECT_EQ(station->layersLeft, 1);
+            EXPECT_EQ(overlay()->getGesture().kind, GuideGesture::Kind::None);
+        }
+        seconds(2);
+    }
 }
 
 TEST_F(StationFormTest, AToolJumpsUnderTheFingerAndGlidesHome) {
