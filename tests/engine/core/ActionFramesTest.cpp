@@ -321,6 +321,15 @@ const FrameCase kCases[] = {
                                                    first->runAction(FadeOut::create(0.2f));
                                                })));
      }},
+    {"sequence_runs_on_a_later_node",
+     [](Rig& r) {
+         Node* second = r.node(1);
+         r.node(0)->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([second] {
+                                                   second->runAction(MoveBy::create(0.5f, {40, 0}));
+                                                   second->runAction(Hide::create());
+                                               })));
+         second->runAction(MoveBy::create(2, {0, 10}));
+     }},
     {"sequence_stops_itself",
      [](Rig& r) {
          Node* n = r.node(0);
