@@ -259,6 +259,21 @@ const FrameCase kCases[] = {
          r.node(2)->runAction(RepeatForever::create(RotateBy::create(0.3f, 40))->clone());
      }},
 
+    {"leaves_on_tenths",
+     [](Rig& r) {
+         r.node(0)->runAction(MoveBy::create(0.3f, {30, 3}));
+         r.node(1)->runAction(ScaleTo::create(0.7f, 0.5f));
+         r.node(2)->runAction(RotateBy::create(0.2f, 20));
+         r.node(3)->runAction(FadeTo::create(0.5f, 1));
+         r.node(4)->runAction(TintTo::create(0.4f, 9, 8, 7));
+         r.node(5)->runAction(Sequence::create(DelayTime::create(0.3f), r.note("waited")));
+         r.node(6)->runAction(Sequence::create(MoveBy::create(0.1f, {1, 0}),
+                                               ScaleTo::create(0.2f, 2), FadeTo::create(0.3f, 0),
+                                               RotateTo::create(0.1f, 9)));
+     },
+     {},
+     {0.1f},
+     12},
     // ---------------------------------------------------------------- sequences
     {"bench_sequence", benchSequences},
     {"bench_sequence_uneven", benchSequences, {}, kUneven, 60},
@@ -329,6 +344,39 @@ const FrameCase kCases[] = {
                                                    second->runAction(Hide::create());
                                                })));
          second->runAction(MoveBy::create(2, {0, 10}));
+     }},
+    {"sequence_with_object_children",
+     [](Rig& r) {
+         r.node(0)->runAction(Sequence::create(
+             EaseSineOut::create(MoveBy::create(0.2f, {20, 0})), Blink::create(0.3f, 3),
+             Spawn::create(ScaleTo::create(0.2f, 2), RotateBy::create(0.1f, 10)),
+             Repeat::create(MoveBy::create(0.05f, {0, 2}), 3), JumpBy::create(0.2f, {5, 0}, 9, 1),
+             BezierTo::create(0.2f, kArc), TintBy::create(0.1f, 5, 5, 5)));
+     },
+     {},
+     kUneven,
+     60},
+    {"sequence_stopped_from_a_nested_call",
+     [](Rig& r) {
+         Node* n = r.node(0);
+         n->runAction(Sequence::create(
+                          MoveBy::create(0.1f, {5, 0}),
+                          Sequence::create(DelayTime::create(0.1f), CallFuncN::create([](Node* m) {
+                                               m->stopActionByTag(6);
+                                           }),
+                                           r.note("never")),
+                          MoveBy::create(0.1f, {0, 5})))
+             ->setTag(6);
+     }},
+    {"paused_by_its_own_call",
+     [](Rig& r) {
+         Node* n = r.node(0);
+         n->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(false),
+                                       ScaleTo::create(0.2f, 2)));
+         n->runAction(MoveBy::create(1, {60, 0}));
+     },
+     [](Rig& r, int f) {
+         if (f == 20) r.scene()->addChild(r.node(0));
      }},
     {"sequence_stops_itself",
      [](Rig& r) {
