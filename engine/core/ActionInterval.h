@@ -21,6 +21,7 @@
 #pragma once
 
 #include "engine/core/Action.h"
+#include "engine/core/ActionTrack.h"
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -40,17 +41,23 @@ public:
     // The action that undoes this one, or null where that makes no sense (the "To" actions).
     [[nodiscard]] virtual FiniteTimeAction* reverse() const { return nullptr; }
     [[nodiscard]] FiniteTimeAction* clone() const override = 0;
+    // The started action's update state, for actions the action manager steps from its own
+    // storage; false for actions that update in any other way.
+    [[nodiscard]] virtual bool copyTrack(detail::Track& /*out*/) const { return false; }
+    [[nodiscard]] double getPerSecond() const { return perSecond_; }
 
 protected:
     float duration_ = 0;
     double perSecond_ = 0;  // 1 / duration, or 0: steps multiply rather than divide
 };
 
+// The timing of every interval action is this one (step and isDone are final), so the action
+// manager may time the built-in ones itself.
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
-    [[nodiscard]] bool isDone() const override { return done_; }
+    void step(float dt) final;
+    [[nodiscard]] bool isDone() const final { return done_; }
     [[nodiscard]] double getElapsed() const { return elapsed_; }
     [[nodiscard]] ActionInterval* clone() const override = 0;
     [[nodiscard]] ActionInterval* reverse() const override { return nullptr; }

@@ -1,38 +1,71 @@
+// The slots of the built-in actions are stepped here the way ActionInterval::step and
+// Sequence::update step their objects (the rules are at the top of ActionInterval.h); the
+// recorded frames in the tests hold both ways to the same results.
 #include "engine/core/ActionManager.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
+#include "engine/core/ActionTrackApply.h"
+#include "engine/core/ActionsFlow.h"
 #include "engine/core/Node.h"
 
 namespace engine {
 
-ActionManager::~ActionManager() {
-    for (Element* e : elements_) delete e;
+using detail::reached;
+
+ActionManager::~ActionManager() = default;
+
+ActionManager::Element* ActionManager::find(const Node* target) {
+    auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? nullptr : &elements_[it->second];
 }
 
-ActionManager::Element* ActionManager::find(const Node* target) const {
+const ActionManager::Element* ActionManager::find(const Node* target) const {
     auto it = byTarget_.find(target);
-    return it == byTarget_.end() ? nullptr : it->second;
+    return it == byTarget_.end() ? nullptr : &elements_[it->second];
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Element* e = find(target);
     if (!e) {
-        e = new Element{target, {}, paused};
-        elements_.push_back(e);
-        byTarget_[target] = e;
+        byTarget_[target] = elements_.size();
+        e = &elements_.emplace_back();
+        e->target = target;
+        e->paused = paused;
     } else if (getNumberOfRunningActionsInTarget(target) == 0) {
         e->paused = paused;  // a left-over element of a freed node at the same address
     }
-    e->actions.emplace_back(action);
+    Slot& s = e->count == 0 ? e->first : e->more.emplace_back();
+    const size_t index = e->count++;
+    s = Slot{};
+    s.action = action;
+    const size_t element = static_cast<size_t>(e - elements_.data());
     action->startWithTarget(target);
+    // Interval actions keep the engine's timing (step is final), so a built-in one or a plain
+    // sequence can be timed here.
+    Slot& started = slot(element, index);
+    auto* interval = dynamic_cast<ActionInterval*>(action);
+    if (!interval || started.action != action) return;
+    if (dynamic_cast<Sequence*>(interval)) {
+        started.mode = Mode::Sequence;
+    } else if (interval->copyTrack(started.track)) {
+        started.mode = Mode::Leaf;
+    } else {
+        return;
+    }
+    started.duration = interval->getDuration();
+    started.perSecond = interval->getPerSecond();
 }
 
-void ActionManager::stopSlot(RefPtr<Action>& slot) {
-    if (!slot) return;
-    RefPtr<Action> action = std::move(slot);
-    slot = nullptr;
+void ActionManager::stopSlot(Slot& s) {
+    if (!s.action) return;
+    RefPtr<Action> action = std::move(s.action);
+    FiniteTimeAction* running = std::exchange(s.running, nullptr);
+    // As Sequence::stop: the running child first, then the sequence.
+    if (s.mode == Mode::Sequence && running) running->stop();
     action->stop();
     needsSweep_ = true;
     if (updating_) removedDuringUpdate_.push_back(std::move(action));
@@ -40,55 +73,59 @@ void ActionManager::stopSlot(RefPtr<Action>& slot) {
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (Element* e : elements_) {
-        for (auto& slot : e->actions) {
-            if (slot == action) return stopSlot(slot);
+    for (Element& e : elements_) {
+        for (size_t i = 0; i < e.count; ++i) {
+            if (e.at(i).action == action) return stopSlot(e.at(i));
         }
     }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     if (Element* e = find(target)) {
-        for (auto& slot : e->actions) {
-            if (slot && slot->getTag() == tag) return stopSlot(slot);
+        for (size_t i = 0; i < e->count; ++i) {
+            Slot& s = e->at(i);
+            if (s.action && s.action->getTag() == tag) return stopSlot(s);
         }
     }
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (Element* e = find(target)) {
-        for (auto& slot : e->actions) {
-            if (slot && slot->getTag() == tag) stopSlot(slot);
+        for (size_t i = 0; i < e->count; ++i) {
+            Slot& s = e->at(i);
+            if (s.action && s.action->getTag() == tag) stopSlot(s);
         }
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (Element* e = find(target)) {
-        for (auto& slot : e->actions) stopSlot(slot);
+        for (size_t i = 0; i < e->count; ++i) stopSlot(e->at(i));
     }
 }
 
 void ActionManager::removeAllActions() {
-    for (Element* e : elements_) {
-        for (auto& slot : e->actions) stopSlot(slot);
+    for (Element& e : elements_) {
+        for (size_t i = 0; i < e.count; ++i) stopSlot(e.at(i));
     }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (Element* e = find(target)) {
-        for (const auto& slot : e->actions) {
-            if (slot && slot->getTag() == tag) return slot.get();
+    if (const Element* e = find(target)) {
+        for (size_t i = 0; i < e->count; ++i) {
+            const Slot& s = e->at(i);
+            if (s.action && s.action->getTag() == tag) return s.action.get();
         }
     }
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    Element* e = find(target);
+    const Element* e = find(target);
     if (!e) return 0;
-    return std::count_if(e->actions.begin(), e->actions.end(),
-                         [](const auto& a) { return bool(a); });
+    size_t running = 0;
+    for (size_t i = 0; i < e->count; ++i) running += e->at(i).action ? 1 : 0;
+    return running;
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -99,15 +136,118 @@ void ActionManager::resumeTarget(Node* target) {
     if (Element* e = find(target)) e->paused = false;
 }
 
-void ActionManager::stepElement(Element& e, float dt) {
-    // An action may remove its own node; keep the node alive until its actions are stepped.
-    RefPtr<Node> keepAlive(e.target);
-    const size_t count = e.actions.size();  // actions started during this step begin next frame
-    for (size_t i = 0; i < count && !e.paused; ++i) {
-        Action* action = e.actions[i].get();
-        if (!action) continue;
-        action->step(dt);
-        if (action->isDone() && e.actions[i] == action) stopSlot(e.actions[i]);
+// ---------------------------------------------------------------- sequences
+
+// As Sequence::startChild; false if that stopped the sequence.
+bool ActionManager::startChild(size_t element, size_t index, uint32_t child) {
+    Slot& s = slot(element, index);
+    const auto* sequence = static_cast<const Sequence*>(s.action.get());
+    const Action* handle = sequence;
+    FiniteTimeAction* running = sequence->childAt(child);
+    s.current = child;
+    s.running = running;
+    s.runningStart = sequence->childStart(child);
+    s.runningEnd = child + 1 < sequence->size() ? sequence->childEnd(child)
+                                                : std::numeric_limits<double>::infinity();
+    const float d = running->getDuration();
+    s.runningPerSecond = d > 0 ? 1.0 / d : 0;
+    s.track.kind = detail::TrackKind::None;
+    running->startWithTarget(elements_[element].target);
+    Slot& started = slot(element, index);
+    if (started.action != handle) return false;
+    if (!running->copyTrack(started.track)) started.track.kind = detail::TrackKind::None;
+    return true;
+}
+
+// As Sequence::advanceChild: ends the running child and starts the next; false if that stopped
+// the sequence.
+bool ActionManager::advanceChild(size_t element, size_t index, RefPtr<Node>& keepAlive) {
+    Node* target = elements_[element].target;
+    Slot* s = &slot(element, index);
+    const Action* handle = s->action.get();
+    FiniteTimeAction* ending = s->running;
+    if (!detail::applyTrack(s->track, *target, 1)) {
+        if (!keepAlive) keepAlive = target;
+        ending->update(1);
+        s = &slot(element, index);
+        if (s->action != handle) return false;
+    }
+    s->running = nullptr;
+    ending->stop();
+    return startChild(element, index, slot(element, index).current + 1);
+}
+
+// As ActionInterval::step of a sequence and Sequence::update.
+void ActionManager::stepSequence(size_t element, size_t index, float dt,
+                                 RefPtr<Node>& keepAlive) {
+    Node* target = elements_[element].target;
+    Slot* s = &slot(element, index);
+    const Action* handle = s->action.get();
+    s->elapsed += dt;
+    const bool done = reached(s->elapsed, s->duration);
+    const float t = done ? 1.0f : static_cast<float>(s->elapsed * s->perSecond);
+    [&] {
+        if (!s->running) {
+            if (static_cast<const Sequence*>(handle)->size() == 0) return;
+            if (!keepAlive) keepAlive = target;
+            startChild(element, index, 0);
+            s = &slot(element, index);
+        }
+        const double now = static_cast<double>(t) * s->duration;
+        while (reached(now, s->runningEnd)) {
+            if (!keepAlive) keepAlive = target;
+            if (!advanceChild(element, index, keepAlive)) return;
+            s = &slot(element, index);
+        }
+        float local = 1;
+        if (t != 1) {
+            local = s->runningPerSecond > 0
+                        ? static_cast<float>((now - s->runningStart) * s->runningPerSecond)
+                        : detail::fractionAt(now, s->runningStart, 0);
+        }
+        if (!detail::applyTrack(s->track, *target, local)) {
+            if (!keepAlive) keepAlive = target;
+            s->running->update(local);
+        }
+    }();
+    if (done) {
+        Slot& after = slot(element, index);
+        if (after.action == handle) stopSlot(after);
+    }
+}
+
+// ---------------------------------------------------------------- frame
+
+void ActionManager::stepElement(size_t element, float dt) {
+    Node* target = elements_[element].target;
+    // An action may remove its own node; the node is kept alive from the first call out of the
+    // manager until its actions are stepped.
+    RefPtr<Node> keepAlive;
+    const size_t count = elements_[element].count;  // actions started now begin next frame
+    for (size_t i = 0; i < count && !elements_[element].paused; ++i) {
+        Slot& s = slot(element, i);
+        if (!s.action) continue;
+        switch (s.mode) {
+            case Mode::Leaf: {
+                s.elapsed += dt;
+                const bool done = reached(s.elapsed, s.duration);
+                detail::applyTrack(s.track, *target,
+                                   done ? 1.0f : static_cast<float>(s.elapsed * s.perSecond));
+                if (done) stopSlot(s);
+                break;
+            }
+            case Mode::Sequence:
+                stepSequence(element, i, dt, keepAlive);
+                break;
+            case Mode::Object: {
+                if (!keepAlive) keepAlive = target;
+                Action* action = s.action.get();
+                action->step(dt);
+                Slot& after = slot(element, i);
+                if (action->isDone() && after.action == action) stopSlot(after);
+                break;
+            }
+        }
     }
 }
 
@@ -115,8 +255,36 @@ void ActionManager::update(float dt) {
     updating_ = true;
     const size_t count = elements_.size();
     for (size_t i = 0; i < count; ++i) {
-        Element* e = elements_[i];
-        if (!e->paused && !e->actions.empty()) stepElement(*e, dt);
+        Element& e = elements_[i];
+        if (e.paused || e.count == 0) continue;
+        // The common frame of a node with one built-in action that neither ends nor moves on to
+        // its next child: the same arithmetic as stepElement, with no call out of the manager.
+        Slot& s = e.first;
+        if (e.count == 1 && s.action && s.mode != Mode::Object) {
+            const double elapsed = s.elapsed + dt;
+            if (!reached(elapsed, s.duration)) {
+                const float t = static_cast<float>(elapsed * s.perSecond);
+                if (s.mode == Mode::Leaf) {
+                    s.elapsed = elapsed;
+                    detail::applyTrack(s.track, *e.target, t);
+                    continue;
+                }
+                const double now = static_cast<double>(t) * s.duration;
+                if (s.running && s.track.kind != detail::TrackKind::None &&
+                    !reached(now, s.runningEnd)) {
+                    s.elapsed = elapsed;
+                    float local = 1;
+                    if (t != 1) {
+                        local = s.runningPerSecond > 0
+                                    ? static_cast<float>((now - s.runningStart) * s.runningPerSecond)
+                                    : detail::fractionAt(now, s.runningStart, 0);
+                    }
+                    detail::applyTrack(s.track, *e.target, local);
+                    continue;
+                }
+            }
+        }
+        stepElement(i, dt);
     }
     updating_ = false;
     removedDuringUpdate_.clear();
@@ -125,13 +293,28 @@ void ActionManager::update(float dt) {
 
 void ActionManager::sweep() {
     needsSweep_ = false;
-    std::erase_if(elements_, [this](Element* e) {
-        std::erase_if(e->actions, [](const auto& a) { return !a; });
-        if (!e->actions.empty()) return false;
-        byTarget_.erase(e->target);
-        delete e;
-        return true;
-    });
+    size_t kept = 0;
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        Element& e = elements_[i];
+        size_t live = 0;
+        for (size_t j = 0; j < e.count; ++j) {
+            if (!e.at(j).action) continue;
+            if (live != j) e.at(live) = std::move(e.at(j));
+            ++live;
+        }
+        e.count = static_cast<uint32_t>(live);
+        e.more.resize(live > 0 ? live - 1 : 0);
+        if (live == 0) {
+            byTarget_.erase(e.target);
+            continue;
+        }
+        if (kept != i) {
+            elements_[kept] = std::move(e);
+            byTarget_[elements_[kept].target] = kept;
+        }
+        ++kept;
+    }
+    elements_.resize(kept);
 }
 
 }  // namespace engine

@@ -1,14 +1,23 @@
 // Steps the running actions of every node once per frame, in the order the nodes first ran one.
 // Actions of a paused target (a node outside the running scene) wait.
+//
+// The built-in interval actions (moves, scales, turns, fades, tints, pauses) and plain sequences
+// are stepped from the manager's own storage: one contiguous record per node with the running
+// action's timing and update state held by value, so a frame of many moving nodes walks memory in
+// order instead of chasing action objects. Every other action is stepped through its object.
+// Both give the same frames; the action objects stay the handles the game holds (tags, stop).
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "engine/core/ActionTrack.h"
 
 namespace engine {
 
+class FiniteTimeAction;
 class Node;
 
 class ActionManager {
@@ -34,22 +43,54 @@ public:
     void update(float dt);
 
 private:
-    struct Element {
-        Node* target;
-        std::vector<RefPtr<Action>> actions;  // null slots are removed actions, swept later
-        bool paused = false;
+    enum class Mode : uint8_t {
+        Object,    // stepped through the action object
+        Leaf,      // a built-in interval action, timed and updated here
+        Sequence,  // a plain sequence, timed here; its running child updated here when built-in
     };
-    Element* find(const Node* target) const;
-    void stopSlot(RefPtr<Action>& slot);
-    void stepElement(Element& element, float dt);
+    // One running action. Removed ones keep their place (action null) until the sweep.
+    struct Slot {
+        RefPtr<Action> action;
+        double elapsed = 0;
+        double perSecond = 0;
+        // The running child of a sequence: its span and 1 / its duration.
+        double runningStart = 0;
+        double runningEnd = 0;
+        double runningPerSecond = 0;
+        float duration = 0;
+        Mode mode = Mode::Object;
+        uint32_t current = 0;                 // index of the running child
+        FiniteTimeAction* running = nullptr;  // the running child, null before the first step
+        detail::Track track;                  // the running child's (or the leaf's) update state
+    };
+    struct Element {
+        Node* target = nullptr;
+        bool paused = false;
+        uint32_t count = 0;  // slots in use, removed ones included
+        Slot first;          // most nodes run one action at a time
+        std::vector<Slot> more;
+        Slot& at(size_t i) { return i == 0 ? first : more[i - 1]; }
+        [[nodiscard]] const Slot& at(size_t i) const { return i == 0 ? first : more[i - 1]; }
+    };
+
+    Element* find(const Node* target);
+    [[nodiscard]] const Element* find(const Node* target) const;
+    Slot& slot(size_t element, size_t index) { return elements_[element].at(index); }
+    void stopSlot(Slot& slot);
+    void stepElement(size_t element, float dt);
+    void stepSequence(size_t element, size_t index, float dt, RefPtr<Node>& keepAlive);
+    bool startChild(size_t element, size_t index, uint32_t child);
+    bool advanceChild(size_t element, size_t index, RefPtr<Node>& keepAlive);
     void sweep();
 
-    std::vector<Element*> elements_;
+    // Elements and their slots may grow while a call made by an action runs, so the stepping
+    // code finds its slot again by index after every such call.
+    std::vector<Element> elements_;
     // Actions removed while the manager steps: kept alive until the step is over, so an action
     // that stops itself never runs on freed memory.
     std::vector<RefPtr<Action>> removedDuringUpdate_;
     bool updating_ = false;
-    std::unordered_map<const Node*, Element*> byTarget_;
+    std::unordered_map<const Node*, size_t> byTarget_;
     bool needsSweep_ = false;
 };
 

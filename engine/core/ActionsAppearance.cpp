@@ -4,24 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ActionTrackApply.h"
 #include "engine/core/Node.h"
 
 namespace engine {
 
-using detail::lerp;
+using detail::toChannel;
 
 namespace {
-// Rounded, and kept in range when an easing overshoots. Adding a half and truncating rounds a
-// positive value and is much cheaper than lround on every step; NaN ends up as 0.
-uint8_t toChannel(float value) {
-    if (!(value > 0)) return 0;
-    if (value >= 255) return 255;
-    return static_cast<uint8_t>(value + 0.5f);
-}
-
-Color3B blend(Color3B from, Color3B to, float t) {
-    return {toChannel(lerp(from.r, to.r, t)), toChannel(lerp(from.g, to.g, t)),
-            toChannel(lerp(from.b, to.b, t))};
+bool copyTint(const detail::TintTrack& tint, detail::Track& out) {
+    out.kind = detail::TrackKind::Tint;
+    out.tint = tint;
+    return true;
 }
 }  // namespace
 
@@ -32,21 +26,27 @@ FadeTo* FadeTo::create(float duration, uint8_t opacity) {
 }
 
 bool FadeTo::init(float duration, uint8_t opacity) {
-    to_ = opacity;
+    fade_.to = opacity;
     return initWithDuration(duration);
 }
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (target) from_ = target->getOpacity();
+    if (target) fade_.from = target->getOpacity();
 }
 
 void FadeTo::update(float t) {
-    if (target_) target_->setOpacity(toChannel(lerp(from_, to_, t)));
+    if (target_) detail::applyFade(fade_, *target_, t);
+}
+
+bool FadeTo::copyTrack(detail::Track& out) const {
+    out.kind = detail::TrackKind::Fade;
+    out.fade = fade_;
+    return true;
 }
 
 FadeTo* FadeTo::clone() const {
-    return create(duration_, to_);
+    return create(duration_, fade_.to);
 }
 
 FadeIn* FadeIn::create(float duration) {
@@ -72,21 +72,25 @@ TintTo* TintTo::create(float duration, Color3B color) {
 }
 
 bool TintTo::init(float duration, Color3B color) {
-    to_ = color;
+    tint_.to = color;
     return initWithDuration(duration);
 }
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (target) from_ = target->getColor();
+    if (target) tint_.from = target->getColor();
 }
 
 void TintTo::update(float t) {
-    if (target_) target_->setColor(blend(from_, to_, t));
+    if (target_) detail::applyTint(tint_, *target_, t);
+}
+
+bool TintTo::copyTrack(detail::Track& out) const {
+    return copyTint(tint_, out);
 }
 
 TintTo* TintTo::clone() const {
-    return create(duration_, to_);
+    return create(duration_, tint_.to);
 }
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
@@ -103,13 +107,18 @@ bool TintBy::init(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t 
 void TintBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     if (!target) return;
-    from_ = target->getColor();
-    to_ = {toChannel(float(from_.r + deltaR_)), toChannel(float(from_.g + deltaG_)),
-           toChannel(float(from_.b + deltaB_))};
+    const Color3B from = target->getColor();
+    tint_ = {from,
+             {toChannel(float(from.r + deltaR_)), toChannel(float(from.g + deltaG_)),
+              toChannel(float(from.b + deltaB_))}};
 }
 
 void TintBy::update(float t) {
-    if (target_) target_->setColor(blend(from_, to_, t));
+    if (target_) detail::applyTint(tint_, *target_, t);
+}
+
+bool TintBy::copyTrack(detail::Track& out) const {
+    return copyTint(tint_, out);
 }
 
 TintBy* TintBy::clone() const {

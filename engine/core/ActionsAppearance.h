@@ -13,12 +13,12 @@ public:
     static FadeTo* create(float duration, uint8_t opacity);
     bool init(float duration, uint8_t opacity);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    [[nodiscard]] bool copyTrack(detail::Track& out) const final;
     [[nodiscard]] FadeTo* clone() const override;
 
 protected:
-    uint8_t to_ = 255;
-    float from_ = 255;
+    detail::FadeTrack fade_;
 };
 
 class FadeIn : public FadeTo {
@@ -43,12 +43,12 @@ public:
     static TintTo* create(float duration, Color3B color);
     bool init(float duration, Color3B color);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    [[nodiscard]] bool copyTrack(detail::Track& out) const final;
     [[nodiscard]] TintTo* clone() const override;
 
 protected:
-    Color3B to_;
-    Color3B from_;
+    detail::TintTrack tint_;
 };
 
 // Adds the deltas to the colour the node has at start (each channel kept within 0..255).
@@ -57,14 +57,14 @@ public:
     static TintBy* create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue);
     bool init(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    [[nodiscard]] bool copyTrack(detail::Track& out) const final;
     [[nodiscard]] TintBy* clone() const override;
     [[nodiscard]] TintBy* reverse() const override;
 
 private:
     int16_t deltaR_ = 0, deltaG_ = 0, deltaB_ = 0;
-    Color3B from_;
-    Color3B to_;
+    detail::TintTrack tint_;
 };
 
 // Hides and shows the node `blinks` times: each blink is hidden for the first half of its slice

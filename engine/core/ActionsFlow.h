@@ -13,7 +13,11 @@ class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float duration);
     bool init(float duration) { return initWithDuration(duration); }
-    void update(float /*t*/) override {}
+    void update(float /*t*/) final {}
+    [[nodiscard]] bool copyTrack(detail::Track& out) const final {
+        out.kind = detail::TrackKind::Idle;
+        return true;
+    }
     [[nodiscard]] DelayTime* clone() const override { return create(duration_); }
     [[nodiscard]] DelayTime* reverse() const override { return create(duration_); }
 };
@@ -31,11 +35,16 @@ public:
     bool init(const std::vector<FiniteTimeAction*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
+    void update(float t) final;
     [[nodiscard]] Sequence* clone() const override;
     // The reversed actions in reverse order; null if one of them cannot be reversed.
     [[nodiscard]] Sequence* reverse() const override;
     [[nodiscard]] size_t size() const { return children_.size(); }
+    // Child i and its span in seconds into the sequence (the action manager steps plain
+    // sequences from its own storage, walking the children as update does).
+    [[nodiscard]] FiniteTimeAction* childAt(size_t i) const { return children_[i].action.get(); }
+    [[nodiscard]] double childStart(size_t i) const { return children_[i].start; }
+    [[nodiscard]] double childEnd(size_t i) const { return children_[i].end; }
 
 private:
     struct Child {

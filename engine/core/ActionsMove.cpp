@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/ActionTrackApply.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -11,15 +12,15 @@ using detail::lerp;
 
 void PathAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (target) start_ = previous_ = target->getPosition();
-    drift_ = {};
+    if (target) {
+        detail::startPath(path_, *target);
+    } else {
+        path_.drift = {};
+    }
 }
 
 void PathAction::placeAt(Vec2 point) {
-    if (!target_) return;
-    drift_ += target_->getPosition() - previous_;
-    previous_ = point + drift_;
-    target_->setPosition(previous_);
+    if (target_) detail::placeOnPath(path_, *target_, point);
 }
 
 // ---------------------------------------------------------------- moves
@@ -39,7 +40,13 @@ void MoveBy::startWithTarget(Node* target) {
 }
 
 void MoveBy::update(float t) {
-    placeAt(lerp(startPoint(), end_, t));
+    if (target_) detail::applyMove(path_, end_, *target_, t);
+}
+
+bool MoveBy::copyTrack(detail::Track& out) const {
+    out.kind = detail::TrackKind::Move;
+    out.move = {path_, end_};
+    return true;
 }
 
 MoveBy* MoveBy::clone() const {

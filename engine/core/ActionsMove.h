@@ -18,12 +18,9 @@ public:
 protected:
     // Puts the node at `point` of the path plus the drift; points are in the parent's space.
     void placeAt(Vec2 point);
-    [[nodiscard]] Vec2 startPoint() const { return start_; }
+    [[nodiscard]] Vec2 startPoint() const { return path_.start; }
 
-private:
-    Vec2 start_;
-    Vec2 previous_;  // where we put the node last time
-    Vec2 drift_;
+    detail::PathTrack path_;
 };
 
 class MoveBy : public PathAction {
@@ -31,7 +28,8 @@ public:
     static MoveBy* create(float duration, Vec2 delta);
     bool init(float duration, Vec2 delta);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    [[nodiscard]] bool copyTrack(detail::Track& out) const final;
     [[nodiscard]] MoveBy* clone() const override;
     [[nodiscard]] MoveBy* reverse() const override;
 

@@ -1,11 +1,11 @@
 // Scale and rotation actions.
 #include "engine/core/ActionsTransform.h"
 
+#include "engine/core/ActionTrackApply.h"
 #include "engine/core/Node.h"
 
 namespace engine {
 
-using detail::lerp;
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return createAutoreleased<ScaleTo>(duration, scaleX, scaleY);
@@ -20,14 +20,17 @@ bool ScaleTo::init(float duration, float scaleX, float scaleY) {
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     if (!target) return;
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
-    endX_ = argX_;
-    endY_ = argY_;
+    scale_ = {target->getScaleX(), target->getScaleY(), argX_, argY_};
 }
 
 void ScaleTo::update(float t) {
-    if (target_) target_->setScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t));
+    if (target_) detail::applyScale(scale_, *target_, t);
+}
+
+bool ScaleTo::copyTrack(detail::Track& out) const {
+    out.kind = detail::TrackKind::Scale;
+    out.scale = scale_;
+    return true;
 }
 
 ScaleTo* ScaleTo::clone() const {
@@ -40,8 +43,8 @@ ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
 
 void ScaleBy::startWithTarget(Node* target) {
     ScaleTo::startWithTarget(target);
-    endX_ = startX_ * argX_;
-    endY_ = startY_ * argY_;
+    scale_.endX = scale_.startX * argX_;
+    scale_.endY = scale_.startY * argY_;
 }
 
 ScaleBy* ScaleBy::clone() const {
@@ -64,12 +67,17 @@ bool RotateTo::init(float duration, float degrees) {
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     if (!target) return;
-    start_ = target->getRotation();
-    end_ = arg_;
+    rotate_ = {target->getRotation(), arg_};
 }
 
 void RotateTo::update(float t) {
-    if (target_) target_->setRotation(lerp(start_, end_, t));
+    if (target_) detail::applyRotate(rotate_, *target_, t);
+}
+
+bool RotateTo::copyTrack(detail::Track& out) const {
+    out.kind = detail::TrackKind::Rotate;
+    out.rotate = rotate_;
+    return true;
 }
 
 RotateTo* RotateTo::clone() const {
@@ -82,7 +90,7 @@ RotateBy* RotateBy::create(float duration, float degrees) {
 
 void RotateBy::startWithTarget(Node* target) {
     RotateTo::startWithTarget(target);
-    end_ = start_ + arg_;
+    rotate_.end = rotate_.start + arg_;
 }
 
 RotateBy* RotateBy::clone() const {

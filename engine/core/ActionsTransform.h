@@ -11,13 +11,13 @@ public:
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     bool init(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    [[nodiscard]] bool copyTrack(detail::Track& out) const final;
     [[nodiscard]] ScaleTo* clone() const override;
 
 protected:
     float argX_ = 1, argY_ = 1;  // the target scale, or the factor for ScaleBy
-    float startX_ = 1, startY_ = 1;
-    float endX_ = 1, endY_ = 1;
+    detail::ScaleTrack scale_;
 };
 
 // Multiplies the scale the node has at start by the factors.
@@ -39,13 +39,13 @@ public:
     static RotateTo* create(float duration, float degrees);
     bool init(float duration, float degrees);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    [[nodiscard]] bool copyTrack(detail::Track& out) const final;
     [[nodiscard]] RotateTo* clone() const override;
 
 protected:
     float arg_ = 0;  // the target angle, or the turn for RotateBy
-    float start_ = 0;
-    float end_ = 0;
+    detail::RotateTrack rotate_;
 };
 
 class RotateBy : public RotateTo {
