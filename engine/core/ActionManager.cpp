@@ -13,8 +13,6 @@
 
 namespace engine {
 
-using detail::reached;
-
 ActionManager::~ActionManager() = default;
 
 ActionManager::Element* ActionManager::find(const Node* target) {
@@ -57,6 +55,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         return;
     }
     started.duration = interval->getDuration();
+    started.doneFrom = started.duration - kActionTimeEpsilon;
     started.perSecond = interval->getPerSecond();
 }
 
@@ -64,8 +63,11 @@ void ActionManager::stopSlot(Slot& s) {
     if (!s.action) return;
     RefPtr<Action> action = std::move(s.action);
     FiniteTimeAction* running = std::exchange(s.running, nullptr);
+    // A removed slot is never on the inline path (see update).
+    const Mode mode = std::exchange(s.mode, Mode::Object);
+    s.track.kind = detail::TrackKind::None;
     // As Sequence::stop: the running child first, then the sequence.
-    if (s.mode == Mode::Sequence && running) running->stop();
+    if (mode == Mode::Sequence && running) running->stop();
     action->stop();
     needsSweep_ = true;
     if (updating_) removedDuringUpdate_.push_back(std::move(action));
@@ -147,8 +149,9 @@ bool ActionManager::startChild(size_t element, size_t index, uint32_t child) {
     s.current = child;
     s.running = running;
     s.runningStart = sequence->childStart(child);
-    s.runningEnd = child + 1 < sequence->size() ? sequence->childEnd(child)
-                                                : std::numeric_limits<double>::infinity();
+    const double end = child + 1 < sequence->size() ? sequence->childEnd(child)
+                                                    : std::numeric_limits<double>::infinity();
+    s.runningDoneFrom = end - kActionTimeEpsilon;
     const float d = running->getDuration();
     s.runningPerSecond = d > 0 ? 1.0 / d : 0;
     s.track.kind = detail::TrackKind::None;
@@ -173,28 +176,28 @@ bool ActionManager::advanceChild(size_t element, size_t index, RefPtr<Node>& kee
         if (s->action != handle) return false;
     }
     s->running = nullptr;
+    s->track.kind = detail::TrackKind::None;
     ending->stop();
     return startChild(element, index, slot(element, index).current + 1);
 }
 
 // As ActionInterval::step of a sequence and Sequence::update.
-void ActionManager::stepSequence(size_t element, size_t index, float dt,
-                                 RefPtr<Node>& keepAlive) {
+void ActionManager::stepSequence(size_t element, size_t index, float dt, RefPtr<Node>& keepAlive) {
     Node* target = elements_[element].target;
     Slot* s = &slot(element, index);
     const Action* handle = s->action.get();
     s->elapsed += dt;
-    const bool done = reached(s->elapsed, s->duration);
+    const bool done = s->elapsed >= s->doneFrom;
     const float t = done ? 1.0f : static_cast<float>(s->elapsed * s->perSecond);
     [&] {
         if (!s->running) {
             if (static_cast<const Sequence*>(handle)->size() == 0) return;
             if (!keepAlive) keepAlive = target;
-            startChild(element, index, 0);
+            if (!startChild(element, index, 0)) return;
             s = &slot(element, index);
         }
         const double now = static_cast<double>(t) * s->duration;
-        while (reached(now, s->runningEnd)) {
+        while (now >= s->runningDoneFrom) {
             if (!keepAlive) keepAlive = target;
             if (!advanceChild(element, index, keepAlive)) return;
             s = &slot(element, index);
@@ -230,7 +233,7 @@ void ActionManager::stepElement(size_t element, float dt) {
         switch (s.mode) {
             case Mode::Leaf: {
                 s.elapsed += dt;
-                const bool done = reached(s.elapsed, s.duration);
+                const bool done = s.elapsed >= s.doneFrom;
                 detail::applyTrack(s.track, *target,
                                    done ? 1.0f : static_cast<float>(s.elapsed * s.perSecond));
                 if (done) stopSlot(s);
@@ -259,10 +262,11 @@ void ActionManager::update(float dt) {
         if (e.paused || e.count == 0) continue;
         // The common frame of a node with one built-in action that neither ends nor moves on to
         // its next child: the same arithmetic as stepElement, with no call out of the manager.
+        // (Removed slots are Object slots; a sequence's track is None until its child runs.)
         Slot& s = e.first;
-        if (e.count == 1 && s.action && s.mode != Mode::Object) {
+        if (e.count == 1 && s.mode != Mode::Object) {
             const double elapsed = s.elapsed + dt;
-            if (!reached(elapsed, s.duration)) {
+            if (elapsed < s.doneFrom) {
                 const float t = static_cast<float>(elapsed * s.perSecond);
                 if (s.mode == Mode::Leaf) {
                     s.elapsed = elapsed;
@@ -270,14 +274,14 @@ void ActionManager::update(float dt) {
                     continue;
                 }
                 const double now = static_cast<double>(t) * s.duration;
-                if (s.running && s.track.kind != detail::TrackKind::None &&
-                    !reached(now, s.runningEnd)) {
+                if (s.track.kind != detail::TrackKind::None && now < s.runningDoneFrom) {
                     s.elapsed = elapsed;
                     float local = 1;
                     if (t != 1) {
-                        local = s.runningPerSecond > 0
-                                    ? static_cast<float>((now - s.runningStart) * s.runningPerSecond)
-                                    : detail::fractionAt(now, s.runningStart, 0);
+                        local =
+                            s.runningPerSecond > 0
+                                ? static_cast<float>((now - s.runningStart) * s.runningPerSecond)
+                                : detail::fractionAt(now, s.runningStart, 0);
                     }
                     detail::applyTrack(s.track, *e.target, local);
                     continue;

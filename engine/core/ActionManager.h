@@ -49,15 +49,17 @@ private:
         Sequence,  // a plain sequence, timed here; its running child updated here when built-in
     };
     // One running action. Removed ones keep their place (action null) until the sweep.
+    // Moments are kept as "done from": the moment less kActionTimeEpsilon, worked out once.
     struct Slot {
         RefPtr<Action> action;
         double elapsed = 0;
         double perSecond = 0;
-        // The running child of a sequence: its span and 1 / its duration.
+        double duration = 0;
+        double doneFrom = 0;
+        // The running child of a sequence: its start, the end it is done from, 1 / its duration.
         double runningStart = 0;
-        double runningEnd = 0;
+        double runningDoneFrom = 0;
         double runningPerSecond = 0;
-        float duration = 0;
         Mode mode = Mode::Object;
         uint32_t current = 0;                 // index of the running child
         FiniteTimeAction* running = nullptr;  // the running child, null before the first step

@@ -29,11 +29,6 @@ Node::~Node() {
 
 // ---------------------------------------------------------------- transform
 
-void Node::setPosition(Vec2 position) {
-    position_ = position;
-    markTransformDirty();
-}
-
 void Node::setAnchorPoint(Vec2 anchor) {
     anchor_ = anchor;
     markTransformDirty();
@@ -45,27 +40,6 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 void Node::setContentSize(Size size) {
     contentSize_ = size;
-    markTransformDirty();
-}
-
-void Node::setScale(float scale) {
-    setScale(scale, scale);
-}
-void Node::setScaleX(float sx) {
-    setScale(sx, scaleY_);
-}
-void Node::setScaleY(float sy) {
-    setScale(scaleX_, sy);
-}
-
-void Node::setScale(float sx, float sy) {
-    scaleX_ = sx;
-    scaleY_ = sy;
-    markTransformDirty();
-}
-
-void Node::setRotation(float degreesClockwise) {
-    rotation_ = degreesClockwise;
     markTransformDirty();
 }
 

@@ -34,7 +34,12 @@ public:
     virtual bool init() { return true; }
 
     // --- transform and geometry ---
-    virtual void setPosition(Vec2 position);
+    // The setters that actions call every frame are not virtual: they are inlined into the
+    // action manager's loop.
+    void setPosition(Vec2 position) {
+        position_ = position;
+        markTransformDirty();
+    }
     void setPosition(float x, float y) { setPosition({x, y}); }
     [[nodiscard]] Vec2 getPosition() const { return position_; }
     void setPositionX(float x) { setPosition({x, position_.y}); }
@@ -46,14 +51,21 @@ public:
     [[nodiscard]] Vec2 getAnchorPointInPoints() const;
     virtual void setContentSize(Size size);
     [[nodiscard]] Size getContentSize() const { return contentSize_; }
-    virtual void setScale(float scale);
-    void setScaleX(float sx);
-    void setScaleY(float sy);
-    void setScale(float sx, float sy);
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScaleX(float sx) { setScale(sx, scaleY_); }
+    void setScaleY(float sy) { setScale(scaleX_, sy); }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        markTransformDirty();
+    }
     [[nodiscard]] float getScale() const { return scaleX_; }
     [[nodiscard]] float getScaleX() const { return scaleX_; }
     [[nodiscard]] float getScaleY() const { return scaleY_; }
-    virtual void setRotation(float degreesClockwise);
+    void setRotation(float degreesClockwise) {
+        rotation_ = degreesClockwise;
+        markTransformDirty();
+    }
     [[nodiscard]] float getRotation() const { return rotation_; }
     // Layers and scenes place their corner, not their anchor, at the position.
     void setIgnoreAnchorPointForPosition(bool ignore);
@@ -109,10 +121,10 @@ public:
     [[nodiscard]] bool isVisible() const { return visible_; }
     // Visible, and so are all its ancestors.
     [[nodiscard]] bool isVisibleInTree() const;
-    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    void setOpacity(uint8_t opacity) { opacity_ = opacity; }
     [[nodiscard]] uint8_t getOpacity() const { return opacity_; }
     [[nodiscard]] uint8_t getDisplayedOpacity() const;
-    virtual void setColor(Color3B color) { color_ = color; }
+    void setColor(Color3B color) { color_ = color; }
     [[nodiscard]] Color3B getColor() const { return color_; }
     [[nodiscard]] Color3B getDisplayedColor() const;
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
@@ -177,14 +189,22 @@ protected:
     DrawState childState(const DrawState& mine) const;
 
 private:
+    // What actions change every frame comes first, so that a step touches one cache line of
+    // the node.
+    uint8_t opacity_ = 255;
+    Color3B color_;
     Vec2 position_;
-    Vec2 anchor_;
-    Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
-    bool ignoreAnchor_ = false;
-    mutable AffineTransform toParent_;
     mutable bool transformDirty_ = true;
+    bool visible_ = true;
+    bool ignoreAnchor_ = false;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
+    bool running_ = false;
+    Vec2 anchor_;
+    Size contentSize_;
+    mutable AffineTransform toParent_;
 
     Node* parent_ = nullptr;
     std::vector<RefPtr<Node>> children_;
@@ -194,13 +214,6 @@ private:
     int tag_ = INVALID_TAG;
     std::string name_;
     std::string userString_;
-
-    bool visible_ = true;
-    uint8_t opacity_ = 255;
-    Color3B color_;
-    bool cascadeOpacity_ = false;
-    bool cascadeColor_ = false;
-    bool running_ = false;
 };
 
 }  // namespace engine
