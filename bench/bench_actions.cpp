@@ -1,7 +1,7 @@
 // Cost of stepping actions: 10 000 nodes in a running scene, each running
 // Sequence(MoveBy, ScaleTo, FadeTo), advanced one frame per iteration, against a plain loop doing
 // the same blends on an array of structs. A third of the nodes is in each step of its sequence.
-// The ratios engine / baseline are printed at the end (goal: at most 3).
+// The ratios engine / baseline are printed at the end (goal: at most 2).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
             if (!t.contains(name)) continue;
             std::printf("ratio %s / %s = %.2f%s\n", name.c_str(), baseline.c_str(),
                         t.at(name) / t.at(baseline),
-                        count == std::string("/10000") ? " (goal <= 3)" : "");
+                        count == std::string("/10000") ? " (goal <= 2)" : "");
         }
     }
     benchmark::Shutdown();
