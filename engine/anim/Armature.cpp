@@ -40,9 +40,8 @@ void Armature::refreshPose() {
 }
 
 void Armature::update(float dt) {
-    // A movement callback may remove this armature: keep it until the frame's pool drains.
-    retain();
-    autorelease();
+    // A movement callback may remove this armature.
+    keepAliveThisFrame();
     animation_->advance(dt);
     refreshPose();
     animation_->deliverEvents();

@@ -79,9 +79,8 @@ bool ParticleSystemQuad::init(const ParticleConfig& config, Texture2D* texture) 
 }
 
 void ParticleSystemQuad::update(float dt) {
-    // Removing itself below may drop the last reference: keep it until the pool drains.
-    retain();
-    autorelease();
+    // Removing itself below may drop the last reference.
+    keepAliveThisFrame();
     const bool free = getPositionType() == ParticlePositionType::FREE;
     emitter_.update(dt, free ? convertToWorldSpace({0, 0}) : Vec2());
     if (autoRemove_ && !isActive() && getParticleCount() == 0 && getParent()) {

@@ -123,10 +123,8 @@ Rect SkeletonAnimation::getPoseBoundingBox() const {
 // ---------------------------------------------------------------- frame
 
 void SkeletonAnimation::update(float dt) {
-    // A listener may remove this node from its parent: keep it alive until the frame's pool
-    // drains, so it is never freed while the scheduler is still calling it.
-    retain();
-    autorelease();
+    // A listener may remove this node from its parent.
+    keepAliveThisFrame();
     tracks_.update(dt * timeScale_);
     refreshPose();
     deliverNotices();

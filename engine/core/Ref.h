@@ -21,6 +21,12 @@ public:
         if (--refCount_ == 0) delete this;
     }
     Ref* autorelease();
+    // Keeps the object alive until the frame's pool drains, whatever drops its references
+    // meanwhile: for a node that may remove itself while the scheduler is still calling it.
+    void keepAliveThisFrame() {
+        retain();
+        autorelease();
+    }
     [[nodiscard]] uint32_t getReferenceCount() const { return refCount_; }
 
 protected:
