@@ -13,26 +13,16 @@
 #include <regex>
 #include <string>
 
+#include "bench/BenchProcess.h"
+
 namespace {
+
+using bench::buildRoot;
+using bench::run;
 
 namespace fs = std::filesystem;
 
 constexpr int kDays = 3;
-
-fs::path buildRoot() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
-std::string run(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
 
 std::optional<double> numberAfter(const std::string& text, const std::string& pattern, int group) {
     std::smatch m;

@@ -40,7 +40,11 @@
 #include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"
 
+#include "bench/BenchProcess.h"
+
 namespace {
+
+using bench::buildRoot;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -48,10 +52,6 @@ using engine::ui::Widget;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFrames = 120;
-
-fs::path buildRoot() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
 
 void frame(float dt = kFrame) {
     engine::Director::instance().mainLoop(dt);

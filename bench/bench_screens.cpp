@@ -30,18 +30,16 @@
 #include "engine/platform/GlesOffscreen.h"
 #include "engine/render/SoftwareTarget.h"
 
+#include "bench/BenchProcess.h"
+
 namespace {
+
+using bench::buildRoot;
+using bench::run;
+using bench::sourceRoot;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-fs::path buildRoot() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
-fs::path sourceRoot() {
-    return fs::path(__FILE__).parent_path().parent_path();
-}
 
 struct Screen {
     const char* name;
@@ -60,18 +58,6 @@ const Screen kScreens[] = {
     {"window", kMorning, "", 33, 38},
     {"order_list", kMorning, "tap Image_Dialog\nwait 6\n", 82, 0},
 };
-
-// The whole output of a command.
-std::string run(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
 
 std::string scriptWith(const std::string& script, const std::string& extraLines) {
     std::ifstream in(sourceRoot() / script);
