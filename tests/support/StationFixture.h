@@ -12,7 +12,10 @@
 
 #include "bridge/SoundManage.h"
 #include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
 #include "frame/GTools.h"
+#include "frame/Notifications.h"
+#include "frame/UIManager.h"
 #include "stations/StationForm.h"
 #include "stations/StationRecipes.h"
 #include "support/CafeDayMoves.h"
@@ -61,6 +64,19 @@ protected:
             dayEvents().dispatchTouchEnded(0, to);
             frame();
         }
+    }
+    // Closes the well-done pop-up by its button and lets the café take the snack back to the
+    // hall; the number of times the served snack was sent to the desk (once is right).
+    int closeWellDoneCountingServed() {
+        int served = 0;
+        engine::NotificationCenter::instance().addObserver(
+            this, ENotify_Role_ShowSnake,
+            [&served](const std::any& o) { served += !o.has_value(); });
+        tap(Form::getChildWidgetByName(UIManager::instance()->findForm(WINDOW_ID_WELLDONE),
+                                       "Btn_Close"));
+        seconds(1.5f);
+        engine::NotificationCenter::instance().removeAllObservers(this);
+        return served;
     }
     static std::vector<int> soundsPlayed() { return SoundManage::instance()->takePlayedSounds(); }
     static bool contains(const std::vector<int>& sounds, int id) {

@@ -303,15 +303,7 @@ TEST_F(CookieStationsTest, TheTraysShowTheJobsCookiesRawThenBaked) {
         ASSERT_NE(UIManager::instance()->findForm(WINDOW_ID_WELLDONE), nullptr);
         seconds(1.1f);
         if (full) shot("cookie_bake_4_welldone");
-        int served = 0;
-        engine::NotificationCenter::instance().addObserver(
-            this, ENotify_Role_ShowSnake,
-            [&served](const std::any& o) { served += !o.has_value(); });
-        tap(Form::getChildWidgetByName(UIManager::instance()->findForm(WINDOW_ID_WELLDONE),
-                                       "Btn_Close"));
-        seconds(1.5f);
-        engine::NotificationCenter::instance().removeAllObservers(this);
-        EXPECT_EQ(served, 1);
+        EXPECT_EQ(closeWellDoneCountingServed(), 1);
         EXPECT_EQ(cafe->getCurrentForm(), WINDOW_ID_HALL);
         engine::Director::instance().reset();
     }

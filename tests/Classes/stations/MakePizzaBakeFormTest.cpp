@@ -190,15 +190,7 @@ TEST_F(MakePizzaBakeFormTest, TheOvenBakesAndTheWellDoneServesThePizza) {
         }
         seconds(1.1f);
         shot("pizza_bake_5_welldone");
-        int served = 0;
-        engine::NotificationCenter::instance().addObserver(
-            this, ENotify_Role_ShowSnake,
-            [&served](const std::any& o) { served += !o.has_value(); });
-        tap(Form::getChildWidgetByName(UIManager::instance()->findForm(WINDOW_ID_WELLDONE),
-                                       "Btn_Close"));
-        seconds(1.5f);
-        engine::NotificationCenter::instance().removeAllObservers(this);
-        EXPECT_EQ(served, 1);
+        EXPECT_EQ(closeWellDoneCountingServed(), 1);
         EXPECT_EQ(cafe->getCurrentForm(), WINDOW_ID_HALL);
     }
     EXPECT_TRUE(sawFirstFace);
