@@ -95,8 +95,14 @@ void FileUtils::restoreDefaults() {
     interrupt_.reset();
 }
 
+// A relative root ("./cafe play" passes "--res build/release") is made absolute here: the paths
+// this class hands out are read again through it (a layout found, then opened), and a relative one
+// would be looked up under the root a second time. The empty root of an APK stays empty.
 void FileUtils::setResourceRoot(const std::string& path) {
-    root_ = path;
+    std::error_code error;
+    const fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, error);
+    root_ = path.empty() || error ? path : absolute.lexically_normal().string();
+    if (root_.size() > 1 && root_.back() == '/') root_.pop_back();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {

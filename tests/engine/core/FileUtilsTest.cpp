@@ -71,6 +71,21 @@ TEST_F(FileUtilsTest, AbsoluteNamesAndSearchPathsAreTakenAsTheyAre) {
     EXPECT_EQ(files.fullPathForFilename("ui/Hall.csb"), root.file("res_cn/ui/Hall.csb"));
 }
 
+// "./cafe play" starts the game with a root relative to the checkout: a path found once must
+// read again (a layout is found, then opened by the path found).
+TEST_F(FileUtilsTest, PathsFoundUnderARelativeRootReadAgain) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(root.path());
+    root.write("tree/res/ui/Home.csb", "home");
+    files.setResourceRoot("tree");
+    files.setSearchPaths({"res"});
+    const std::string found = files.fullPathForFilename("ui/Home.csb");
+    std::filesystem::current_path(here);
+    EXPECT_TRUE(std::filesystem::path(found).is_absolute()) << found;
+    EXPECT_EQ(files.fullPathForFilename(found), found);
+    EXPECT_EQ(files.getStringFromFile(found).value_or("not read"), "home");
+}
+
 TEST_F(FileUtilsTest, ReadsWholeFilesIncludingZeroBytes) {
     root.write("res/blob.bin", std::string("a\0b\n", 4));
     files.addSearchPath("res");
