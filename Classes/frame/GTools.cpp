@@ -116,13 +116,13 @@ engine::Vec2 GTools::toWorldPoint(const engine::Node* node) {
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
+// The box goes through every ancestor's scale and rotation too: a touch area on a scaled-down
+// panel covers on screen what it covers in the picture.
 engine::Rect GTools::toWorldRect(const engine::Node* node) {
     if (!node) return {};
-    engine::Rect box = node->getBoundingBox();
-    if (const engine::Node* parent = node->getParent()) {
-        box.origin = parent->convertToWorldSpace(box.origin);
-    }
-    return box;
+    const engine::Rect box = node->getBoundingBox();
+    const engine::Node* parent = node->getParent();
+    return parent ? parent->getNodeToWorldTransform().applyToRect(box) : box;
 }
 
 void GTools::setWidgetZOrder(engine::Node* root, const std::string& name, int z) {

@@ -53,6 +53,38 @@ TEST_F(GToolsLayout, TopKeepsTheDistanceFromTheTopEdge) {
     EXPECT_FLOAT_EQ(n->getPositionY(), 680 * 720.0f / 640);
 }
 
+// A box inside scaled and moved ancestors: its world rectangle takes every ancestor's scale and
+// offset, on its size as well as its origin.
+TEST(GTools, WorldRectOfANodeInScaledParents) {
+    engine::Node* outer = engine::Node::create();
+    outer->setPosition(100, 50);
+    outer->setScale(2);
+    engine::Node* inner = engine::Node::create();
+    inner->setPosition(10, 20);
+    inner->setScaleX(0.5f);
+    inner->setScaleY(1.5f);
+    outer->addChild(inner);
+    engine::Node* box = engine::Node::create();
+    box->setContentSize({40, 30});
+    box->setAnchorPoint({0.5f, 0.5f});
+    box->setPosition(40, 10);
+    inner->addChild(box);
+    // In inner's space the box spans x 20..60, y -5..25; through inner x*0.5+10, y*1.5+20 that is
+    // x 20..40, y 12.5..57.5; through outer x*2+100, y*2+50 it is x 140..180, y 75..165.
+    const engine::Rect r = GTools::toWorldRect(box);
+    EXPECT_FLOAT_EQ(r.origin.x, 140);
+    EXPECT_FLOAT_EQ(r.origin.y, 75);
+    EXPECT_FLOAT_EQ(r.size.width, 40);
+    EXPECT_FLOAT_EQ(r.size.height, 90);
+    EXPECT_TRUE(r.containsPoint(GTools::toWorldPoint(box)));
+    // Without a parent the box is already in world space.
+    const engine::Rect alone = GTools::toWorldRect(outer);
+    EXPECT_FLOAT_EQ(alone.origin.x, 100);
+    EXPECT_FLOAT_EQ(alone.size.width, 0);
+    EXPECT_EQ(GTools::toWorldRect(nullptr).size.width, 0);
+    engine::AutoreleasePool::instance().drain();
+}
+
 TEST(GTools, RandomDrawsCountValuesFromA) {
     engine::Random::seed(42);
     for (int i = 0; i < 200; ++i) {
