@@ -86,6 +86,19 @@ bool Sight::underMenu(engine::Vec2 point) {
     return covered;
 }
 
+engine::Node* Sight::widgetAt(engine::Vec2 point) {
+    const engine::Director& director = engine::Director::instance();
+    const float top = director.getWinSize().height;
+    const engine::Vec2 pixel = director.convertDesignToFrame({point.x, top - point.y});
+    engine::Node* front = nullptr;
+    engine::forEachVisibleInDrawOrder(runningScene(), [&](engine::Node* node) {
+        auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+        if (widget && widget->isTouchEnabled() && engine::frameRectOf(*node).containsPoint(pixel))
+            front = node;
+    });
+    return front;
+}
+
 HallForm* Sight::hall() {
     GameScene* cafe = GameScene::running();
     return cafe ? dynamic_cast<HallForm*>(cafe->getHallForm()) : nullptr;

@@ -36,6 +36,9 @@ public:
     [[nodiscard]] static engine::Size sizeOf(const engine::Node* node);
     // A button of the menu bar lies over that point (design points), so a tap there is its.
     [[nodiscard]] static bool underMenu(engine::Vec2 point);
+    // The front-most widget that takes touches at that point (design points), or null: what a
+    // finger put down there would press.
+    [[nodiscard]] static engine::Node* widgetAt(engine::Vec2 point);
 
     // The café's hall while the café scene runs, else null.
     [[nodiscard]] static HallForm* hall();
