@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "app/GameApp.h"
 #include "app/autoplay/AutoPlayer.h"
@@ -27,7 +28,7 @@ struct Played {
 };
 
 // The whole program's run in this process: the game, the headless loop and the player.
-Played play(int days, long seed, const std::string& folder) {
+Played play(int days, long seed, const std::string& folder, engine::Size frame = {960, 640}) {
     engine::FileUtils::instance().setWritablePath(folder);
     engine::UserDefault::instance().resetForTests();
     snack::installDesktopHost(false);
@@ -37,6 +38,7 @@ Played play(int days, long seed, const std::string& folder) {
     engine::PlatformOptions options;
     options.seconds = 900.0 * days;  // far more than a day takes
     options.driver = &player;
+    options.frameSize = frame;
     Played played;
     played.exitCode = engine::createHeadlessPlatform(options)->run(game);
     snack::HostActivity::install(nullptr);
@@ -84,6 +86,23 @@ TEST(AutoplayDay, EachDaysAccountStartsFromTheEveningBefore) {
     }
     EXPECT_GT(run.days[1].spent + run.days[2].spent, 0);  // a coin-locked decoration bought
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0), run.days.back().coinsAtEnd);
+}
+
+// The room is laid out for the screen's shape (at 4:3 the guest at seat 2 sits at the left edge
+// of the room, where a drag across the floor would begin): the player finds its way through the
+// first day at every shape the game meets.
+TEST(AutoplayDay, TheFirstDayIsPlayedThroughAtEveryScreenShape) {
+    for (const engine::Size frame : {engine::Size{1024, 768}, engine::Size{2048, 1536},
+                                     engine::Size{2400, 1080}, engine::Size{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(int(frame.width)) + "x" + std::to_string(int(frame.height)));
+        testing_support::TempDir data;
+        const Played run = play(1, 1, data.path(), frame);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        ASSERT_EQ(run.days.size(), 1u) << run.out;
+        EXPECT_EQ(run.days.front().served, 3);
+        EXPECT_EQ(run.days.front().stars, 9);
+        EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), 2);
+    }
 }
 
 }  // namespace
