@@ -3,9 +3,11 @@
 #include "bridge/SoundManage.h"
 #include "engine/anim/ParticleSystemQuad.h"
 #include "engine/core/Actions.h"
+#include "engine/ui/LoadingBar.h"
 #include "frame/GTools.h"
 #include "frame/Particles.h"
 #include "frame/UIGuideForm.h"
+#include "stations/HintPoints.h"
 
 using engine::Vec2;
 using engine::ui::Widget;
@@ -17,6 +19,7 @@ constexpr float kTinTilt = -50, kPowderTime = 5.5f;
 constexpr float kJugTilt = 50, kJugTurn = 1.5f, kJugPour = 3, kJugSettle = 0.1f;
 constexpr float kLidX = 320, kLidY = 60, kSwitchBlink = 1;
 enum Guide { kGuideCoffee = 1, kGuideWater = 2, kGuideLid = 3, kGuideSwitch = 4 };
+constexpr const char* kFillKey = "MakeCoffeeBoilForm::fill";
 
 engine::ParticleSystemQuad* particleIn(Widget* parent, const char* name) {
     return parent ? dynamic_cast<engine::ParticleSystemQuad*>(parent->findDescendantByName(name))
@@ -54,6 +57,7 @@ bool MakeCoffeeBoilForm::createUI() {
     lidSeat_ = need(machine_, "Panel_Pot1");
     tank_ = need(machine_, "Panel_Mashine_Collision");
     switch_ = need(machine_, "Img_Part7");
+    brewed_ = dynamic_cast<engine::ui::LoadingBar*>(need(machine_, "LoadingBar_Brew"));
     drip_ = particleIn(machine_, "Particle_3");
     steam_ = particleIn(machine_, "Particle_4");
     if (!tin_ || !jug_ || !machine_ || !lid_ || !lidSeat_ || !tank_ || !switch_) return false;
@@ -81,6 +85,7 @@ void MakeCoffeeBoilForm::placeLid() {
 
 void MakeCoffeeBoilForm::initData() {
     for (auto* particles : {powderFall_, water_, drip_, steam_}) stop(particles);
+    if (brewed_) brewed_->setPercent(0);
     tin_->setPositionX(getWindowSize().width * 1.5f);
     restoreWidgetPosition(tin_, kArrive);
     guideState_ = kGuideCoffee;
@@ -228,12 +233,18 @@ void MakeCoffeeBoilForm::onClickedSwitchCallBack(engine::Ref*) {
                                                 engine::CallFunc::create([this] { brew(); })));
 }
 
+// Nothing is to be done while it brews; the coffee rising in the glass jug shows that it is
+// working and how far it has got.
 void MakeCoffeeBoilForm::brew() {
     switch_->setVisible(false);
     start(drip_);
     start(steam_);
     SoundManage::instance()->playSound(RES_SOUND_LOADING, true, true);
+    brewing_ = 0;
+    schedule([this](float dt) { fillJug(dt); }, kFillKey);
     runAfter(this, kBrewTime, [this] {
+        unschedule(kFillKey);
+        if (brewed_) brewed_->setPercent(100);
         switch_->setVisible(true);
         stop(drip_);
         SoundManage::instance()->stopSound();
@@ -241,12 +252,18 @@ void MakeCoffeeBoilForm::brew() {
     });
 }
 
+void MakeCoffeeBoilForm::fillJug(float dt) {
+    brewing_ += dt;
+    if (brewed_) brewed_->setPercent(brewing_ / kBrewTime * 100);
+}
+
 // ---------------------------------------------------------------- guide
 
 void MakeCoffeeBoilForm::onScheduleGuide(float) {
     UIGuideForm* overlay = guide();
     if (!overlay) return;
-    const Vec2 tank = GTools::toWorldPoint(tank_);
+    // Every tool goes to the middle of the tank's opening (the tank's position is its corner).
+    const Vec2 tank = snack::middleOf(tank_);
     switch (guideState_) {
         case kGuideCoffee:
             return overlay->showSlideGuide(GTools::toWorldPoint(tin_), tank);

@@ -6,7 +6,10 @@
 
 namespace engine {
 class ParticleSystemQuad;
+namespace ui {
+class LoadingBar;
 }
+}  // namespace engine
 
 class MakeCoffeeBoilForm : public StationFormOf<MakeCoffeeBoilForm> {
 public:
@@ -29,6 +32,8 @@ public:
     [[nodiscard]] engine::ui::Widget* getLid() const { return lid_; }
     [[nodiscard]] engine::ui::Widget* getSwitch() const { return switch_; }
     [[nodiscard]] engine::ui::Widget* getTank() const { return tank_; }
+    // The coffee in the glass jug: 0 to 100 while it brews.
+    [[nodiscard]] engine::ui::LoadingBar* getBrewedCoffee() const { return brewed_; }
     [[nodiscard]] const char* typeName() const override { return "MakeCoffeeBoilForm"; }
 
 private:
@@ -39,6 +44,7 @@ private:
     void pourWater();
     void putLidOn();
     void brew();
+    void fillJug(float dt);
     // Back to its home, cover on, then out of the way to the right; then `then`.
     void takeAway(engine::ui::Widget* tool, engine::ui::Widget* cover, std::function<void()> then);
 
@@ -56,5 +62,7 @@ private:
     engine::ui::Widget* switch_ = nullptr;   // "Img_Part7"
     engine::ParticleSystemQuad* drip_ = nullptr;
     engine::ParticleSystemQuad* steam_ = nullptr;
+    engine::ui::LoadingBar* brewed_ = nullptr;  // "LoadingBar_Brew"
     int stage_ = kAddCoffee;
+    float brewing_ = 0;  // seconds the machine has brewed
 };

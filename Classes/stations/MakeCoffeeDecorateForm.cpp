@@ -12,6 +12,7 @@
 #include "frame/UIGuideForm.h"
 #include "stations/FQListItem.h"
 #include "stations/FQListView.h"
+#include "stations/HintPoints.h"
 
 using engine::Vec2;
 using engine::ui::ImageView;
@@ -257,6 +258,13 @@ void MakeCoffeeDecorateForm::takeAway(Pourer& pourer) {
 
 // ---------------------------------------------------------------- guide
 
+// The hand carries the tool from where it stands to where its spout is over the middle of the cup.
+void MakeCoffeeDecorateForm::showPourGuide(UIGuideForm& overlay, const Pourer& pourer) const {
+    overlay.showSlideGuide(
+        GTools::toWorldPoint(pourer.tool),
+        snack::fingerBringing(pourer.tool, pourer.spout, snack::middleOf(cupTarget_)));
+}
+
 void MakeCoffeeDecorateForm::onScheduleGuide(float) {
     UIGuideForm* overlay = guide();
     if (!overlay) return;
@@ -266,11 +274,9 @@ void MakeCoffeeDecorateForm::onScheduleGuide(float) {
             if (list_) overlay->showClick(GTools::toWorldPoint(list_) + kListHint);
             return;
         case kGuidePot:
-            return overlay->showSlideGuide(GTools::toWorldPoint(pot_.tool),
-                                           GTools::toWorldPoint(cupTarget_));
+            return showPourGuide(*overlay, pot_);
         case kGuideMilk:
-            return overlay->showSlideGuide(GTools::toWorldPoint(milk_.tool),
-                                           GTools::toWorldPoint(cupTarget_));
+            return showPourGuide(*overlay, milk_);
         default:
             return;
     }

@@ -9,6 +9,7 @@
 #include "stations/StationForm.h"
 
 class FQListItem;
+class UIGuideForm;
 
 namespace engine {
 class ParticleSystemQuad;
@@ -58,6 +59,7 @@ private:
     void pourCoffee();
     void pourMilk();
     void takeAway(Pourer& pourer);
+    void showPourGuide(UIGuideForm& overlay, const Pourer& pourer) const;
 
     engine::ui::Widget* cup_ = nullptr;  // "Panel_Cup"
     engine::ui::ImageView* cupPicture_ = nullptr;

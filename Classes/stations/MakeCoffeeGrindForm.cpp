@@ -10,6 +10,7 @@
 #include "frame/GTools.h"
 #include "frame/Particles.h"
 #include "frame/UIGuideForm.h"
+#include "stations/HintPoints.h"
 
 using engine::Vec2;
 using engine::ui::ImageView;
@@ -58,6 +59,7 @@ bool MakeCoffeeGrindForm::createUI() {
     millMouth_ = need(mill_, "Panel_Collision_Mashine");
     millBeans_ = ownSizeImage(need(mill_, "Img_Part3"));
     crank_ = need(mill_, "Img_Part4");
+    crankGrip_ = need(mill_, "Panel_CrankGrip");
     box_ = need(mill_, "Panel_CoffeeBox");
     if (millBeans_) {
         crumbs_ = dynamic_cast<engine::ParticleSystemQuad*>(
@@ -68,9 +70,12 @@ bool MakeCoffeeGrindForm::createUI() {
         return false;
     placeShovel();
     setUpTool(shovel_, false, [this](engine::Ref* s, TouchType t) { onTouchShovelCallBack(s, t); });
-    crank_->setTouchEnabled(false);
-    crank_->addTouchEventListener(
-        [this](engine::Ref* s, TouchType t) { onTouchCrankCallBack(s, t); });
+    for (Widget* handle : {crank_, crankGrip_}) {
+        if (!handle) continue;
+        handle->setTouchEnabled(false);
+        handle->addTouchEventListener(
+            [this](engine::Ref* s, TouchType t) { onTouchCrankCallBack(s, t); });
+    }
     box_->setTouchEnabled(false);
     box_->addTouchEventListener([this](engine::Ref* s, TouchType t) { onTouchBoxCallBack(s, t); });
     initData();
@@ -165,7 +170,7 @@ void MakeCoffeeGrindForm::readyGrinder() {
     mill_->runAction(engine::Sequence::create(
         engine::MoveTo::create(kGrinderMove, {width * 0.5f, mill_->getPositionY()}),
         engine::CallFunc::create([this] {
-            crank_->setTouchEnabled(true);
+            setCrankTouch(true);
             showGuide();
         })));
     const Vec2 away{width * 2, bag_->getPositionY()};
@@ -175,7 +180,16 @@ void MakeCoffeeGrindForm::readyGrinder() {
 
 // ---------------------------------------------------------------- the crank
 
-void MakeCoffeeGrindForm::onTouchCrankCallBack(engine::Ref*, TouchType type) {
+// The crank is taken by its arm or anywhere on the round it turns (its grip): a finger that
+// draws the hint's circle turns it wherever it comes down on that circle.
+void MakeCoffeeGrindForm::setCrankTouch(bool on) {
+    crank_->setTouchEnabled(on);
+    if (crankGrip_) crankGrip_->setTouchEnabled(on);
+}
+
+void MakeCoffeeGrindForm::onTouchCrankCallBack(engine::Ref* sender, TouchType type) {
+    auto* handle = dynamic_cast<Widget*>(sender);
+    if (!handle) return;
     switch (type) {
         case TouchType::BEGAN:
             crankRotation_ = crank_->getRotation();
@@ -185,7 +199,7 @@ void MakeCoffeeGrindForm::onTouchCrankCallBack(engine::Ref*, TouchType type) {
             break;
         case TouchType::MOVED:
             cancelGuide();
-            turnCrank();
+            turnCrank(handle->getTouchMovePosition());
             break;
         case TouchType::ENDED:
         case TouchType::CANCELED:
@@ -196,18 +210,18 @@ void MakeCoffeeGrindForm::onTouchCrankCallBack(engine::Ref*, TouchType type) {
 }
 
 // The crank points at the finger around its hub; it never turns back past its start.
-void MakeCoffeeGrindForm::turnCrank() {
+void MakeCoffeeGrindForm::turnCrank(Vec2 finger) {
     crankRotation_ = crank_->getRotation();
     const engine::Size size = crank_->getContentSize();
     const Vec2 hub{size.width * kCrankPivotX * crank_->getScaleX(),
                    size.height * kCrankPivotY * crank_->getScaleY()};
-    const Vec2 arm = crank_->convertToNodeSpace(crank_->getTouchMovePosition()) - hub;
+    const Vec2 arm = crank_->convertToNodeSpace(finger) - hub;
     const float next = std::max(0.0f, crankRotation_ + std::atan2(arm.y, arm.x) * kRadToCrank);
     // Only a forward turn of more than a degree grinds.
     if (next - crankRotation_ > 1) grind(next - crankRotation_);
     crank_->setRotation(next);
     if (millBeans_->getScale() > 0 || !crank_->isTouchEnabled()) return;
-    crank_->setTouchEnabled(false);
+    setCrankTouch(false);
     if (crumbs_) crumbs_->setVisible(false);
     // The grounds have fallen into the drawer.
     if (auto* inside = dynamic_cast<ImageView*>(box_->getChildByName("Img_Box"))) {
@@ -269,8 +283,12 @@ void MakeCoffeeGrindForm::onScheduleGuide(float) {
     if (!overlay) return;
     switch (guideState_) {
         case kGuideScoop:
-            overlay->showSlideGuide(GTools::toWorldPoint(shovel_),
-                                    GTools::toWorldPoint(millMouth_));
+            // The hand carries the scoop from the sack to where its tip, tipped with beans,
+            // is over the middle of the mill's bowl.
+            overlay->showSlideGuide(
+                GTools::toWorldPoint(shovel_),
+                snack::fingerBringing(shovel_, shovelTip_, snack::middleOf(millMouth_),
+                                      kLoadedAngle));
             break;
         case kGuideCrank:
             overlay->showCircle(GTools::toWorldPoint(crank_), kGuideCircle);

@@ -34,6 +34,7 @@ public:
     [[nodiscard]] bool isScoopLoaded() const { return loaded_; }
     [[nodiscard]] engine::ui::Widget* getShovel() const { return shovel_; }
     [[nodiscard]] engine::ui::Widget* getCrank() const { return crank_; }
+    [[nodiscard]] engine::ui::Widget* getCrankGrip() const { return crankGrip_; }
     [[nodiscard]] engine::ui::Widget* getBox() const { return box_; }
     [[nodiscard]] engine::ui::ImageView* getMillBeans() const { return millBeans_; }
     [[nodiscard]] const char* typeName() const override { return "MakeCoffeeGrindForm"; }
@@ -43,7 +44,8 @@ private:
     void takeBeans();
     void pourBeans();
     void readyGrinder();
-    void turnCrank();
+    void setCrankTouch(bool on);
+    void turnCrank(engine::Vec2 finger);
     void grind(float degrees);
     void releaseBox();
 
@@ -57,8 +59,9 @@ private:
     engine::ui::Widget* millMouth_ = nullptr;  // its "Panel_Collision_Mashine"
     engine::ui::ImageView* millBeans_ = nullptr;
     engine::ParticleSystemQuad* crumbs_ = nullptr;
-    engine::ui::Widget* crank_ = nullptr;  // "Img_Part4"
-    engine::ui::Widget* box_ = nullptr;    // "Panel_CoffeeBox"
+    engine::ui::Widget* crank_ = nullptr;      // "Img_Part4"
+    engine::ui::Widget* crankGrip_ = nullptr;  // "Panel_CrankGrip", the round the crank turns in
+    engine::ui::Widget* box_ = nullptr;        // "Panel_CoffeeBox"
     int scoops_ = 0;
     bool loaded_ = false;
     bool busy_ = false;

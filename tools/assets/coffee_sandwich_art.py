@@ -193,6 +193,19 @@ def machine():
     return drop_shadow(146, 396, 136, 6) + column + head + opening + nozzle + plate + glass + jug_handle + marks + base
 
 
+def brewed_coffee():
+    """The coffee that fills the machine's glass jug while it brews (108 x 148, lying on its side).
+
+    Upright it is 148 x 108, the jug's inside from just above its top mark down to its rounded
+    bottom, a little in from the glass; it lies turned a quarter clockwise, its bottom on the left,
+    so that a bar filling from the left and turned back a quarter shows it rising from the bottom."""
+    upright = (f'<path d="M4.3 2 L9.8 96 Q11.5 106 23 106 H125 Q136.5 106 138.2 96 L143.7 2 Z" fill="{CHOC[1]}" '
+               f'stroke="{CHOC[2]}" stroke-width="3" stroke-linejoin="round" opacity="0.92"/>'
+               f'<path d="M18 10 L22 88" stroke="{CHOC[3]}" stroke-width="6" stroke-linecap="round" opacity="0.55"/>'
+               f'<path d="M4.3 2 H143.7" stroke="{WOOD[0]}" stroke-width="4" stroke-linecap="round"/>')
+    return f'<g transform="translate(108 0) rotate(90)">{upright}</g>'
+
+
 def machine_lid():
     """The tank's lid (180 x 50), domed, with a knob."""
     return (shape("M6 40 Q10 12 90 10 Q170 12 174 40 Q174 46 166 46 H14 Q6 46 6 40 Z", MINT, shade=(-4, -5), hi="M24 30 Q40 18 80 16", hi_w=4)
@@ -276,6 +289,8 @@ def coffee_art(out):
     out.put(COFFEE + "shaozi.svg", 170, 70, scoop(False), "The bean scoop: bowl on the left (tip at 8, 30), handle to the right.")
     out.put(COFFEE + "shaozi_kafeidou.svg", 70, 34, scoop_beans(), "Beans lying in the scoop's bowl.")
     out.put(COFFEE + "kafeiji.svg", 280, 400, machine(), "The drip coffee machine; the tank's opening is the ellipse at (120, 44).")
+    out.put(COFFEE + "kafeiji_kafei.svg", 108, 148, brewed_coffee(),
+            "The coffee in the machine's glass jug, lying on its side (its bottom on the left) for a bar that fills it.")
     out.put(COFFEE + "kafeiji_gai.svg", 180, 50, machine_lid(), "The coffee machine's lid.")
     out.put(COFFEE + "kafeiji_kaiguan.svg", 56, 56, machine_switch(), "The coffee machine's power button.")
     out.put(COFFEE + "kafeifen_he.svg", 120, 110, powder_tin(), "The tin of ground coffee, open.")

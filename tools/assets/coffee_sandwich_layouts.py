@@ -57,7 +57,10 @@ def grind():
         img("Img_Body", C + "modouji.png", (230, 0), anchor=[0.5, 0]),
         panel("Panel_Collision_Mashine", (110, 250), (240, 120)),
         beans,
-        img("Img_Part4", C + "modouji_yaobing.png", (230, 322), anchor=[0.13, 0.72], z=2),
+        # the crank; its grip is the round its knob turns in, centred on the hub (20.8, 57.6 of the
+        # 160 x 80 crank): a finger put down anywhere on it takes the crank
+        img("Img_Part4", C + "modouji_yaobing.png", (230, 322), anchor=[0.13, 0.72], z=2, children=[
+            panel("Panel_CrankGrip", (20.8, 57.6), (320, 320), anchor=[0.5, 0.5])]),
         panel("Panel_CoffeeBox", (232, 70), (180, 70), [img("Img_Box", C + "modouji_chouti_kong.png", (90, 35))],
               anchor=[0.5, 0.5], z=3),
     ], anchor=[0.5, 0])
@@ -65,7 +68,8 @@ def grind():
                    "(Panel_Shovel, held at its bowl, tip Panel_Collision_Shovel, beans Img_Coffee), and the mill "
                    "(Panel_Mashine, anchored at its bottom middle): its bowl Panel_Collision_Mashine, the beans in it "
                    "Img_Part3 (shrinking from the bottom middle, crumbs Particle_1), the crank Img_Part4 turning about "
-                   "its hub at (0.13, 0.72), and the drawer Panel_CoffeeBox, centred, shut at x 232, out from x 400.",
+                   "its hub at (0.13, 0.72) and taken anywhere on its Panel_CrankGrip (the round it turns in), and "
+                   "the drawer Panel_CoffeeBox, centred, shut at x 232, out from x 400.",
                    [bag, scoop, mill])
 
 
@@ -84,6 +88,10 @@ def boil():
     machine = panel("Panel_Mashine", (330, 136), (300, 420), [
         img("Img_Body", C + "kafeiji.png", (150, 0), anchor=[0.5, 0]),
         panel("Panel_Mashine_Collision", (40, 330), (180, 70)),
+        # the coffee rising in the glass jug while the machine brews: a bar filling from the left,
+        # turned a quarter back so that it fills from the jug's bottom
+        {"type": "LoadingBar", "name": "LoadingBar_Brew", "image": C + "kafeiji_kafei.png",
+         "position": [130, 110], "rotation": -90, "percent": 0, "z": 1},
         panel("Panel_Pot1", (130, 372), (10, 10)),
         img("Img_Part6", C + "kafeiji_gai.png", (130, 372), z=2),
         img("Img_Part7", C + "kafeiji_kaiguan.png", (236, 31), z=2),
@@ -93,7 +101,8 @@ def boil():
     return station("Coffee, brewing: the tin of ground coffee (Panel_Coffee: cover Img_Part1, powder Img_Part3 "
                    "shrinking from its bottom, pouring Particle_1 at its top left), the water jug (Panel_Water: "
                    "shadow Img_Part1, pouring Particle_2 at its spout, top right) and the machine (Panel_Mashine): "
-                   "its tank Panel_Mashine_Collision, the lid Img_Part6 sitting on Panel_Pot1, the button Img_Part7, "
+                   "its tank Panel_Mashine_Collision, the coffee rising in its glass jug LoadingBar_Brew, the lid "
+                   "Img_Part6 sitting on Panel_Pot1, the button Img_Part7, "
                    "coffee dripping Particle_3 and steam Particle_4. The lid waits on the counter right of the machine.",
                    [tin, jug, machine])
 
