@@ -201,6 +201,49 @@ TEST_P(MenuBarClearance, TheHallFacesWidgetsDoNotOverlap) {
     }
 }
 
+// The gift box keeps to the lower left corner, inside the window: off the door the customers
+// come in by, off the floor cleaner where it waits each morning and off every spot it cleans,
+// with the room at its left end, where the door is.
+TEST_P(MenuBarClearance, TheGiftBoxKeepsClearOfTheDoorAndTheMorningsCleaning) {
+    engine::Clock::instance().setVirtual(1'700'000'000);
+    host->answer("isHaveInspiration", true);
+    ASSERT_NE(openForService(2), nullptr);
+    auto* menu = dynamic_cast<NavMenuForm*>(cafe->getNavForm());
+    ASSERT_NE(menu, nullptr);
+    engine::Clock::instance().advance(200);  // the gift box comes up every three minutes
+    menu->showAdPanelWith(0);
+    seconds(3);
+    roomToLeftEnd();
+    shot("menubar_gift_box_" + sizeName(GetParam()));
+    Widget* box = in(menu, "Panel_AdBlock");
+    ASSERT_TRUE(box && onScreen(box));
+    const engine::Rect a = box->getWorldRect();
+    const engine::Size window = menu->getWindowSize();
+    EXPECT_GE(a.getMinX(), 0);
+    EXPECT_GE(a.getMinY(), 0);
+    EXPECT_LE(a.getMaxX(), window.width);
+    EXPECT_LE(a.getMaxY(), window.height);
+    std::vector<std::pair<std::string, engine::Rect>> kept = {
+        {"Img_Door", in(hall, "Img_Door")->getWorldRect()}};
+    for (int spot = 1; spot <= 6; ++spot) {
+        const std::string name = "Img_Dirty_" + std::to_string(spot);
+        kept.emplace_back(name, in(hall, name.c_str())->getWorldRect());
+    }
+    Widget* rest = in(hall, "Panel_Prop_Dot2");
+    Widget* cleaner = in(hall, "Panel_Cleaner");
+    ASSERT_TRUE(rest && cleaner);
+    const engine::Rect dot = rest->getWorldRect();
+    const engine::Size size = cleaner->getContentSize();
+    kept.emplace_back("the waiting cleaner",
+                      engine::Rect{dot.getMidX() - size.width / 2, dot.getMidY() - size.height / 2,
+                                   size.width, size.height});
+    for (const auto& [name, b] : kept) {
+        const bool apart = a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() ||
+                           a.getMaxY() <= b.getMinY() || b.getMaxY() <= a.getMinY();
+        EXPECT_TRUE(apart) << "the gift box overlaps " << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuBarClearance, testing::ValuesIn(kSizes),
                          [](const auto& info) { return sizeName(info.param); });
 
