@@ -1,5 +1,7 @@
 // Which screen's moves to play: pop-ups first (they sit over everything and take the touches),
 // then the screen in front.
+#include <string>
+
 #include "app/autoplay/Moves.h"
 #include "frame/GameScene.h"
 #include "frame/UIManager.h"
@@ -14,6 +16,47 @@ bool formShown(WINDOW_ID id) {
     for (const engine::Node* n = form; n; n = n->getParent())
         if (!n->isVisible()) return false;
     return true;
+}
+
+// The screen's name in the player's reports, before its moves name the step (a station's list
+// is picked from before anything else is said about the screen).
+std::string screenName(int window) {
+    switch (window) {
+        case WINDOW_ID_HALL:
+            return "hall";
+        case WINDOW_ID_CLEAN_WINDOW:
+            return "window";
+        case WINDOW_ID_COOKIE_ROLL:
+            return "cookie roll";
+        case WINDOW_ID_COOKIE_BAKE:
+            return "cookie bake";
+        case WINDOW_ID_CUPCAKE_STIR:
+            return "cupcake stir";
+        case WINDOW_ID_CUPCAKE_BAKE:
+            return "cupcake bake";
+        case WINDOW_ID_CUPCAKE_DECORATE:
+            return "cupcake cream";
+        case WINDOW_ID_COFFEE_GRIND:
+            return "coffee grind";
+        case WINDOW_ID_COFFEE_BOIL:
+            return "coffee brew";
+        case WINDOW_ID_COFFEE_DECORATE:
+            return "coffee cup";
+        case WINDOW_ID_PIZZA_SAUCE:
+            return "pizza sauce";
+        case WINDOW_ID_PIZZA_BAKE:
+            return "pizza bake";
+        case WINDOW_ID_SANDWICH_BAKE:
+            return "sandwich toast";
+        case WINDOW_ID_SANDWICH_DECORATE:
+            return "sandwich fillings";
+        case WINDOW_ID_DONUT_FRY:
+            return "donut fry";
+        case WINDOW_ID_DONUT_DECORATE:
+            return "donut decorate";
+        default:
+            return "window " + std::to_string(window);
+    }
 }
 
 }  // namespace
@@ -55,7 +98,7 @@ bool overScreenMoves(Table& table, Plan& plan) {
 bool chooseMoves(Table& table, Plan& plan) {
     if (overScreenMoves(table, plan)) return true;
     const int window = Sight::window();
-    plan.about("station " + std::to_string(window), "");
+    plan.about(screenName(window), "");
     switch (window) {
         case WINDOW_ID_HALL:
             hallMoves(table, plan);
@@ -92,7 +135,7 @@ bool chooseMoves(Table& table, Plan& plan) {
         default:
             break;
     }
-    plan.about("window " + std::to_string(window), "no moves for this screen");
+    plan.about(screenName(window), "no moves for this screen");
     return false;
 }
 
