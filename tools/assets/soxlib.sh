@@ -9,6 +9,8 @@ TRANSPOSE=0
 
 die() { echo "sound recipe: $*" >&2; exit 1; }
 # -R: repeatable output (fixed dither and noise seeds), so every build makes the same files.
+# A recipe's own draws (RANDOM=seed, then $RANDOM) repeat too, but only in the recipe's shell:
+# bash seeds every subshell afresh, so draw into a variable before a $( ... ) that needs it.
 snd() { "${SOX:-sox}" -R -q "$@"; }
 # A mono synth source at the house rate: gen OUT synth ... / gen OUT trim 0 Ns
 gen() { local out=$1; shift; snd -r "$SR" -c 1 -n "$out" "$@"; }

@@ -8,7 +8,8 @@ gen stream.wav synth "${LOOP}s" whitenoise vol 0.5 tremolo 2 30
 fold stream.wav s.wav lowpass 450 lowpass 450
 parts=(s.wav:0.6)
 for (( i = 0; i < 8; i++ )); do
-  t=$(awk -v i="$i" -v r=$(( RANDOM % 80 )) 'BEGIN { printf "%.3f", i * 0.23 + r / 1000 }')
+  r=$(( RANDOM % 80 ))
+  t=$(awk -v i="$i" -v r="$r" 'BEGIN { printf "%.3f", i * 0.23 + r / 1000 }')
   gen "b$i.wav" synth 0.08 sine 140:320 fade q 0.01 0.08 0.05 pad "$t"
   parts+=("b$i.wav:0.$(( 20 + RANDOM % 15 ))")
 done

@@ -6,7 +6,8 @@ RANDOM=203
 parts=()
 for (( i = 0; i < 26; i++ )); do
   # Most beans fall in the middle of the pour: the sum of two draws.
-  t=$(awk -v r=$(( RANDOM % 300 + RANDOM % 300 )) 'BEGIN { printf "%.3f", r / 1000 }')
+  r=$(( RANDOM % 300 + RANDOM % 300 ))
+  t=$(awk -v r="$r" 'BEGIN { printf "%.3f", r / 1000 }')
   f=$(( 900 + RANDOM % 1600 ))
   gen "b$i.wav" synth 0.018 sine "$f:$(( f * 3 / 4 ))" fade l 0 0.018 0.017 pad "$t"
   parts+=("b$i.wav:0.$(( 20 + RANDOM % 30 ))")

@@ -10,7 +10,8 @@ gen bub.wav synth "${LOOP}s" whitenoise vol 0.5 tremolo 7 50
 fold bub.wav b.wav lowpass 300 lowpass 300
 parts=(s.wav:1 b.wav:0.3)
 for (( i = 0; i < 14; i++ )); do
-  t=$(awk -v r=$(( RANDOM % 2900 )) 'BEGIN { printf "%.3f", r / 1000 }')
+  r=$(( RANDOM % 2900 ))
+  t=$(awk -v r="$r" 'BEGIN { printf "%.3f", r / 1000 }')
   gen "p$i.wav" synth 0.05 pluck $(( 1200 + RANDOM % 1800 )) fade l 0 0.05 0.045 pad "$t"
   parts+=("p$i.wav:0.0$(( 5 + RANDOM % 5 ))")
 done

@@ -9,7 +9,8 @@ gen stream.wav synth "${LOOP}s" whitenoise vol 0.5 tremolo 4 20
 fold stream.wav s.wav lowpass 800 lowpass 800 highpass 80
 parts=(s.wav:0.7)
 for (( i = 0; i < 10; i++ )); do
-  t=$(awk -v i="$i" -v r=$(( RANDOM % 60 )) 'BEGIN { printf "%.3f", i * 0.14 + r / 1000 }')
+  r=$(( RANDOM % 60 ))
+  t=$(awk -v i="$i" -v r="$r" 'BEGIN { printf "%.3f", i * 0.14 + r / 1000 }')
   f=$(( 260 + RANDOM % 140 ))
   gen "g$i.wav" synth 0.05 sine "$f:$(( f * 2 ))" fade q 0.005 0.05 0.03 pad "$t"
   parts+=("g$i.wav:0.$(( 15 + RANDOM % 15 ))")

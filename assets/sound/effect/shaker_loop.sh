@@ -8,7 +8,8 @@ gen raw.wav synth "${LOOP}s" whitenoise vol 0.5 tremolo 4 85
 fold raw.wav s.wav highpass 3500 bandpass 7000 1q lowpass 10000
 parts=(s.wav:0.6)
 for (( i = 0; i < 12; i++ )); do
-  t=$(awk -v r=$(( RANDOM % 950 )) 'BEGIN { printf "%.3f", r / 1000 }')
+  r=$(( RANDOM % 950 ))
+  t=$(awk -v r="$r" 'BEGIN { printf "%.3f", r / 1000 }')
   gen "c$i.wav" synth 0.01 sine $(( 3000 + RANDOM % 2500 )) fade l 0 0.01 0.009 pad "$t"
   parts+=("c$i.wav:0.15")
 done
