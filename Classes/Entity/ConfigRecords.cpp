@@ -77,8 +77,13 @@ LoginRewardItem LoginRewardItem::from(const rapidjson::Value& e) {
     r.bonusId = intField(e, "BonusId");
     r.count = intField(e, "Count");
     r.icon = textField(e, "Icon");
-    r.text = textField(e, GTools::isChineseLanguage() ? "Text_CN" : "Text");
+    r.textEn = textField(e, "Text");
+    r.textCn = textField(e, "Text_CN");
     return r;
+}
+
+const std::string& LoginRewardItem::getText() const {
+    return GTools::isChineseLanguage() ? textCn : textEn;
 }
 
 AdItem AdItem::from(const rapidjson::Value& e) {

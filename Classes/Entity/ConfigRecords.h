@@ -89,8 +89,10 @@ struct LoginRewardItem {
     std::string key;
     int bonusType = 0, bonusId = 0, count = 0;
     std::string icon;
-    std::string text;  // in the device language
+    std::string textEn, textCn;
     static LoginRewardItem from(const rapidjson::Value& entry);
+    // In the device language, asked when shown (the table is read once for the whole run).
+    [[nodiscard]] const std::string& getText() const;
 };
 
 struct AdItem {

@@ -34,7 +34,7 @@ void showReward(engine::Node* panel, const LoginRewardItem& reward) {
     char count[24];
     std::snprintf(count, sizeof count, "x%d", reward.count);
     Form::setChildText(panel, "Txt_Count", count);
-    Form::setChildText(panel, "Txt_Date", reward.text);
+    Form::setChildText(panel, "Txt_Date", reward.getText());
     Form::setChildText(panel, "Text_4", MessageList::textOf(kGiftMessage));
     showIcon(panel, reward.icon);
 }

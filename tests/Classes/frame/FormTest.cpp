@@ -12,7 +12,7 @@
 #include "engine/ui/Widget.h"
 #include "frame/Notifications.h"
 #include "frame/UIManager.h"
-#include "support/RunningScene.h"
+#include "support/GameResources.h"
 
 namespace {
 
@@ -30,10 +30,12 @@ public:
     OtherForm() : Form(WINDOW_ID_NONE) {}
 };
 
-class FormTest : public testing_support::RunningSceneTest {
+// On the game's resources: the forms play the game's sounds (the back key at the title does),
+// and the sound table they load stays loaded for every test after them.
+class FormTest : public testing_support::GameResourcesTest {
 protected:
     void SetUp() override {
-        RunningSceneTest::SetUp();
+        GameResourcesTest::SetUp();
         auto owned = std::make_unique<snack::RecordingHost>();
         host = owned.get();
         snack::HostActivity::install(std::move(owned));
@@ -43,7 +45,7 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::instance().removeAllObservers(this);
         snack::HostActivity::install(nullptr);
-        RunningSceneTest::TearDown();
+        GameResourcesTest::TearDown();
     }
     TestForm* addForm(WINDOW_ID id, int z = 0) {
         TestForm* form = makeForm<TestForm>(id);
