@@ -168,8 +168,41 @@ endfunction()
 snack_font(DejaVuSans.ttf DejaVuSans.ttf)
 snack_font(DejaVuSans-Bold.ttf DejaVuSans-Bold.ttf)
 snack_font(wqy-microhei.ttc wqy-microhei.ttc)
-# Bold Chinese for the bold labels (face 2 of the collection is simplified Chinese).
-snack_font(NotoSansCJK-Bold.ttc NotoSansCJK-Bold.ttc)
+# Bold Chinese for the bold labels: the simplified Chinese face (2) of the bold collection, cut
+# down to the characters of the game's text resources (about 170 KB instead of 20 MB); a text
+# that gains a character rebuilds it.
+find_file(SNACK_CJK_BOLD_SRC NAMES NotoSansCJK-Bold.ttc NO_DEFAULT_PATH
+  PATHS /usr/share/fonts/opentype/noto /usr/share/fonts/truetype/noto)
+if(NOT SNACK_CJK_BOLD_SRC)
+  message(FATAL_ERROR "NotoSansCJK-Bold.ttc not found: install fonts-noto-cjk")
+endif()
+set(SNACK_CJK_BOLD_OUT ${SNACK_RES_DIR}/fonts/NotoSansCJKsc-Bold.otf)
+if(NOT SNACK_SHARED_RES)
+  # The subsetter is fontTools from Debian's python3-fonttools: the system Python, not
+  # necessarily the first python3 on the PATH.
+  if(NOT SNACK_FONT_PYTHON)
+    foreach(candidate /usr/bin/python3 python3)
+      execute_process(COMMAND ${candidate} -c "import fontTools.subset"
+        RESULT_VARIABLE no_fonttools OUTPUT_QUIET ERROR_QUIET)
+      if(no_fonttools EQUAL 0)
+        set(SNACK_FONT_PYTHON ${candidate} CACHE FILEPATH "Python with fontTools, for the font subset")
+        break()
+      endif()
+    endforeach()
+  endif()
+  if(NOT SNACK_FONT_PYTHON)
+    message(FATAL_ERROR "no Python with fontTools: install the Debian package python3-fonttools")
+  endif()
+  file(GLOB_RECURSE SNACK_CJK_TEXTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.json
+    ${CMAKE_SOURCE_DIR}/res/*.csb ${CMAKE_SOURCE_DIR}/res_cn/*.json ${CMAKE_SOURCE_DIR}/res_cn/*.csb)
+  add_custom_command(OUTPUT ${SNACK_CJK_BOLD_OUT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SNACK_RES_DIR}/fonts
+    COMMAND ${SNACK_FONT_PYTHON} ${SNACK_ASSET_TOOLS}/cjk_subset.py --font ${SNACK_CJK_BOLD_SRC}
+      --face 2 --out ${SNACK_CJK_BOLD_OUT} ${SNACK_CJK_TEXTS}
+    DEPENDS ${SNACK_CJK_BOLD_SRC} ${SNACK_ASSET_TOOLS}/cjk_subset.py ${SNACK_CJK_TEXTS}
+    COMMENT "font fonts/NotoSansCJKsc-Bold.otf (the characters of the game's texts)" VERBATIM)
+endif()
+list(APPEND SNACK_FONT_OUT ${SNACK_CJK_BOLD_OUT})
 
 if(SNACK_SHARED_RES)
   # The lending tree makes them; the lists above still name them for the checks below.

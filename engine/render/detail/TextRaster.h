@@ -49,8 +49,9 @@ struct TextLayout {
 // Used when a label's own font cannot be had, and for characters it lacks.
 inline constexpr const char* kDefaultFont = "fonts/DejaVuSans.ttf";
 inline constexpr const char* kFallbackFont = "fonts/wqy-microhei.ttc";
-// ... and for bold labels: the simplified Chinese face of the bold CJK collection.
-inline constexpr const char* kFallbackBoldFont = "fonts/NotoSansCJK-Bold.ttc";
-inline constexpr int kFallbackBoldFace = 2;
+// ... and for bold labels: bold simplified Chinese, holding the characters of the game's texts
+// (a character it lacks is drawn from the regular fallback, never as a box).
+inline constexpr const char* kFallbackBoldFont = "fonts/NotoSansCJKsc-Bold.otf";
+inline constexpr int kFallbackBoldFace = 0;
 
 }  // namespace engine::detail

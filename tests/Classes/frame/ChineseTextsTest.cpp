@@ -3,15 +3,20 @@
 // screens, the prize wheel, the login reward, the message box and the night. A Latin letter in
 // a visible text means a layout's English draft or a hard-coded word got through. Pictures go
 // to $SNACK_SHOTS_DIR.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "Entity/ItemList.h"
+#include "Entity/MessageList.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Language.h"
+#include "engine/render/detail/FontCache.h"
+#include "engine/render/detail/TextRaster.h"
 #include "frame/AlertDialog.h"
 #include "hall/CookListForm.h"
 #include "hall/HomeForm.h"
@@ -171,5 +176,58 @@ const ScreenCase kScreens[] = {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChineseTexts, testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bold Chinese face ships cut down to the characters of the game's texts: every Chinese text
+// of the tables (the messages, which the layouts take their words from too, and the login days)
+// is drawn by it whole in a bold label, so a new text with a new character fails here instead of
+// turning regular weight on screen.
+class ChineseBoldFace : public testing_support::GameResourcesTest {
+protected:
+    void SetUp() override {
+        GameResourcesTest::SetUp();
+        engine::setDeviceLanguage(engine::Language::Chinese);
+    }
+    void TearDown() override {
+        engine::detail::FontCache::instance().clear();
+        engine::setDeviceLanguage(std::nullopt);
+        GameResourcesTest::TearDown();
+    }
+    // The face a bold label draws the text with: family and style names.
+    static std::string boldFaceOf(const std::string& text) {
+        engine::detail::TextStyle style;
+        style.fontFile = "fonts/DejaVuSans-Bold.ttf";
+        TTF_Font* font = engine::detail::chooseFont(text, style, 24);
+        if (!font) return "<none>";
+        return std::string(TTF_FontFaceFamilyName(font)) + " " + TTF_FontFaceStyleName(font);
+    }
+};
+
+bool hasChinese(const std::string& text) {
+    for (unsigned char c : text) {
+        if (c >= 0xE3) return true;  // the lead bytes of U+3000 and above: CJK and its punctuation
+    }
+    return false;
+}
+
+TEST_F(ChineseBoldFace, HasEveryCharacterOfEveryChineseText) {
+    std::vector<std::string> texts;
+    for (int id = 0; id <= MessageList::kHighestId; ++id) {
+        if (const Message* message = MessageList::getInstance()->getMessageByID(id))
+            texts.push_back(message->nameCn);
+    }
+    for (int day = 1; day <= LoginRewardForm::kDays; ++day) {
+        if (const LoginRewardItem* reward = ItemList::getInstance()->getLoginRewardByDay(day))
+            texts.push_back(reward->textCn);
+    }
+    int chinese = 0;
+    for (const std::string& text : texts) {
+        if (!hasChinese(text)) continue;
+        ++chinese;
+        EXPECT_EQ(boldFaceOf(text), "Noto Sans CJK SC Bold") << text;
+    }
+    EXPECT_GE(chinese, 60);  // the tables were read
+    // What only the full collection has is left out: the subset is no copy of it.
+    EXPECT_NE(boldFaceOf("\xe9\xbe\x98"), "Noto Sans CJK SC Bold");  // U+9F98, a rare character
+}
 
 }  // namespace

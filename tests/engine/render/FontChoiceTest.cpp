@@ -40,8 +40,10 @@ TEST_P(FontChoiceTest, PicksTheFaceThatHasEveryCharacter) {
 INSTANTIATE_TEST_SUITE_P(
     Faces, FontChoiceTest,
     testing::Values(FontCase{"fonts/DejaVuSans-Bold.ttf", "OPEN", "DejaVu Sans", "Bold"},
-                    FontCase{"fonts/DejaVuSans-Bold.ttf", "\xe8\x90\xa5\xe4\xb8\x9a\xe4\xb8\xad",
-                             "Noto Sans CJK SC", "Bold"},
+                    // "开始营业": the bold face holds the characters of the game's texts
+                    FontCase{"fonts/DejaVuSans-Bold.ttf",
+                             "\xe5\xbc\x80\xe5\xa7\x8b\xe8\x90\xa5\xe4\xb8\x9a", "Noto Sans CJK SC",
+                             "Bold"},
                     FontCase{"fonts/DejaVuSans-Bold.ttf", "x3 \xe9\x87\x91\xe5\xb8\x81",
                              "Noto Sans CJK SC", "Bold"},
                     FontCase{"fonts/DejaVuSans.ttf", "\xe8\x90\xa5\xe4\xb8\x9a\xe4\xb8\xad",

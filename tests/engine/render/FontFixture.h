@@ -1,8 +1,9 @@
 // A resource root for text tests: a temporary folder with res/fonts/ linking the system's
-// DejaVu Sans (and the WenQuanYi CJK font, DejaVu Sans Bold and Noto Sans CJK Bold when installed)
-// under the names the game uses.
+// DejaVu Sans (and the WenQuanYi CJK font and DejaVu Sans Bold when installed) and the build
+// tree's bold Chinese (cut down to the game's characters) under the names the game uses.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,8 +18,11 @@ public:
     static constexpr const char* kSystemCjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     static constexpr const char* kSystemLatinBold =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    static constexpr const char* kSystemCjkBold =
-        "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+    // The build tree's, from SNACK_RES_ROOT; empty without it.
+    [[nodiscard]] static std::string shippedCjkBold() {
+        const char* root = std::getenv("SNACK_RES_ROOT");
+        return root ? std::string(root) + "/res/fonts/NotoSansCJKsc-Bold.otf" : std::string();
+    }
 
     FontRoot() {
         namespace fs = std::filesystem;
@@ -33,8 +37,9 @@ public:
         if (fs::exists(kSystemLatinBold)) {
             fs::create_symlink(kSystemLatinBold, dir_.file("res/fonts/DejaVuSans-Bold.ttf"), error);
         }
-        if (fs::exists(kSystemCjkBold)) {
-            fs::create_symlink(kSystemCjkBold, dir_.file("res/fonts/NotoSansCJK-Bold.ttc"), error);
+        if (fs::exists(shippedCjkBold())) {
+            fs::create_symlink(fs::absolute(shippedCjkBold()),
+                               dir_.file("res/fonts/NotoSansCJKsc-Bold.otf"), error);
         }
         engine::FileUtils::instance().setResourceRoot(dir_.path());
         engine::FileUtils::instance().setSearchPaths({"res"});
@@ -46,7 +51,8 @@ public:
     [[nodiscard]] static bool hasLatin() { return std::filesystem::exists(kSystemLatin); }
     [[nodiscard]] static bool hasCjk() { return std::filesystem::exists(kSystemCjk); }
     [[nodiscard]] static bool hasBold() {
-        return std::filesystem::exists(kSystemLatinBold) && std::filesystem::exists(kSystemCjkBold);
+        return std::filesystem::exists(kSystemLatinBold) &&
+               std::filesystem::exists(shippedCjkBold());
     }
 
 private:
