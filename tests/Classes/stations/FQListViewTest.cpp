@@ -243,6 +243,67 @@ TEST_F(FQListViewTest, DraggingPastAnEndTurnsTheArrows) {
     EXPECT_TRUE(station->picks.empty());  // drags pick nothing
 }
 
+// Rectangles that share no more than an edge (half a point of rounding allowed).
+bool apart(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kSlack = 0.5f;
+    return a.getMaxX() <= b.getMinX() + kSlack || b.getMaxX() <= a.getMinX() + kSlack ||
+           a.getMaxY() <= b.getMinY() + kSlack || b.getMaxY() <= a.getMinY() + kSlack;
+}
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.getMinX() >= outer.getMinX() - kSlack &&
+           inner.getMaxX() <= outer.getMaxX() + kSlack &&
+           inner.getMinY() >= outer.getMinY() - kSlack &&
+           inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
+// At either end of a scroll the list shows whole entries: every lock mark in sight lies wholly
+// inside the list and under no arrow of the bar.
+TEST_F(FQListViewTest, NoLockMarkIsCutOrUnderAnArrowAtEitherEnd) {
+    using E = ScrollView::EventType;
+    struct Case {
+        int type, kind;
+        E farEnd;
+    };
+    const Case cases[] = {{kToppings, EItemType_Vertical, E::BOUNCE_BOTTOM},
+                          {kDonutSauces, EItemType_Horizontal, E::BOUNCE_RIGHT}};
+    videoReady(true);
+    for (const Case& c : cases) {
+        openStation(c.type, c.kind);
+        ASSERT_TRUE(waitForListTaps(list()));
+        for (int end = 0; end < 2; ++end) {
+            ScrollView* view = list()->getListView();
+            if (end == 1) {
+                c.kind == EItemType_Vertical ? view->jumpToBottom() : view->jumpToRight();
+                list()->onTouchScrollCallback(view, c.farEnd);
+                frame();
+            }
+            const engine::Rect shown = view->getWorldRect();
+            int marks = 0;
+            for (const engine::RefPtr<FQListItem>& entry : list()->getItems()) {
+                for (const char* name : {"Img_CoinLock", "Img_VideoLock"}) {
+                    engine::ui::Widget* mark = Form::getChildWidgetByName(entry.get(), name);
+                    if (!mark || !mark->isVisible()) continue;
+                    const engine::Rect r = mark->getWorldRect();
+                    if (apart(r, shown)) continue;  // scrolled out of sight
+                    ++marks;
+                    SCOPED_TRACE(std::string(name) + " of entry " +
+                                 std::to_string(entry->getFId()) + (end ? " at the far end" : ""));
+                    EXPECT_TRUE(inside(r, shown));
+                    for (const char* arrowName : {"Img_ToUp", "Img_ToDown"}) {
+                        engine::ui::Widget* a =
+                            Form::getChildWidgetByName(list()->getBar(), arrowName);
+                        if (!a || !a->isVisible()) continue;
+                        EXPECT_TRUE(apart(a->getWorldRect(), r)) << arrowName;
+                    }
+                }
+            }
+            EXPECT_GT(marks, 0) << c.type << (end ? " at the far end" : "");
+        }
+        station->removeFromParent();
+    }
+}
+
 // ---------------------------------------------------------------- locks
 
 // The menu bar over the station with its station face, as in the café.
