@@ -126,10 +126,10 @@ void UIGuideForm::startRoll(Vec2 start, Vec2 center) {
     if (!hand_) return;
     rollStart_ = start;
     showing_ = true;
-    const Vec2 left{center.x - 100, center.y}, right{center.x + 100, center.y};
+    const Vec2 left{center.x - kRollReach, center.y}, right{center.x + kRollReach, center.y};
     auto* swing = engine::Sequence::create(
         {engine::MoveTo::create(0.5f, left),
-         bezier(1.0f, {center.x - 100, center.y + 50}, {center.x + 100, center.y + 50}, right)});
+         bezier(1.0f, left + Vec2{0, kRollLift}, right + Vec2{0, kRollLift}, right)});
     runHandLoop({engine::Repeat::create(swing, 5), engine::PlaceAt::create(start)});
     gesture_ = {GuideGesture::Kind::Roll, {start, center}};
 }

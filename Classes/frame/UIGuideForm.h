@@ -28,6 +28,10 @@ public:
     UIGuideForm();
     ~UIGuideForm() override;
     static UIGuideForm* createInst() { return makeForm<UIGuideForm>(); }
+    // A roll swings this far either side of its centre, along an arc whose control points lie
+    // `kRollLift` above it: the hand rises three quarters of that at the top of the swing.
+    static constexpr float kRollReach = 100, kRollLift = 50;
+    static constexpr float kRollRise = kRollLift * 0.75f;
     bool init() override;
 
     void showClick(engine::Vec2 point);

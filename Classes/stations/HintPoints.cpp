@@ -1,15 +1,24 @@
 #include "stations/HintPoints.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Node.h"
 #include "frame/GTools.h"
+#include "frame/UIGuideForm.h"
 
 namespace snack {
 
 engine::Vec2 middleOf(const engine::Node* area) {
     const engine::Rect box = GTools::toWorldRect(area);
     return {box.getMidX(), box.getMidY()};
+}
+
+engine::Vec2 rollCentreIn(const engine::Node* area) {
+    if (!area) return {};
+    const engine::Rect box = GTools::toWorldRect(area);
+    const float rise = std::min(UIGuideForm::kRollRise, box.size.height);
+    return {box.getMidX(), box.getMidY() - rise / 2};
 }
 
 engine::Vec2 fingerBringing(const engine::Node* tool, const engine::Node* workingPoint,

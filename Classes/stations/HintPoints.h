@@ -23,4 +23,8 @@ engine::Vec2 fingerBringing(const engine::Node* tool, const engine::Node* workin
 engine::Vec2 fingerBringing(const engine::Node* tool, const engine::Node* workingPoint,
                             engine::Vec2 target, float degrees);
 
+// The centre of a roll over `area` whose swings keep their point inside it as long as they can:
+// the middle across, and low enough that the rise of each swing stays in the area.
+engine::Vec2 rollCentreIn(const engine::Node* area);
+
 }  // namespace snack

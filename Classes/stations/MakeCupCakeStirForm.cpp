@@ -5,6 +5,7 @@
 #include "frame/GTools.h"
 #include "frame/Particles.h"
 #include "frame/UIGuideForm.h"
+#include "stations/HintPoints.h"
 
 using engine::ui::Widget;
 
@@ -177,7 +178,9 @@ void MakeCupCakeStirForm::onScheduleGuide(float) {
     UIGuideForm* overlay = guide();
     if (!overlay) return;
     if (guideState_ == kGuideStir && mixer_ && bowlCatch_) {
-        overlay->showRoll(GTools::toWorldPoint(mixer_), GTools::toWorldPoint(bowlCatch_));
+        // The hand holds the mixer where its whisk swings through the bowl's batter.
+        overlay->showRoll(GTools::toWorldPoint(mixer_),
+                          snack::fingerBringing(mixer_, whisk_, snack::rollCentreIn(bowlCatch_)));
     } else if (guideState_ == kGuidePour && bowl_ && cupCatch_) {
         const float lift = kSlideLift * bowl_->getContentSize().height * bowl_->getScaleY();
         overlay->showSlideGuide(GTools::toWorldPoint(bowl_) + engine::Vec2{0, lift},

@@ -10,6 +10,7 @@
 #include "frame/Particles.h"
 #include "frame/UIGuideForm.h"
 #include "stations/FQListView.h"
+#include "stations/HintPoints.h"
 #include "stations/PizzaItem.h"
 
 using engine::ui::Widget;
@@ -169,12 +170,21 @@ void MakePizzaSauceForm::onScheduleGuide(float) {
     UIGuideForm* overlay = guide();
     if (!overlay || !brush_) return;
     if (guideState_ == kGuidePaint && sauce_ < 1 && bottleMouth_) {
-        const engine::Vec2 mouth = GTools::toWorldPoint(bottleMouth_) +
-                                   engine::Vec2(0, bottleMouth_->getContentSize().height * 0.5f *
-                                                       bottleMouth_->getScaleY());
-        overlay->showRoll(GTools::toWorldPoint(brush_), mouth);
+        // The hand holds the brush where its tip swings through the pot's mouth.
+        overlay->showRoll(
+            GTools::toWorldPoint(brush_),
+            snack::fingerBringing(brush_, brushTip_, snack::rollCentreIn(bottleMouth_)));
     } else if (guideState_ == kGuidePaint && pizzaPanel_) {
-        overlay->showRoll(GTools::toWorldPoint(brush_), rectCentre(pizzaPanel_));
+        // With sauce on the brush the swings go over the patch that still hides the most sauce,
+        // the rise of each swing centred on it.
+        constexpr float kReach = UIGuideForm::kRollReach, kRise = UIGuideForm::kRollRise;
+        constexpr float kDisc = PizzaItem::kBrushRadius;
+        const engine::Vec2 spot =
+            pizza_ ? pizza_->mostCoveredSpot({2 * (kReach + kDisc), kRise + 2 * kDisc})
+                   : rectCentre(pizzaPanel_);
+        overlay->showRoll(
+            GTools::toWorldPoint(brush_),
+            snack::fingerBringing(brush_, brushTip_, spot - engine::Vec2{0, kRise / 2}));
     } else if (guideState_ == kGuideToppings && list_) {
         overlay->showClick(GTools::toWorldPoint(list_) + engine::Vec2(-80, 100));
     }

@@ -8,6 +8,7 @@
 #include "frame/GTools.h"
 #include "frame/Particles.h"
 #include "frame/UIGuideForm.h"
+#include "stations/HintPoints.h"
 
 using engine::Vec2;
 using engine::ui::ImageView;
@@ -32,12 +33,6 @@ enum Guide { kGuideBreadIn = 1, kGuideSwitch = 2, kGuideBreadOut = 3 };
 
 void play(int id) {
     SoundManage::instance()->playSound(id);
-}
-
-// A node's world position lifted by half its scaled height (the middle of a bottom-anchored panel).
-Vec2 liftedMiddle(const engine::Node* node) {
-    return GTools::toWorldPoint(node) +
-           Vec2(0, node->getContentSize().height * 0.5f * node->getScaleY());
 }
 }  // namespace
 
@@ -258,13 +253,21 @@ void MakeSandwichBakeForm::outOnPlate(int k) {
 void MakeSandwichBakeForm::onScheduleGuide(float) {
     UIGuideForm* overlay = guide();
     if (!overlay) return;
+    // The hand starts on the slice whose turn it is: plate 1's, then plate 2's into the toaster;
+    // the toast back out in the other order, each onto its own plate.
     switch (guideState_) {
         case kGuideBreadIn:
-            return overlay->showSlideGuide(liftedMiddle(plateRow_), GTools::toWorldPoint(catch_));
+            if (stage_ != kSlice1In && stage_ != kSlice2In) return;
+            return overlay->showSlideGuide(snack::middleOf(plates_[stage_].panel),
+                                           snack::middleOf(catch_));
         case kGuideSwitch:
             return overlay->showClick(GTools::toWorldPoint(switch_));
-        case kGuideBreadOut:
-            return overlay->showSlideGuide(GTools::toWorldPoint(catch_), liftedMiddle(plateRow_));
+        case kGuideBreadOut: {
+            if (stage_ != kSlice2Out && stage_ != kSlice1Out) return;
+            const int k = stage_ == kSlice2Out ? 2 : 1;
+            return overlay->showSlideGuide(snack::middleOf(slices_[k - 1]),
+                                           snack::middleOf(plates_[k - 1].panel));
+        }
         default:
             return;
     }

@@ -29,6 +29,9 @@ public:
     void freshRender(engine::Vec2 worldPoint);
     // True (and the cover hidden) once less than a tenth of the cover is left.
     bool checkFinishSauce();
+    // The world middle of the `sweep`-sized patch (world points) that hides the most sauce
+    // still, where a brush should go next; the cover's middle when it cannot be read.
+    [[nodiscard]] engine::Vec2 mostCoveredSpot(engine::Size sweep) const;
     void playAddCheese();
 
     [[nodiscard]] virtual bool getHasSauce() const { return hasSauce_; }

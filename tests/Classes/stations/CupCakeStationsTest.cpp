@@ -14,6 +14,7 @@
 #include "stations/MakeCupCakeBakeForm.h"
 #include "stations/MakeCupCakeDecorateForm.h"
 #include "stations/MakeCupCakeStirForm.h"
+#include "support/GuideTouches.h"
 #include "support/ListTouches.h"
 #include "tests/Classes/stations/StationTouches.h"
 
@@ -109,6 +110,23 @@ TEST_F(CupCakeStationsTest, BatterPausesOutOfTheBowlAndNeverRestarts) {
     EXPECT_TRUE(played(soundsPlayed(), 64));
     EXPECT_TRUE(nextShown());
     shot("cupcake_stir_5_done");
+}
+
+// A newcomer who copies the hand and nothing else: one roll of the hand mixes the batter (its
+// whisk swings through the bowl, not its handle), one slide empties the bowl into the cup.
+TEST_F(CupCakeStationsTest, TheHandsRollMixesAndItsSlidePours) {
+    using Kind = GuideGesture::Kind;
+    auto* form = open<MakeCupCakeStirForm>(WINDOW_ID_CUPCAKE_STIR);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(testing_support::waitForHint());
+    ASSERT_EQ(testing_support::shownHint().kind, Kind::Roll);
+    testing_support::followHint();
+    EXPECT_EQ(form->getStage(), MakeCupCakeStirForm::kPouring);
+    ASSERT_TRUE(testing_support::waitForHint());
+    ASSERT_EQ(testing_support::shownHint().kind, Kind::Track);
+    testing_support::followHint();
+    seconds(4);
+    EXPECT_TRUE(nextShown());
 }
 
 TEST_F(CupCakeStationsTest, OvenBakesTheCupAndGivesNoHintOnceSwitchedOn) {

@@ -16,6 +16,7 @@
 #include "frame/UIManager.h"
 #include "stations/FQListView.h"
 #include "stations/PizzaItem.h"
+#include "support/GuideTouches.h"
 #include "support/ListTouches.h"
 #include "support/StationFixture.h"
 
@@ -166,6 +167,48 @@ TEST_F(MakePizzaSauceFormTest, OnlyAReleaseBelowATenthLeftFinishesTheSauce) {
     EXPECT_NEAR(worldCentre(child("Panel_Dish")).x, form->getWindowSize().width / 2, 1);
     ASSERT_TRUE(testing_support::waitForListTaps(form->getList()));
     shot("pizza_sauce_3_list");
+}
+
+// Copying the hand alone sauces the pizza: its rolls dip the brush's tip in the pot's mouth and
+// swing it over the pizza where the sauce is still hidden, so a few of them finish the sauce.
+TEST_F(MakePizzaSauceFormTest, TheHandsRollsDipAndSauceThePizza) {
+    ASSERT_NE(open(), nullptr);
+    int rolls = 0;
+    while (form->getGuideState() == 1 && rolls < 8) {
+        ASSERT_TRUE(testing_support::waitForHint());
+        ASSERT_EQ(testing_support::shownHint().kind, GuideGesture::Kind::Roll);
+        const int before = form->getSauce();
+        testing_support::followHint();
+        ++rolls;
+        if (before < 1) {
+            EXPECT_GT(form->getSauce(), 100) << "a roll at the pot fills the brush";
+        }
+    }
+    EXPECT_EQ(form->getGuideState(), 2) << "after " << rolls << " rolls";
+    EXPECT_TRUE(form->getPizza()->getHasSauce());
+    EXPECT_LE(rolls, 6);
+}
+
+// With the left half of the pizza sauced, the hand's next roll goes to the right half.
+TEST_F(MakePizzaSauceFormTest, TheHandRollsWhereTheSauceIsStillHidden) {
+    ASSERT_NE(open(), nullptr);
+    grabBrush();
+    dip(255);
+    const engine::Rect area = GTools::toWorldRect(form->getPizza()->getSauceRender()->getSprite());
+    for (float y = area.getMinY() + 5; y < area.getMaxY(); y += 20) {
+        for (float x = area.getMinX() + 5; x < area.getMidX(); x += 20) {
+            if (form->getSauce() < 2) dip(254);
+            moveTipTo({x, y});
+        }
+    }
+    letGo();
+    ASSERT_TRUE(testing_support::waitForHint());
+    const GuideGesture hint = testing_support::shownHint();
+    ASSERT_EQ(hint.kind, GuideGesture::Kind::Roll);
+    // The roll's centre is where the finger holds the brush; its tip swings below it.
+    const Vec2 tipAt = hint.points[1] + (GTools::toWorldPoint(tip) - GTools::toWorldPoint(brush));
+    EXPECT_GT(tipAt.x, area.getMidX());
+    EXPECT_LT(tipAt.x, area.getMaxX());
 }
 
 TEST_F(MakePizzaSauceFormTest, ThreeLayersOfToppingsWithNextBetweenThem) {

@@ -12,6 +12,7 @@
 #include "stations/MakeSandwichBakeForm.h"
 #include "stations/MakeSandwichDecorateForm.h"
 #include "stations/SandwichItem.h"
+#include "support/GuideTouches.h"
 #include "support/ListTouches.h"
 #include "tests/Classes/stations/StationTouches.h"
 
@@ -105,6 +106,35 @@ TEST_F(SandwichStationsTest, ToastComesOutSliceTwoFirstEachOntoItsPlate) {
     EXPECT_TRUE(nextShown());
     EXPECT_TRUE(played(soundsPlayed(), 64));
     shot("sandwich_bake_6_done");
+}
+
+// The toaster played by copying the hand alone: each slide starts on the slice whose turn it is
+// (plate 1, plate 2, then the toast of slot 2 and of slot 1) and brings it where it goes.
+TEST_F(SandwichStationsTest, TheHandLeadsEverySliceInAndOut) {
+    using Kind = GuideGesture::Kind;
+    using Bake = MakeSandwichBakeForm;
+    auto* form = open<Bake>(WINDOW_ID_SANDWICH_BAKE);
+    ASSERT_NE(form, nullptr);
+    struct Step {
+        Kind kind;
+        int stageAfter;
+    };
+    const Step steps[] = {{Kind::Track, Bake::kSlice2In},
+                          {Kind::Track, Bake::kToasting},
+                          {Kind::Click, Bake::kToasting},
+                          {Kind::Track, Bake::kSlice1Out},
+                          {Kind::Track, Bake::kDone}};
+    for (const Step& step : steps) {
+        ASSERT_TRUE(testing_support::waitForHint(20)) << "stage " << form->getStage();
+        ASSERT_EQ(testing_support::shownHint().kind, step.kind) << "stage " << form->getStage();
+        testing_support::followHint();
+        seconds(0.1f);
+        EXPECT_EQ(form->getStage(), step.stageAfter);
+        if (step.kind == Kind::Click) {
+            EXPECT_TRUE(form->getTimer().isBaking());
+        }
+    }
+    EXPECT_TRUE(nextShown());
 }
 
 TEST_F(SandwichStationsTest, DressingThenThreeFillingsLayerByLayer) {
