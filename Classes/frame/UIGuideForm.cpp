@@ -102,6 +102,13 @@ void UIGuideForm::showSlideGuide(Vec2 from, Vec2 to) {
     startTrack({from, to});
 }
 
+void UIGuideForm::showTrack(const std::vector<Vec2>& points) {
+    autoHideGuide();
+    if (points.empty()) return;
+    placeHand(points.front());
+    startTrack(points);
+}
+
 void UIGuideForm::startTrack(const std::vector<Vec2>& points) {
     if (!hand_ || points.empty()) return;
     hand_->stopAllActionsByTag(kHandMoveTag);

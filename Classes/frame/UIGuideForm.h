@@ -38,6 +38,8 @@ public:
     void showIndicator(engine::Vec2 point);
     void showSlideGuide(engine::Vec2 from, engine::Vec2 to);
     void startTrack(const std::vector<engine::Vec2>& points);
+    // Like a slide, along every point in turn (a stroke back and forth over a surface).
+    void showTrack(const std::vector<engine::Vec2>& points);
     void showRoll(engine::Vec2 start, engine::Vec2 center);
     void startRoll(engine::Vec2 start, engine::Vec2 center);
     void showLinePot(const std::vector<engine::Vec2>& points);

@@ -2,6 +2,8 @@
 // that replaces the pixels instead of blending over them, and counted on release.
 #include "hall/CleanWindowDirt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/render/Image.h"
@@ -10,6 +12,11 @@
 namespace snack {
 namespace {
 constexpr unsigned kEraserSegments = 50;
+// Sweeps this far apart leave no strip between them that the eraser's disc misses.
+constexpr float kSweepSpacing = CleanWindowDirt::kEraserRadius * 1.6f;
+// A band with less than one in this many of its pixels dirty is not worth a sweep: with every
+// band below it the glass is well under the tenth that counts as clean.
+constexpr long kNoticeableDivisor = 50;
 }  // namespace
 
 bool CleanWindowDirt::build(engine::Node* placeholder, const char* picture) {
@@ -57,6 +64,38 @@ bool CleanWindowDirt::isClean() const {
         }
     }
     return left * kDirtLeftDivisor < total;
+}
+
+std::vector<CleanWindowDirt::Stroke> CleanWindowDirt::strokesLeft() const {
+    std::vector<Stroke> strokes;
+    if (!texture_) return strokes;
+    const std::unique_ptr<engine::Image> image = texture_->newImage();
+    if (!image || image->empty()) return strokes;
+    const int width = image->getWidth(), height = image->getHeight();
+    const engine::Sprite* sprite = texture_->getSprite();
+    const engine::Size size = sprite->getContentSize();
+    // Image pixels count rows from the top; the sprite's own space goes up from its bottom.
+    const float perPixelX = size.width / static_cast<float>(width);
+    const float perPixelY = size.height / static_cast<float>(height);
+    const int bands = std::max(1, static_cast<int>(std::ceil(size.height / kSweepSpacing)));
+    for (int band = 0; band < bands; ++band) {
+        const int top = height * band / bands, bottom = height * (band + 1) / bands;
+        long dirty = 0;
+        int left = width, right = -1;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (image->getPixel(x, y).a == 0) continue;
+                ++dirty;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (dirty * kNoticeableDivisor < static_cast<long>(width) * (bottom - top)) continue;
+        const float y = size.height - perPixelY * static_cast<float>(top + bottom) / 2;
+        strokes.push_back({sprite->convertToWorldSpace({perPixelX * (left + 0.5f), y}),
+                           sprite->convertToWorldSpace({perPixelX * (right + 0.5f), y})});
+    }
+    return strokes;
 }
 
 }  // namespace snack

@@ -2,6 +2,8 @@
 // it and what is left can be counted from the pixels read back.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/RenderTexture.h"
@@ -23,6 +25,16 @@ public:
     void erase(engine::Vec2 worldPoint);
     // True when fewer than a tenth of the texture's pixels have any alpha left.
     [[nodiscard]] bool isClean() const;
+
+    // One sweep of the squeegee across the glass, world points.
+    struct Stroke {
+        engine::Vec2 from, to;
+    };
+    // The sweeps, from the top down, that take off the dirt still on the glass: the glass in
+    // bands close enough for the eraser to cover the space between them, and in every band with
+    // a noticeable share of dirt left a sweep from its leftmost to its rightmost dirty pixel.
+    // Empty when there is no dirt worth a sweep. Reads the pixels back.
+    [[nodiscard]] std::vector<Stroke> strokesLeft() const;
 
     [[nodiscard]] engine::RenderTexture* texture() const { return texture_.get(); }
 

@@ -256,9 +256,27 @@ void CleanWindowForm::onScheduleGuide(float) {
     for (const Spot& spot : spots_) {
         if (spot.movesLeft > 0) open.push_back(spot.widget);
     }
-    if (open.empty()) return;
+    if (open.empty()) {
+        // The wet spots are wiped but the squeegee's step goes on while grime is left on the
+        // glass: the hand sweeps it from side to side over what is still dirty.
+        if (step_ == 2) showSweepGuide(*guide, GTools::toWorldPoint(active));
+        return;
+    }
     Widget* target = open[static_cast<size_t>(GTools::random(0, static_cast<int>(open.size())))];
     guide->showSlideGuide(GTools::toWorldPoint(active), GTools::toWorldPoint(target));
+}
+
+void CleanWindowForm::showSweepGuide(UIGuideForm& guide, engine::Vec2 tool) const {
+    const std::vector<snack::CleanWindowDirt::Stroke> strokes = dirt_.strokesLeft();
+    if (strokes.empty()) return;
+    std::vector<engine::Vec2> path{tool};
+    bool rightward = true;
+    for (const snack::CleanWindowDirt::Stroke& stroke : strokes) {
+        path.push_back(rightward ? stroke.from : stroke.to);
+        path.push_back(rightward ? stroke.to : stroke.from);
+        rightward = !rightward;
+    }
+    guide.showTrack(path);
 }
 
 // ---------------------------------------------------------------- end

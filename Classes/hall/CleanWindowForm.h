@@ -11,6 +11,8 @@
 #include "frame/ToolDrag.h"
 #include "hall/CleanWindowDirt.h"
 
+class UIGuideForm;
+
 class CleanWindowForm : public Form {
 public:
     // Counters a spot starts a step with: moves of the tool over it until it is done.
@@ -73,6 +75,8 @@ private:
     void finishWatering();
     void finishWiping();
     void finishScrubbing();
+    // The hand sweeps from the squeegee over the grime left on the glass.
+    void showSweepGuide(UIGuideForm& guide, engine::Vec2 tool) const;
     [[nodiscard]] engine::Vec2 windowCentre() const;
     void twinkleOverGlass(int z);
 

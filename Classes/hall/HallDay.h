@@ -52,6 +52,9 @@ public:
     void showDailyWorkBeforeShopOpened();
     // The hint for the window task while one is to do; false when there is none.
     bool showPreparationHint() const;
+    // The hand taps the open or close sign's button while it waits to be put away; false when
+    // no sign is up.
+    bool showSignHint() const;
 
     [[nodiscard]] bool isStarted() const { return started_; }
     [[nodiscard]] int getMode() const { return mode_; }

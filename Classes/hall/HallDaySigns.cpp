@@ -74,16 +74,22 @@ void HallDay::addWindowHint() {
 // arrow that leads there.
 bool HallDay::showPreparationHint() const {
     if (mode_ != HALL_MODE_PREPARING || pendingTasks_.empty()) return false;
-    UIGuideForm* guide = hallGuideForm();
     Widget* window = Form::getChildWidgetByName(room_.root, "Panel_Window");
-    if (!guide || !window || !window->getChildByTag(kTaskWindow)) return true;
+    if (!window || !window->getChildByTag(kTaskWindow) || !room_.showTapInRoom) return true;
+    // The part of the window in sight takes the tap; the window is wider than the hand.
     const engine::Rect seen = GTools::toWorldRect(window);
-    const bool inSight = seen.getMaxX() > 0 && seen.getMinX() < room_.form->getWindowSize().width;
-    Widget* arrow = Form::getChildWidgetByName(room_.root, "Panel_ToTip1");
-    if (inSight) {
-        guide->showClick({seen.getMidX(), seen.getMidY()});
-    } else if (arrow && arrow->isVisible()) {
-        const engine::Rect at = GTools::toWorldRect(arrow);
+    const float width = room_.form->getWindowSize().width;
+    const float left = std::max(seen.getMinX(), 0.0f), right = std::min(seen.getMaxX(), width);
+    room_.showTapInRoom({left < right ? (left + right) / 2 : seen.getMidX(), seen.getMidY()});
+    return true;
+}
+
+bool HallDay::showSignHint() const {
+    Widget* lower = popNode_ ? Form::getChildWidgetByName(popNode_, "Panel_Board_Down") : nullptr;
+    Widget* button = lower ? Form::getChildWidgetByName(lower, "Btn_Close") : nullptr;
+    if (!button || !button->isVisible() || !button->isTouchEnabled()) return false;
+    if (UIGuideForm* guide = hallGuideForm()) {
+        const engine::Rect at = GTools::toWorldRect(button);
         guide->showClick({at.getMidX(), at.getMidY()});
     }
     return true;
@@ -164,8 +170,11 @@ void HallDay::showShopSign(bool opening) {
     if (!button) return;
     button->ignoreContentAdaptWithSize(true);
     room_.form->delayShowNode(button, kCloseButtonDelay, kCloseButtonSpeed, false);
+    // A player who just watches the sign turn is shown its button after the usual still moment.
+    room_.form->delayExecute(room_.form, kCloseButtonDelay, [this] { room_.showGuide(); });
     button->addTouchEventListener([this, button, opening](engine::Ref*, TouchType type) {
         if (type == TouchType::BEGAN) {
+            room_.cancelGuide();
             room_.form->ButtonAction(button);
             SoundManage::instance()->playSound(kSoundTap);
         } else if (type == TouchType::ENDED) {

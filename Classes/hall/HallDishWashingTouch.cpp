@@ -178,6 +178,10 @@ void HallDishWashing::hideCleanDish() {
 void HallDishWashing::showHint(int guideType) {
     UIGuideForm* guide = hallGuideForm();
     if (!guide || !seatDish()) return;
+    // The player scrolled the dish out of the window: the room brings it back to be shown.
+    const float x = GTools::toWorldPoint(seatDish()).x;
+    if ((x < 0 || x > room_.form->getWindowSize().width) && room_.bringIntoView)
+        room_.bringIntoView(seatDish());
     if (guideType == kGuideDish && dish_->isVisible() && !inSink_ && basin_)
         guide->showSlideGuide(GTools::toWorldPoint(dish_), {GTools::toWorldRect(basin_).getMidX(),
                                                             GTools::toWorldRect(basin_).getMidY()});

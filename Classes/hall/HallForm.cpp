@@ -37,7 +37,8 @@ bool HallForm::init() {
              [this] { cancelGuide(); },
              [this](int type) { guideType = type; },
              [this] { return guideType; },
-             [this](engine::Node* node) { moveToScreenCenter(node); }};
+             [this](engine::Node* node) { moveToScreenCenter(node); },
+             [this](engine::Vec2 point) { showTapInRoom(point); }};
     panelGame_ = getChildWidgetByName(root_, "Panel_Game");
     buildLayout();
     registerNotifications();

@@ -88,6 +88,9 @@ public:
     void showGuide(const std::any& object = {});
     void cancelGuide();
     void onScheduleGuide(float dt);
+    // The hand taps the point (world) when it is in the window; else it taps the scroll arrow
+    // that leads there, or, with neither arrow up, slides the room that way.
+    void showTapInRoom(engine::Vec2 point);
     void moveToScreenCenter(engine::Node* widget);
     // A tap on a scroll arrow: 1 the right one, -1 the left one.
     void scrollByArrow(int direction);

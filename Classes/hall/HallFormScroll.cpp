@@ -16,6 +16,8 @@ constexpr float kNarrowAspect = 1.65f;
 constexpr float kNarrowLimit = -1370, kWideLimit = -1250;
 constexpr float kGuideDelay = snack::GuideSchedule::kDelay;
 constexpr int kGuideFloor = 1, kGuideCustomers = 2;
+// The slide that scrolls the room runs from near one edge to near the other, along the wall.
+constexpr float kSlideEdge = 0.2f, kSlideHeight = 0.78f;
 
 // How far left the room goes: to its set limit, but never so far that its right end comes into
 // the window (a 20:9 window is wider than the room's last 1250 points).
@@ -80,6 +82,8 @@ void HallForm::jumpScrollTo(float x) {
     const float y = scrollView_->getInnerContainerPosition().y;
     unscheduleUpdate();
     isScrollFollowing = false;
+    // A glide left from the player's last flick would carry the room away again.
+    scrollView_->stopAutoScroll();
     scrollView_->setInnerContainerPosition({x, y});
     panelGame_->setPosition(x, y);
     updateScrollHints();
@@ -97,7 +101,7 @@ void HallForm::cancelGuide() {
 // Floor cleaning (1) and the dish's washing (3, 4) bring their own hints with them.
 void HallForm::onScheduleGuide(float dt) {
     (void)dt;
-    if (day_ && day_->showPreparationHint()) return;
+    if (day_ && (day_->showPreparationHint() || day_->showSignHint())) return;
     if (guideType == kGuideFloor) {
         if (floorCleaning_) floorCleaning_->showHint();
         return;
@@ -106,7 +110,29 @@ void HallForm::onScheduleGuide(float dt) {
         if (dishWashing_) dishWashing_->showHint(guideType);
         return;
     }
-    UIGuideForm* guide = hallGuideForm();
     engine::Vec2 point;
-    if (guide && customers_ && customers_->guideCustomer(&point)) guide->showClick(point);
+    if (customers_ && customers_->guideCustomer(&point)) showTapInRoom(point);
+}
+
+void HallForm::showTapInRoom(engine::Vec2 point) {
+    UIGuideForm* guide = hallGuideForm();
+    if (!guide) return;
+    const engine::Size window = getWindowSize();
+    if (point.x >= 0 && point.x <= window.width) {
+        guide->showClick(point);
+        return;
+    }
+    // The room goes on to the right when the point lies beyond the window's right edge.
+    const bool rightward = point.x > window.width;
+    Widget* arrow = getChildWidgetByName(root_, rightward ? "Panel_ToTip1" : "Panel_ToTip0");
+    if (arrow && arrow->isVisible()) {
+        const engine::Rect at = GTools::toWorldRect(arrow);
+        guide->showClick({at.getMidX(), at.getMidY()});
+        return;
+    }
+    // Dragging the room the other way brings that side in; across the wall, clear of the
+    // customers and the tables.
+    const float y = window.height * kSlideHeight;
+    const float from = window.width * (rightward ? 1 - kSlideEdge : kSlideEdge);
+    guide->showSlideGuide({from, y}, {window.width - from, y});
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "engine/core/Geometry.h"
+
 class Form;
 class NavMenuForm;
 class UIGuideForm;
@@ -23,6 +25,9 @@ struct HallRoom {
     std::function<int()> guideType;
     // Scrolls the room so that the node is in the middle of the window, as far as it goes.
     std::function<void(engine::Node*)> bringIntoView;
+    // The hand taps a world point of the room, or shows the way there when the room is
+    // scrolled away from it.
+    std::function<void(engine::Vec2)> showTapInRoom;
 };
 
 // The café's menu bar and guide overlay while the café scene runs; null otherwise.

@@ -11,6 +11,8 @@
 #include "app/autoplay/Moves.h"
 #include "app/autoplay/Sight.h"
 #include "engine/platform/InputQueue.h"
+#include "frame/UIManager.h"
+#include "hall/CleanWindowForm.h"
 #include "hall/HallForm.h"
 #include "hall/RoleArmature.h"
 
@@ -129,6 +131,12 @@ std::string AutoPlayer::progressMark() const {
                 std::to_string(hall->getServedCount());
         for (const RoleArmature* role : hall->getCustomers())
             mark += "," + std::to_string(role->getRoleStatus());
+    }
+    // The window takes three tools one after the other, each over its spots.
+    if (const auto* window = UIManager::instance()->find<CleanWindowForm>(WINDOW_ID_CLEAN_WINDOW)) {
+        mark += "/w" + std::to_string(window->getStep());
+        for (const engine::ui::Widget* spot : window->getSpots())
+            mark += "," + std::to_string(window->getMovesLeft(spot));
     }
     return mark;
 }

@@ -71,6 +71,8 @@ void circle(Plan& plan, engine::Vec2 c, float r) {
     plan.up().wait(1);
 }
 
+// A hand the player can see: shown, and where it starts inside the screen (a hint off the
+// edge of the screen shows nothing a player could follow).
 bool hintInSight(const UIGuideForm* guide) {
     if (!guide || !Sight::touchable(guide)) return false;
     const GuideGesture& g = guide->getGesture();
@@ -78,14 +80,22 @@ bool hintInSight(const UIGuideForm* guide) {
                                 : g.kind == Kind::Indicator ? guide->getIndicator()
                                 : g.kind == Kind::None      ? nullptr
                                                             : guide->getHand();
-    return shown && shown->isVisible() && !g.points.empty();
+    if (!shown || !shown->isVisible() || g.points.empty()) return false;
+    const engine::Vec2 start = screen(g.points.front());
+    const engine::Size size = Sight::screenPoints();
+    return start.x >= 0 && start.y >= 0 && start.x <= size.width && start.y <= size.height;
 }
 
-std::string screenName(Table& table) {
-    // The ordinary player's view of the screen and its next step: what the hint should show.
+// The ordinary player's view of the screen and its next step: what the hint should show.
+Plan ordinaryLook(Table& table) {
     Table scratch = table;
     Plan look;
     chooseMoves(scratch, look);
+    return look;
+}
+
+std::string screenName(Table& table) {
+    const Plan look = ordinaryLook(table);
     return look.screen() + " (no hint for: " + look.step() + ")";
 }
 
@@ -103,26 +113,28 @@ bool chooseHintMoves(Table& table, Plan& plan) {
     const engine::Vec2 first = screen(g.points.front());
     const std::string where =
         std::to_string(std::lround(first.x)) + "," + std::to_string(std::lround(first.y));
+    // The hint's place names its screen, so that a report says where it did not lead on.
+    const std::string hint = ordinaryLook(table).screen() + ": hint";
     switch (g.kind) {
         case Kind::Click:
         case Kind::Indicator:
-            plan.about("hint", "a tap at " + where);
+            plan.about(hint, "a tap at " + where);
             plan.tap(at(first.x, first.y)).wait(1);
             break;
         case Kind::Track:
-            plan.about("hint", "a slide from " + where);
+            plan.about(hint, "a slide from " + where);
             path(plan, g.points, kTrackSpeed);
             break;
         case Kind::Line:
-            plan.about("hint", "a line from " + where);
+            plan.about(hint, "a line from " + where);
             path(plan, g.points, kLineSpeed);
             break;
         case Kind::Roll:
-            plan.about("hint", "a roll from " + where);
+            plan.about(hint, "a roll from " + where);
             roll(plan, g.points[0], g.points.size() > 1 ? g.points[1] : g.points[0]);
             break;
         case Kind::Circle:
-            plan.about("hint", "a circle round " + where);
+            plan.about(hint, "a circle round " + where);
             circle(plan, g.points[0], g.radius);
             break;
         case Kind::None:
