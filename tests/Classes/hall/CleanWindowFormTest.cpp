@@ -27,12 +27,14 @@
 #include "hall/WelldoneForm.h"
 #include "support/CafeDayMoves.h"
 #include "support/CafeFixture.h"
+#include "support/FollowHint.h"
 
 namespace {
 
 using engine::Vec2;
 using engine::ui::Widget;
 using testing_support::dayEvents;
+using testing_support::followHint;
 using testing_support::worldCentre;
 
 constexpr int kToolArriveFrames = 61;  // 1.0 s and the frame that runs the arrival
@@ -360,6 +362,73 @@ TEST_F(CleanWindowFormTest, HintSlidesFromTheToolToASpotStillToDo) {
     dayEvents().dispatchTouchEnded(0, worldCentre(form->getTool(1)));
 }
 
+// With the wet spots wiped and the grime still on the glass, the hand sweeps from the squeegee
+// along rows over the glass; a player copying it clears the glass and the brush comes in.
+TEST_F(CleanWindowFormTest, HandSweepsTheGrimeLeftAndCopyingItEndsTheSqueegeeStep) {
+    for (const auto& [w, h] : {std::pair{960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+        openFrame(w, h);
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+        frame(0);
+        openOnPlainScene();
+        frames(kToolArriveFrames);
+        waterAll();
+        frames(62 + kToolArriveFrames);
+        for (Widget* spot : std::vector<Widget*>(form->getSpots())) rub(2, worldCentre(spot), 10);
+        frames(121);
+        ASSERT_FALSE(form->checkCleanDirty());
+        const GuideGesture sweep = guide->getGesture();
+        ASSERT_EQ(sweep.kind, GuideGesture::Kind::Track) << w << "x" << h;
+        ASSERT_GE(sweep.points.size(), 3u);
+        EXPECT_LT(sweep.points.front().distance(GTools::toWorldPoint(form->getTool(2))), 1);
+        const engine::Rect glass = GTools::toWorldRect(form->getDirtTexture()->getSprite());
+        for (size_t i = 1; i < sweep.points.size(); ++i)
+            EXPECT_TRUE(glass.containsPoint(sweep.points[i])) << i;
+        frames(40);
+        shot("cleanwindow_sweep_hint_" + std::to_string(w) + "x" + std::to_string(h));
+        ASSERT_TRUE(followHint(*guide));
+        EXPECT_FALSE(form->getDirtTexture()->isVisible()) << w << "x" << h;
+        frames(62);
+        EXPECT_EQ(form->getStep(), 3) << w << "x" << h;
+    }
+}
+
+// Grime left in one patch: the sweeps cross only the rows it lies in, from its left end to its
+// right, and copying them is enough.
+TEST_F(CleanWindowFormTest, SweepsCoverOnlyTheRowsStillDirty) {
+    openOnPlainScene();
+    frames(kToolArriveFrames);
+    waterAll();
+    frames(62 + kToolArriveFrames);
+    for (Widget* spot : std::vector<Widget*>(form->getSpots())) rub(2, worldCentre(spot), 10);
+    engine::RenderTexture* dirt = form->getDirtTexture();
+    // A patch of 400 x 100 of the glass's 780 x 420: more than a tenth of it.
+    engine::DrawNode* patch = engine::DrawNode::create();
+    patch->drawSolidRect({200, 150}, {600, 250}, engine::Color4F(1, 0, 0, 1));
+    patch->setBlendFunc(engine::BlendFunc::DISABLE);
+    dirt->begin();
+    dirt->clear(0, 0, 0, 0);
+    dirt->render(patch);
+    dirt->end();
+    ASSERT_FALSE(form->checkCleanDirty());
+    frames(121);
+    const GuideGesture sweep = guide->getGesture();
+    ASSERT_EQ(sweep.kind, GuideGesture::Kind::Track);
+    const Vec2 corner = dirt->getSprite()->convertToWorldSpace({0, 0});
+    const size_t rows = (sweep.points.size() - 1) / 2;
+    EXPECT_GE(rows, 1u);
+    EXPECT_LE(rows, 3u);  // of six across the whole glass
+    for (size_t i = 1; i < sweep.points.size(); ++i) {
+        const Vec2 p = sweep.points[i] - corner;
+        EXPECT_NEAR(p.x, p.x < 400 ? 200 : 600, 2) << i;
+        EXPECT_GE(p.y, 150 - 50) << i;
+        EXPECT_LE(p.y, 250 + 50) << i;
+    }
+    ASSERT_TRUE(followHint(*guide));
+    frames(62);
+    EXPECT_EQ(form->getStep(), 3);
+}
+
 TEST_F(CleanWindowFormTest, BackKeyAsksTheMenuBarAndLeavesTheTaskPending) {
     openOnPlainScene();
     frames(kToolArriveFrames);
@@ -438,6 +507,21 @@ TEST_F(CleanWindowInCafeTest, FinishedWindowReportsTheTaskAndReturnsToTheHall) {
     frame();
     EXPECT_EQ(cafe->getCurrentForm(), WINDOW_ID_HALL);
     EXPECT_EQ(cafe->getContentForm(), cafe->getHallForm());
+}
+
+// The whole window played by a newcomer who only copies the hand: the can, the squeegee and
+// the brush each lead on to the next, up to the well-done pop-up.
+TEST_F(CleanWindowInCafeTest, CopyingOnlyTheHandCleansTheWholeWindow) {
+    openCleaning();
+    ASSERT_NE(form, nullptr);
+    UIGuideForm* overlay = dynamic_cast<UIGuideForm*>(cafe->getGuideForm());
+    ASSERT_NE(overlay, nullptr);
+    int followed = 0;
+    for (; followed < 40 && wellDoneShown == 0; ++followed) {
+        seconds(2.2f);
+        if (!followHint(*overlay)) seconds(1.0f);
+    }
+    EXPECT_EQ(wellDoneShown, 1) << "step " << form->getStep();
 }
 
 TEST_F(CleanWindowInCafeTest, WellDonePopUpOpensOverTheCleanWindowAndLeadsHome) {

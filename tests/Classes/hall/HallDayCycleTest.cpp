@@ -18,6 +18,7 @@
 #include "hall/NightSceneForm.h"
 #include "support/CafeDayMoves.h"
 #include "support/CafeFixture.h"
+#include "support/FollowHint.h"
 
 namespace {
 
@@ -259,6 +260,39 @@ TEST_F(HallDayCycleTest, AnEvenDayOpensWithoutTheWindow) {
     EXPECT_EQ(hall->getCustomers().size(), 1u);
     seconds(10);
     EXPECT_EQ(hall->getCustomers().size(), 2u);
+}
+
+// A player who only watches the sign is shown its button: the hand taps it two seconds after
+// it popped in, and copying the tap puts the sign away (the café opens, or the day ends).
+TEST_F(HallDayCycleTest, TheHandTapsTheSignsButtonAndCopyingItPutsTheSignAway) {
+    cleanTheFloor(2);
+    seconds(1.1f);  // the open sign swings in
+    ASSERT_NE(signButton(hall), nullptr);
+    for (const bool opening : {true, false}) {
+        seconds(2.0f);  // the button pops in after 1 s, its hint follows 2 s later
+        EXPECT_EQ(guide()->getGesture().kind, GuideGesture::Kind::None) << opening;
+        // (A customer of the test's short day walking in can put the still moment off.)
+        for (int i = 0; i < 600 && guide()->getGesture().kind == GuideGesture::Kind::None; ++i)
+            frame();
+        ASSERT_EQ(guide()->getGesture().kind, GuideGesture::Kind::Click) << opening;
+        EXPECT_TRUE(GTools::toWorldRect(signButton(hall))
+                        .containsPoint(guide()->getGesture().points.front()));
+        shot(opening ? "day_open_sign_hint" : "day_close_sign_hint");
+        ASSERT_TRUE(testing_support::followHint(*guide()));
+        EXPECT_EQ(guide()->getGesture().kind, GuideGesture::Kind::None);
+        seconds(0.4f);
+        if (opening) {
+            EXPECT_EQ(hall->getPopNode(), nullptr);
+            EXPECT_EQ(hall->getCustomers().size(), 1u);  // the café is open
+            hall->showCheckInLayer(true);
+            seconds(0.3f);
+            swipeCard(hall, 150);
+            for (int i = 0; i < 600 && !signButton(hall); ++i) frame();  // the close sign
+            ASSERT_NE(signButton(hall), nullptr);
+        } else {
+            EXPECT_EQ(hall->getHallMode(), HALL_MODE_CLOSING);
+        }
+    }
 }
 
 TEST_F(HallDayCycleTest, TheEveningStampsBothTimesAndTheCloseSignCountsTheDay) {

@@ -20,6 +20,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/ContentForms.h"
+#include "frame/GTools.h"
 #include "frame/GameScene.h"
 #include "frame/Notifications.h"
 #include "frame/UIGuideForm.h"
@@ -27,6 +28,7 @@
 #include "hall/RoleArmature.h"
 #include "stations/FinalSnake.h"
 #include "support/CafeFixture.h"
+#include "support/FollowHint.h"
 
 namespace {
 
@@ -166,6 +168,36 @@ TEST_F(HallFormTest, FirstStationsAndPayment) {
     EXPECT_EQ(HallForm::paymentOf(2, 0), 15);
     EXPECT_EQ(HallForm::paymentOf(3, 0), 20);
     EXPECT_EQ(HallForm::paymentOf(3, 7), 27);
+}
+
+// The customer at the bar is out of the window when the room is scrolled to its far end (where
+// the arrow back shows) or half-way (where no arrow shows): the hand shows the way inside the
+// window, by the arrow or a slide across the room, and copying it reaches the tip.
+TEST_F(HallFormTest, ACustomerOutOfTheWindowIsShownTheWayToItsTip) {
+    for (const int arrowTaps : {2, 1}) {
+        HallForm* hall = openForService(2);
+        ASSERT_NE(hall, nullptr);
+        RoleArmature* guest = hall->getCustomers().front();
+        for (int i = 0; i < 1800 && !guest->isArrivedAtBar(); ++i) frame();
+        ASSERT_TRUE(guest->isArrivedAtBar());
+        for (int i = 0; i < arrowTaps; ++i) hall->scrollByArrow(1);
+        seconds(2.1f);
+        ASSERT_LT(GTools::toWorldPoint(guest).x, 0) << arrowTaps;
+        auto* overlay = dynamic_cast<UIGuideForm*>(cafe->getGuideForm());
+        const engine::Size window = hall->getWindowSize();
+        int follows = 0;
+        for (; follows < 6 && hall->isBarBusy(guest->barTag); ++follows) {
+            ASSERT_FALSE(overlay->getGesture().points.empty()) << arrowTaps << " " << follows;
+            const engine::Vec2 start = overlay->getGesture().points.front();
+            EXPECT_TRUE(start.x >= 0 && start.x <= window.width && start.y >= 0 &&
+                        start.y <= window.height)
+                << arrowTaps << " " << follows;
+            testing_support::followHint(*overlay);
+            seconds(3.5f);
+        }
+        EXPECT_FALSE(hall->isBarBusy(guest->barTag)) << arrowTaps;  // the tip was tapped
+        EXPECT_GE(follows, 2) << arrowTaps;                         // the way, then the tip
+    }
 }
 
 }  // namespace
