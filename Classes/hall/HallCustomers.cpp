@@ -192,22 +192,25 @@ engine::Vec2 bubblePoint(RoleArmature* role, const char* bubble, engine::Vec2 of
 
 }  // namespace
 
-RoleArmature* HallCustomers::guideCustomer(engine::Vec2* point) const {
+RoleArmature* HallCustomers::guideCustomer(engine::Vec2* point,
+                                           const std::function<bool(engine::Vec2)>& fits) const {
+    const auto found = [&](engine::Vec2 at) {
+        if (!fits(at)) return false;
+        *point = at;
+        return true;
+    };
     for (const auto& role : customers_)
-        if (role->getRoleStatus() == ROLE_STATUS_CHECKOUT) {
-            *point = bubblePoint(role.get(), "Image_Checkout", {0, 80});
+        if (role->getRoleStatus() == ROLE_STATUS_CHECKOUT &&
+            found(bubblePoint(role.get(), "Image_Checkout", {0, 80})))
             return role.get();
-        }
     for (const auto& role : customers_)
         if (role->getRoleStatus() == ROLE_STATUS_AT_BAR && role->isArrivedAtBar() &&
-            !role->hasPassedBar() && role->getRole()) {
-            *point = bubblePoint(role.get(), "Image_Tip", role->getRole()->clothPos);
+            !role->hasPassedBar() && role->getRole() &&
+            found(bubblePoint(role.get(), "Image_Tip", role->getRole()->clothPos)))
             return role.get();
-        }
     for (const auto& role : customers_)
-        if (role->getRoleStatus() == ROLE_STATUS_SEATED) {
-            *point = bubblePoint(role.get(), "Image_Dialog", {0, 80});
+        if (role->getRoleStatus() == ROLE_STATUS_SEATED &&
+            found(bubblePoint(role.get(), "Image_Dialog", {0, 80})))
             return role.get();
-        }
     return nullptr;
 }

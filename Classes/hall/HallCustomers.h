@@ -3,6 +3,8 @@
 // themselves, which this part owns from their arrival to the day's end.
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <vector>
 
@@ -44,7 +46,12 @@ public:
     [[nodiscard]] bool has(const RoleArmature* customer) const;
     // The customer asking for the bill first, then one waiting at the bar, then one seated
     // waiting to order; `point` is where the hint's hand taps.
-    [[nodiscard]] RoleArmature* guideCustomer(engine::Vec2* point) const;
+    [[nodiscard]] RoleArmature* guideCustomer(engine::Vec2* point) const {
+        return guideCustomer(point, [](engine::Vec2) { return true; });
+    }
+    // The same search among the customers whose point `fits` takes (those in the window).
+    [[nodiscard]] RoleArmature* guideCustomer(engine::Vec2* point,
+                                              const std::function<bool(engine::Vec2)>& fits) const;
     // Today's customer count (from the daily task table).
     static int GetMaxTaskPerDay();
 

@@ -110,8 +110,14 @@ void HallForm::onScheduleGuide(float dt) {
         if (dishWashing_) dishWashing_->showHint(guideType);
         return;
     }
+    // A customer in the window is shown first; only with none there the way to one beyond.
+    const float width = getWindowSize().width;
     engine::Vec2 point;
-    if (customers_ && customers_->guideCustomer(&point)) showTapInRoom(point);
+    if (!customers_) return;
+    if (customers_->guideCustomer(&point,
+                                  [width](engine::Vec2 p) { return p.x >= 0 && p.x <= width; }) ||
+        customers_->guideCustomer(&point))
+        showTapInRoom(point);
 }
 
 void HallForm::showTapInRoom(engine::Vec2 point) {

@@ -155,9 +155,22 @@ void AutoPlayer::watchTime(float dt) {
         progress_ = std::move(mark);
         sameFor_ = 0;
     }
+    if (options_.hintsOnly) watchHints();
     sameFor_ += dt;
     if (sameFor_ > kLongestStep)
         fail("no progress for " + std::to_string(int(kLongestStep)) + " s");
+}
+
+// A station's steps are not in the progress mark; its hints, each shown once a step, are. One
+// that leads nowhere comes back the same, and one going round in a few places runs out of new
+// ones, so neither keeps the patience up.
+void AutoPlayer::watchHints() {
+    if (const int window = Sight::window(); window != hintsWindow_) {
+        hintsWindow_ = window;
+        hintsSeen_.clear();
+    }
+    const std::string hint = shownHint();
+    if (!hint.empty() && hintsSeen_.insert(hint).second) sameFor_ = 0;
 }
 
 void AutoPlayer::liftFinger(engine::InputQueue& input) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ private:
     void watchDays();
     void countPayments();
     void watchTime(float dt);
+    // A hint not shown before on this screen is the game leading on.
+    void watchHints();
     [[nodiscard]] std::string progressMark() const;
     void fail(const std::string& why);
     void liftFinger(engine::InputQueue& input);
@@ -61,6 +64,8 @@ private:
     std::string situation_;
     std::string progress_;
     double sameFor_ = 0;
+    std::set<std::string> hintsSeen_;
+    int hintsWindow_ = -1;
     int failures_ = 0;
     std::string lastFailure_;
     std::string stuck_;

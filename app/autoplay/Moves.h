@@ -44,6 +44,9 @@ bool chooseMoves(Table& table, Plan& plan);
 bool overScreenMoves(Table& table, Plan& plan);
 // Only what the guide overlay shows.
 bool chooseHintMoves(Table& table, Plan& plan);
+// The gesture the guide shows where the player can see it, as text (its kind and points);
+// empty when none is shown.
+[[nodiscard]] std::string shownHint();
 
 // One screen each.
 void titleMoves(Table& table, Plan& plan);

@@ -101,6 +101,16 @@ std::string screenName(Table& table) {
 
 }  // namespace
 
+std::string shownHint() {
+    const auto* guide = UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
+    if (!hintInSight(guide)) return {};
+    const GuideGesture& g = guide->getGesture();
+    std::string text = std::to_string(static_cast<int>(g.kind));
+    for (const engine::Vec2 p : g.points)
+        text += " " + std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y));
+    return text;
+}
+
 bool chooseHintMoves(Table& table, Plan& plan) {
     if (overScreenMoves(table, plan)) return true;
     const auto* guide = UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
