@@ -425,4 +425,22 @@ TEST_F(Snackcafe, HintsOnlyPlayerIsLedOnByTheHandOnNext) {
     EXPECT_EQ(run.output.find("no hint for: the Next button"), std::string::npos) << run.output;
 }
 
+// The hall's day (the card, the floor, the window on odd days, the signs, the customers, the
+// dishes) and the window cleaning are led on by the hand alone: none of their screens is
+// among the places where the hints did not lead on.
+TEST_F(Snackcafe, HintsOnlyPlayerIsLedThroughTheHallAndTheWindow) {
+    for (const char* seed : {"1", "2"}) {
+        const testing_support::TempDir fresh;  // each seed from the first day
+        const Outcome run = runProgram(std::string("--headless --autoplay 3 --hints-only --seed ") +
+                                       seed + " --data '" + fresh.path() + "'");
+        ASSERT_NE(run.output.find("autoplay: 3 days: customers served"), std::string::npos)
+            << run.output;
+        const size_t list = run.output.find("places where the hints did not lead on");
+        ASSERT_NE(list, std::string::npos) << run.output;
+        const std::string places = run.output.substr(list);
+        for (const char* screen : {"\n  hall", "\n  window", "\n  order list", "\n  night"})
+            EXPECT_EQ(places.find(screen), std::string::npos) << seed << "\n" << places;
+    }
+}
+
 }  // namespace
