@@ -10,6 +10,7 @@
 
 #include "app/autoplay/Moves.h"
 #include "app/autoplay/Sight.h"
+#include "data/Player.h"
 #include "engine/platform/InputQueue.h"
 #include "frame/UIManager.h"
 #include "hall/CleanWindowForm.h"
@@ -37,6 +38,22 @@ long peakKilobytes() {
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The choices the stations have written into the current job so far: a station's own progress
+// (a pick, a donut decorated, a cookie cut).
+std::string jobMark() {
+    const Player& job = *Player::getInstance();
+    std::string mark = "/j" + std::to_string(job.snackType);
+    const auto add = [&mark](std::initializer_list<int> values) {
+        for (const int v : values) mark += "," + std::to_string(v);
+    };
+    add({job.coffee.cup, job.coffee.flower, job.cupcake.cream, job.pizza.topping1,
+         job.pizza.topping2, job.pizza.topping3, job.sandwich.item1, job.sandwich.item2,
+         job.sandwich.item3});
+    for (const CookieData& cookie : job.cookDatas) add({cookie.shape});
+    for (const DonutData& donut : job.donutDatas) add({donut.sauce, donut.candy});
+    return mark;
 }
 
 }  // namespace
@@ -132,6 +149,7 @@ std::string AutoPlayer::progressMark() const {
         for (const RoleArmature* role : hall->getCustomers())
             mark += "," + std::to_string(role->getRoleStatus());
     }
+    mark += jobMark();
     // The window takes three tools one after the other, each over its spots.
     if (const auto* window = UIManager::instance()->find<CleanWindowForm>(WINDOW_ID_CLEAN_WINDOW)) {
         mark += "/w" + std::to_string(window->getStep());
