@@ -5,6 +5,7 @@
 // ending on the second morning with the day's payments credited.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -28,7 +29,9 @@ struct Played {
 };
 
 // The whole program's run in this process: the game, the headless loop and the player.
-Played play(int days, long seed, const std::string& folder, engine::Size frame = {960, 640}) {
+// The game's clock starts at the system time unless `clock` is given (the gift box comes up by it).
+Played play(int days, long seed, const std::string& folder, engine::Size frame = {960, 640},
+            std::optional<double> clock = std::nullopt) {
     engine::FileUtils::instance().setWritablePath(folder);
     engine::UserDefault::instance().resetForTests();
     snack::installDesktopHost(false);
@@ -39,6 +42,7 @@ Played play(int days, long seed, const std::string& folder, engine::Size frame =
     options.seconds = 900.0 * days;  // far more than a day takes
     options.driver = &player;
     options.frameSize = frame;
+    options.clockEpoch = clock;
     Played played;
     played.exitCode = engine::createHeadlessPlatform(options)->run(game);
     snack::HostActivity::install(nullptr);
@@ -102,6 +106,21 @@ TEST(AutoplayDay, TheFirstDayIsPlayedThroughAtEveryScreenShape) {
         EXPECT_EQ(run.days.front().served, 3);
         EXPECT_EQ(run.days.front().stars, 9);
         EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), 2);
+    }
+}
+
+// The gift box comes up in the lower left corner of the hall, over the floor where a drag that
+// brings the room's left part into sight would begin; on the third day at 1920x1080 (with this
+// seed and clock) it is there when the order of seat 2, at the left edge, is to be taken.
+TEST(AutoplayDay, TheRoomIsDraggedFromBareFloorBesideTheGiftBox) {
+    testing_support::TempDir data;
+    const Played run = play(3, 4, data.path(), {1920, 1080}, 1'800'000'000);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(run.days.size(), 3u) << run.out;
+    for (const autoplay::DayFigures& day : run.days) {
+        SCOPED_TRACE(day.day);
+        EXPECT_EQ(day.served, day.day + 2);
+        EXPECT_EQ(day.stars, 3 * day.served);
     }
 }
 

@@ -10,20 +10,33 @@ namespace autoplay {
 namespace {
 
 // The heights of the floor where a drag may start, the likeliest first.
-constexpr float kFloorYs[] = {560, 600, 520, 640, 480, 680};
+constexpr float kFloorYs[] = {560, 600, 520, 640, 480, 680, 440};
 // How far in from the edges of the screen a thing counts as in sight.
 constexpr float kMargin = 90;
+// How far apart the points tried along the floor lie.
+constexpr float kFloorStep = 40;
 
-// Where a drag at that x scrolls the room: a point of the floor that no customer or button
-// takes (a finger put down on a seated customer presses the customer, and the room stays).
-engine::Vec2 floorAt(float x) {
-    const float height = Sight::screenPoints().height;
-    for (float y : kFloorYs) {
-        if (y >= height) continue;
-        const engine::Node* taker = Sight::widgetAt({x, y});
-        if (taker && taker->getName() == "ScrollView_Game") return {x, y};
+bool movesTheRoom(engine::Vec2 point) {
+    const engine::Node* taker = Sight::widgetAt(point);
+    return taker && taker->getName() == "ScrollView_Game";
+}
+
+// Where a drag that moves the room by `shift` starts: a point of the floor that no customer or
+// button takes (a finger put down on a seated customer or on the gift box presses that, and the
+// room stays) and from which the finger stays on the screen. The points are tried from the side
+// the drag leaves inwards, starting well inside the screen (the rating entry sits at the right
+// edge).
+engine::Vec2 dragStart(float shift) {
+    const engine::Size screen = Sight::screenPoints();
+    const float first = shift > 0 ? kMargin : screen.width - 2 * kMargin;
+    const float last = shift > 0 ? screen.width - kMargin - shift : kMargin - shift;
+    const float step = shift > 0 ? kFloorStep : -kFloorStep;
+    for (float x = first; shift > 0 ? x <= last : x >= last; x += step) {
+        for (float y : kFloorYs) {
+            if (y < screen.height && movesTheRoom({x, y})) return {x, y};
+        }
     }
-    return {x, kFloorYs[0]};
+    return {first, kFloorYs[0]};
 }
 
 }  // namespace
@@ -39,8 +52,7 @@ bool scrollToward(Plan& plan, engine::Vec2 point) {
     const bool onScreen = point.x > 0 && point.x < width;
     if (onScreen && Sight::shows(shift > 0 ? "Panel_ToTip1" : "Panel_ToTip0")) return false;
     shift = std::clamp(shift, -(width - 3 * kMargin), width - 3 * kMargin);
-    // The drag starts well inside the screen: the rating entry sits at the right edge.
-    const engine::Vec2 from = floorAt(shift > 0 ? kMargin : width - 2 * kMargin);
+    const engine::Vec2 from = dragStart(shift);
     plan.drag(at(from.x, from.y), at(from.x + shift, from.y), 0.3).wait(1.2);
     return true;
 }
