@@ -25,6 +25,7 @@
 #include "hall/RoleArmature.h"
 #include "support/CafeDayMoves.h"
 #include "support/CafeFixture.h"
+#include "support/FollowHint.h"
 
 namespace {
 
@@ -135,6 +136,26 @@ TEST_F(DishWashingTest, TheDishGoesIntoTheSinkAndTheBrushFliesIn) {
     EXPECT_EQ(hall->getGuideType(), HallDishWashing::kGuideBrush);
     EXPECT_TRUE(part("Img_CleanBrush")->isTouchEnabled());
     shot("dish_washing_brush");
+}
+
+// The room scrolled away from the dish in the middle of the washing: the hint brings the dish
+// back into the window and slides it to the sink from there; copying the slide sinks it.
+TEST_F(DishWashingTest, ADishScrolledOutOfTheWindowIsBroughtBackForItsHint) {
+    ASSERT_NE(openSink(), nullptr);
+    const float width = hall->getWindowSize().width;
+    hall->scrollByArrow(-1);
+    ASSERT_GT(GTools::toWorldPoint(part("Panel_Dish")).x, width);
+    auto* overlay = dynamic_cast<UIGuideForm*>(cafe->getGuideForm());
+    seconds(2.1f);
+    ASSERT_EQ(overlay->getGesture().kind, GuideGesture::Kind::Track);
+    const Vec2 from = overlay->getGesture().points.front();
+    EXPECT_GT(from.x, 0);
+    EXPECT_LT(from.x, width);
+    EXPECT_LT(from.distance(GTools::toWorldPoint(part("Panel_Dish"))), 1);
+    ASSERT_TRUE(testing_support::followHint(*overlay));
+    EXPECT_EQ(count(72), 1);  // in the sink
+    seconds(0.7f);
+    EXPECT_FALSE(part("FileNode_Dish")->isVisible());
 }
 
 TEST_F(DishWashingTest, RubbingFadesTheStainAndClearsTheSeat) {

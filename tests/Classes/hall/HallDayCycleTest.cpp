@@ -295,6 +295,23 @@ TEST_F(HallDayCycleTest, TheHandTapsTheSignsButtonAndCopyingItPutsTheSignAway) {
     }
 }
 
+// On every screen shape the hand taps the middle of the sign's button, inside the window.
+TEST_F(HallDayCycleTest, TheSignsHandSitsOnItsButtonAtEverySize) {
+    for (const auto& [w, h] : {std::pair{1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+        openFrame(w, h);
+        cleanTheFloor(2);
+        seconds(1.1f + 3.2f);
+        ASSERT_NE(signButton(hall), nullptr) << w << "x" << h;
+        ASSERT_EQ(guide()->getGesture().kind, GuideGesture::Kind::Click) << w << "x" << h;
+        const engine::Vec2 hint = guide()->getGesture().points.front();
+        const engine::Rect button = GTools::toWorldRect(signButton(hall));
+        EXPECT_NEAR(hint.x, button.getMidX(), 1) << w << "x" << h;
+        EXPECT_NEAR(hint.y, button.getMidY(), 1) << w << "x" << h;
+        EXPECT_TRUE(hint.x > 0 && hint.x < hall->getWindowSize().width);
+        shot("day_open_sign_hint_" + std::to_string(w) + "x" + std::to_string(h));
+    }
+}
+
 TEST_F(HallDayCycleTest, TheEveningStampsBothTimesAndTheCloseSignCountsTheDay) {
     cleanTheFloor(2);
     seconds(1.1f);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "Entity/SoundList.h"
 #include "bridge/HostActivity.h"
@@ -174,7 +175,12 @@ TEST_F(HallFormTest, FirstStationsAndPayment) {
 // the arrow back shows) or half-way (where no arrow shows): the hand shows the way inside the
 // window, by the arrow or a slide across the room, and copying it reaches the tip.
 TEST_F(HallFormTest, ACustomerOutOfTheWindowIsShownTheWayToItsTip) {
-    for (const int arrowTaps : {2, 1}) {
+    for (const auto& [arrowTaps, w, h] : {std::tuple{2, 960, 640},
+                                          {1, 960, 640},
+                                          {1, 1920, 1080},
+                                          {1, 2400, 1080},
+                                          {1, 2048, 1536}}) {
+        openFrame(w, h);
         HallForm* hall = openForService(2);
         ASSERT_NE(hall, nullptr);
         RoleArmature* guest = hall->getCustomers().front();
@@ -186,17 +192,22 @@ TEST_F(HallFormTest, ACustomerOutOfTheWindowIsShownTheWayToItsTip) {
         auto* overlay = dynamic_cast<UIGuideForm*>(cafe->getGuideForm());
         const engine::Size window = hall->getWindowSize();
         int follows = 0;
-        for (; follows < 6 && hall->isBarBusy(guest->barTag); ++follows) {
+        for (; follows < 6 && !guest->hasPassedBar(); ++follows) {
             ASSERT_FALSE(overlay->getGesture().points.empty()) << arrowTaps << " " << follows;
+            if (follows == 0)
+                shot("hall_way_to_a_customer_" + std::to_string(arrowTaps) + "_" +
+                     std::to_string(w) + "x" + std::to_string(h));
             const engine::Vec2 start = overlay->getGesture().points.front();
             EXPECT_TRUE(start.x >= 0 && start.x <= window.width && start.y >= 0 &&
                         start.y <= window.height)
                 << arrowTaps << " " << follows;
             testing_support::followHint(*overlay);
-            seconds(3.5f);
+            // The room glides to a stop after a slide; the next hint comes 2 s after that.
+            seconds(0.5f);
+            for (int i = 0; i < 600 && overlay->getGesture().points.empty(); ++i) frame();
         }
-        EXPECT_FALSE(hall->isBarBusy(guest->barTag)) << arrowTaps;  // the tip was tapped
-        EXPECT_GE(follows, 2) << arrowTaps;                         // the way, then the tip
+        EXPECT_TRUE(guest->hasPassedBar()) << arrowTaps;  // its tip was tapped
+        EXPECT_GE(follows, 2) << arrowTaps;               // the way, then the tip
     }
 }
 
