@@ -1,7 +1,9 @@
 // snackcafe: reads the command line, picks the platform back end and starts the game.
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -65,6 +67,21 @@ engine::PlatformOptions platformOptions(const engine::LaunchOptions& launch,
     options.softwareRenderer = launch.software;
     options.drawFrom = launch.drawFrom;
     return options;
+}
+
+// The command line that plays an autoplay run again (the data folder aside).
+std::string autoplayReplay(const engine::LaunchOptions& launch, int days, bool hintsOnly,
+                           double clock) {
+    std::ostringstream flags;
+    flags << "--headless --autoplay " << days << (hintsOnly ? " --hints-only" : "");
+    if (launch.seed) flags << " --seed " << *launch.seed;
+    flags << std::setprecision(17) << " --clock " << clock << " --size " << launch.frameSize.width
+          << 'x' << launch.frameSize.height;
+    if (launch.seconds) flags << " --seconds " << *launch.seconds;
+    // Without --lang the language comes from the locale, which the run keeps.
+    if (launch.language)
+        flags << (*launch.language == engine::Language::Chinese ? " --lang zh" : " --lang en");
+    return flags.str();
 }
 
 #ifdef __ANDROID__
@@ -154,13 +171,21 @@ int main(int argc, char** argv) {
                                : !launch.layoutPath.empty()
                                    ? static_cast<engine::Application&>(viewer)
                                    : game;
+    engine::PlatformOptions options = platformOptions(launch, script.get());
     std::unique_ptr<autoplay::AutoPlayer> player;
     if (autoplayDays) {
-        player = std::make_unique<autoplay::AutoPlayer>(autoplay::Options{
-            *autoplayDays, launch.switches.count("--hints-only") > 0, launch.seed.value_or(0),
-            launch.switches.count("--autoplay-trace") > 0});
+        const bool hintsOnly = launch.switches.count("--hints-only") > 0;
+        // Headless, the game's clock is pinned to a whole second, so that a run that got stuck
+        // can be played again: the gift box and the daily gift go by that clock.
+        std::string replay;
+        if (launch.headless) {
+            if (!options.clockEpoch) options.clockEpoch = double(std::time(nullptr));
+            replay = autoplayReplay(launch, *autoplayDays, hintsOnly, *options.clockEpoch);
+        }
+        player = std::make_unique<autoplay::AutoPlayer>(
+            autoplay::Options{*autoplayDays, hintsOnly, launch.seed.value_or(0),
+                              launch.switches.count("--autoplay-trace") > 0, replay});
     }
-    engine::PlatformOptions options = platformOptions(launch, script.get());
     options.driver = player.get();
     auto platform = launch.headless ? engine::createHeadlessPlatform(options)
                                     : engine::createDesktopPlatform(options);

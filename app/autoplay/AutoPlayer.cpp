@@ -201,6 +201,9 @@ void AutoPlayer::fail(const std::string& why) {
     if (finished_) return;
     stuck_ = plan_.screen() + ", " + plan_.step() + ": " + why;
     err_ << "autoplay: stuck on day " << Sight::day() << " at " << stuck_ << '\n';
+    if (!options_.replay.empty())
+        err_ << "autoplay: to play this again, from a fresh data folder: " << options_.replay
+             << '\n';
     failed_ = true;
     finish();
 }

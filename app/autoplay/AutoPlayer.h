@@ -24,6 +24,9 @@ struct Options {
     long seed = 0;
     // Every new step on the error stream, as it begins.
     bool trace = false;
+    // The flags that play the same run again from a fresh data folder (the seed, the clock the
+    // game's day started at, the screen size), printed when the player is stuck.
+    std::string replay = {};
 };
 
 class AutoPlayer : public engine::FrameDriver {

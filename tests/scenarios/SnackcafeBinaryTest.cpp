@@ -414,6 +414,36 @@ TEST_F(Snackcafe, AutoplayThatCannotFinishNamesWhereItStopped) {
         << run.output;
 }
 
+// The whole line of the output that starts so, without its end of line; empty when none does.
+std::string lineStarting(const std::string& output, const std::string& start) {
+    const size_t at = output.find(start);
+    if (at == std::string::npos) return {};
+    return output.substr(at, output.find('\n', at) - at);
+}
+
+// A stuck player names the flags that play its run again (the seed, the clock the game started
+// at, the size, the time limit); played again from a fresh data folder, the run stops at the
+// same step.
+TEST_F(Snackcafe, AStuckAutoplayRunCanBePlayedAgain) {
+    const std::string replay = "autoplay: to play this again, from a fresh data folder: ";
+    const Outcome first =
+        runProgram("--headless --autoplay 1 --seed 2 --size 1024x768 --seconds 40 " + dataFlag());
+    ASSERT_EQ(first.exitCode, 1) << first.output;
+    const std::string named = lineStarting(first.output, replay);
+    ASSERT_FALSE(named.empty()) << first.output;
+    const std::string flags = named.substr(replay.size());
+    for (const char* flag :
+         {"--autoplay 1 ", "--seed 2 ", "--clock 1", "--size 1024x768", "--seconds 40"})
+        EXPECT_NE(flags.find(flag), std::string::npos) << flag << " in: " << flags;
+    testing_support::TempDir fresh;
+    const Outcome again = runProgram(flags + " --data '" + fresh.path() + "'");
+    EXPECT_EQ(again.exitCode, 1) << again.output;
+    const std::string stuck = lineStarting(first.output, "autoplay: stuck on day 1 at ");
+    ASSERT_FALSE(stuck.empty()) << first.output;
+    EXPECT_EQ(lineStarting(again.output, "autoplay: stuck on day "), stuck);
+    EXPECT_EQ(lineStarting(again.output, replay), replay + flags);
+}
+
 // The hints-only player passes every station's Next button: the guide's hand taps it once the
 // step is done, so Next is never among the places where the hints did not lead on.
 TEST_F(Snackcafe, HintsOnlyPlayerIsLedOnByTheHandOnNext) {
