@@ -59,6 +59,7 @@ void MiniGame::buildUi() {
     addChild(root_);
     const engine::Size win = mini::winSize();
     mini::sizeToTexture(mini::widget(root_, "Img_Title"), "Minigames/Common/minigame_title_cn.png");
+    mini::toMiddleAcross(mini::widget(root_, "Img_Title"));
     mini::coverWindow(mini::widget(root_, "Image_Bg"));
     Widget* top = mini::widget(root_, "Panel_Top");
     mini::toTopEdge(top);

@@ -59,6 +59,7 @@ void MiniGamePreview::buildUi() {
             dynamic_cast<engine::ui::ImageView*>(mini::widget(root_, "Image_Name_Title"))) {
         name->loadTexture(info->nameImage);
         name->ignoreContentAdaptWithSize(true);
+        mini::toMiddleAcross(name);
     }
 }
 

@@ -79,6 +79,10 @@ void MiniHitMouseScene::buildField() {
         house->setScale((win.width - bgWidth_) / std::max(1.0f, size.width),
                         win.height / std::max(1.0f, size.height));
     }
+    // The house itself keeps its width (the garden behind it takes the rest of a wide window),
+    // so that it is drawn at the scale of the mice and the hammer.
+    if (Widget* front = mini::widget(root_, "Image_HouseFront"))
+        front->setScaleY(win.height / std::max(1.0f, front->getContentSize().height));
     for (const char* name : {"Image_Line", "Image_Line_Shadown"}) {
         if (Widget* line = mini::widget(root_, name))
             line->setScaleY(win.height / std::max(1.0f, line->getContentSize().height));

@@ -51,6 +51,10 @@ void toRightEdge(engine::Node* node, float margin) {
     node->setPositionX(winSize().width - node->getContentSize().width / 2 - margin);
 }
 
+void toMiddleAcross(engine::Node* node) {
+    if (node) node->setPositionX(winSize().width / 2);
+}
+
 void sizeToTexture(Widget* target, const char* chinese) {
     if (!target) return;
     const bool swap = chinese && MiniGTools::isChinese();

@@ -33,6 +33,9 @@ void coverWindow(engine::Node* node);
 void toTopEdge(engine::Node* node);
 // x = window width - half its width - margin.
 void toRightEdge(engine::Node* node, float margin);
+// Puts the node's x at the middle of the window (for a title in a bar laid out from the left
+// edge, so that it stays centred on a wide screen).
+void toMiddleAcross(engine::Node* node);
 // The picture of an image view, or the normal look of a button, sized to its texture; with
 // `chinese` set and a Chinese device the given picture replaces the one of the layout.
 void sizeToTexture(engine::ui::Widget* widget, const char* chinese = nullptr);

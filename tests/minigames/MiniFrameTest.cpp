@@ -63,6 +63,32 @@ TEST_F(MiniFrameTest, TheListShowsTheThreeGamesAcrossTheWindow) {
     }
 }
 
+// The titles of the list and of a preview stay in the middle of the top bar on every screen
+// shape, clear of the bar's button at the right end.
+TEST_F(MiniFrameTest, TheTitlesStayInTheMiddleOfTheTopBar) {
+    for (auto [width, height] : {std::pair{960, 640}, {2400, 1080}, {2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        openFrame(width, height);
+        const float middle = engine::Director::instance().getWinSize().width / 2;
+        for (int screen = 0; screen < 2; ++screen) {
+            enterToList();
+            if (screen == 1) {
+                tap("Item_1");
+                frame();
+                ASSERT_NE(runningLayer<MiniGamePreview>(), nullptr);
+            }
+            Widget* title = find(screen == 0 ? "Img_Title" : "Image_Name_Title");
+            Widget* button = find(screen == 0 ? "Button_Close" : "Button_Start");
+            ASSERT_TRUE(title && button);
+            const engine::Rect t = title->getWorldRect();
+            EXPECT_NEAR(t.getMidX(), middle, 1.0f) << title->getName();
+            EXPECT_LT(t.getMaxX(), button->getWorldRect().getMinX()) << title->getName();
+            if (screen == 1) engine::Director::instance().popScene();
+            frame();
+        }
+    }
+}
+
 TEST_F(MiniFrameTest, AGameOnTheListOpensItsPreview) {
     std::vector<int> started;
     MiniGTools::getInstance()->setGameIndexCallback([&started](int i) { started.push_back(i); });

@@ -214,6 +214,28 @@ TEST_F(MiniHitMouseTest, PointsAndTimeStillInFlightWhenTheGameEndsAreDropped) {
     EXPECT_FALSE(game->getMice().empty()) << "mice already running keep running";
 }
 
+// On every screen shape the house stands right of the field at its own width, as large as the
+// mice it takes in, and the garden behind it fills what the field leaves of the window.
+TEST_F(MiniHitMouseTest, TheHouseKeepsItsWidthAndTheGardenFillsTheRest) {
+    for (auto [w, h] : {std::pair{960, 640}, {2400, 1080}, {2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        openFrame(w, h);
+        openGame();
+        const engine::Size win = engine::Director::instance().getWinSize();
+        engine::ui::Widget* front = find("Image_HouseFront");
+        engine::ui::Widget* garden = find("Image_House");
+        ASSERT_TRUE(front && garden);
+        const engine::Rect house = front->getWorldRect();
+        const engine::Rect rest = garden->getWorldRect();
+        EXPECT_NEAR(house.getMinX(), game->getBackgroundWidth(), 0.5f);
+        EXPECT_NEAR(house.size.width, front->getContentSize().width, 0.5f);
+        EXPECT_NEAR(house.size.height, win.height, 0.5f);
+        EXPECT_NEAR(rest.getMinX(), game->getBackgroundWidth(), 0.5f);
+        EXPECT_NEAR(rest.getMaxX(), win.width, 0.5f);
+        EXPECT_GE(front->getLocalZOrder(), garden->getLocalZOrder());
+    }
+}
+
 TEST_F(MiniHitMouseTest, TheGameInPlayOnEveryScreenAndInChinese) {
     for (auto [w, h, zh] :
          {std::tuple{960, 640, false}, {1920, 1080, false}, {1024, 768, false}, {960, 640, true}}) {

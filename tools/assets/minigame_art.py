@@ -101,10 +101,11 @@ def digits(*specs):
 
 def backgrounds():
     sky, cream = PAL["sky"], PAL["cream"]
-    # The package's own backdrop: a toy-box room with honey and cream stripes and scattered stars.
+    # The package's own backdrop: a toy-box room with honey and cream stripes and scattered stars,
+    # all of them below the top bar (its lowest 96 points), which would cut one in half.
     stripes = "".join(f'<rect x="{x}" y="0" width="40" height="640" fill="#FFEBB0"/>'
                       for x in range(0, 960, 80))
-    dots = "".join(star(x, y, 10) for x, y in ((90, 120), (300, 80), (620, 140), (860, 90),
+    dots = "".join(star(x, y, 10) for x, y in ((90, 120), (300, 170), (620, 140), (880, 150),
                                                 (160, 420), (820, 380), (480, 600), (60, 600),
                                                 (900, 600)))
     art("Common/mini_ui_bg", 960, 640,
@@ -497,8 +498,9 @@ def hitmouse_field():
                   + "".join(f'<ellipse cx="{x}" cy="{y + 60}" rx="10" ry="4" fill="{ds}"/>'
                             for x in range(60 + 37 * i, 760, 150)))
     art("HitMouse/hitmouse_board", 760, 440, lanes)
-    from minigame_chars import house
+    from minigame_chars import house, house_yard
     art("HitMouse/hitmouse_house", 200, 640, house(200, 640))
+    art("HitMouse/hitmouse_yard", 200, 640, house_yard(200, 640))
     art("HitMouse/hitmouse_line", 12, 640, f'<rect x="2" width="8" height="640" fill="{PAL["wood"][0]}"/>'
         f'<rect x="0" width="2" height="640" fill="{INK}"/><rect x="10" width="2" height="640" fill="{INK}"/>')
     art("HitMouse/hitmouse_line_shadow", 24, 640, f'<rect width="24" height="640" fill="{INK}" opacity="0.18"/>')
@@ -509,7 +511,9 @@ def hitmouse_layout():
         node("ImageView", "Image_Bg", image=HM + "hitmouse_bg.png", anchor=[0, 0]),
         node("ImageView", "Image_Board", image=HM + "hitmouse_board.png", anchor=[0, 0.5],
              position=[0, 320], z=1),
-        node("ImageView", "Image_House", image=HM + "hitmouse_house.png", anchor=[0, 0],
+        node("ImageView", "Image_House", image=HM + "hitmouse_yard.png", anchor=[0, 0],
+             position=[760, 0], z=2),
+        node("ImageView", "Image_HouseFront", image=HM + "hitmouse_house.png", anchor=[0, 0],
              position=[760, 0], z=2),
         node("ImageView", "Image_Line_Shadown", image=HM + "hitmouse_line_shadow.png",
              anchor=[0, 0], position=[766, 0], z=2),
@@ -517,7 +521,7 @@ def hitmouse_layout():
              position=[760, 0], z=2),
         node("Panel", "Panel_Top", position=[0, 544], size=[960, 96], z=20,
              children=top_bar_children("Label_Time", ("Img_Time_Icon", "Minigames/Common/mini_ui_time_icon.png")))]),
-        "hit the mouse: the field (its board holds the four rows), the house on the right, the bar")
+        "hit the mouse: the field (its board holds the four rows), on the right the garden (Image_House, stretched over what the field leaves of the window) and the house itself in front of it at its own width (Image_HouseFront), the bar")
 
 
 GAMES.append(hitmouse_game)

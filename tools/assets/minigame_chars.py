@@ -87,16 +87,19 @@ def hammer(x, y, scale=1.0, rot=0):
 
 
 def house(w, h):
-    """The mice's goal: a cosy cheese-yellow house with a round door, filling w x h (y down)."""
+    """The mice's goal: a cosy cheese-yellow house with a round door per row, w x h (y down),
+    standing on the left of its picture with its right wall and the roof's eave drawn, so that
+    on a wide screen the garden behind it (`house_yard`) shows beyond it."""
     honey, hs, hd, hl = PAL["honey"]
     straw = PAL["straw"]
     roof_y = h * 0.18
-    out = f'<rect x="0" y="0" width="{w}" height="{h}" fill="{PAL["sky"][3]}"/>'
-    out += (f'<rect x="6" y="{roof_y}" width="{w - 6}" height="{h - roof_y}" fill="{hs}" stroke="{INK}" stroke-width="3"/>'
-            f'<rect x="10" y="{roof_y}" width="{w - 10}" height="{h - roof_y - 12}" fill="{honey}"/>')
+    right = w - 14
+    out = (f'<rect x="{right - 2}" y="{roof_y + 6}" width="8" height="{h - roof_y - 6}" fill="{INK}" opacity="0.18"/>'
+           f'<rect x="6" y="{roof_y}" width="{right - 6}" height="{h - roof_y}" fill="{hs}" stroke="{INK}" stroke-width="3"/>'
+           f'<rect x="10" y="{roof_y}" width="{right - 14}" height="{h - roof_y - 12}" fill="{honey}"/>')
     for cy in range(int(roof_y + 40), int(h), 90):
-        out += f'<circle cx="{w * 0.75}" cy="{cy}" r="14" fill="{hs}" stroke="{hd}" stroke-width="2"/>'
-    out += (f'<path d="M-10 {roof_y + 10} L{w * 0.55} {roof_y - 70} L{w + 20} {roof_y + 10} Z" fill="{straw[0]}" '
+        out += f'<circle cx="{right * 0.75}" cy="{cy}" r="14" fill="{hs}" stroke="{hd}" stroke-width="2"/>'
+    out += (f'<path d="M-10 {roof_y + 10} L{right * 0.55} {roof_y - 70} L{w - 2} {roof_y + 10} Z" fill="{straw[0]}" '
             f'stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
     # One round door per row: the rows' middles lie 155, 265, 375 and 485 points above the
     # bottom of the 640-high picture.
@@ -105,6 +108,20 @@ def house(w, h):
         out += (f'<path d="M0 {cy + 30} V{cy - 4} a22 22 0 0 1 44 0 V{cy + 30} Z" fill="#6B4429" '
                 f'stroke="{INK}" stroke-width="3"/>')
     return out
+
+
+def house_yard(w, h):
+    """The garden behind the mice's house, w x h (y down): sky, a soft hill and a lawn, nothing
+    that looks wrong when the picture is stretched across whatever the field leaves of a wide
+    window."""
+    sky, mint = PAL["sky"], PAL["mint"]
+    horizon = h * 0.5
+    return (f'<rect width="{w}" height="{h}" fill="{sky[3]}"/>'
+            f'<ellipse cx="{w * 0.5}" cy="{horizon + 30}" rx="{w * 0.75}" ry="60" fill="{mint[3]}" stroke="{mint[1]}" stroke-width="3"/>'
+            f'<rect y="{horizon + 40}" width="{w}" height="{h - horizon - 40}" fill="{mint[0]}"/>'
+            f'<path d="M0 {horizon + 40} H{w}" stroke="{mint[1]}" stroke-width="3"/>'
+            + "".join(f'<path d="M0 {y} H{w}" stroke="{mint[1]}" stroke-width="2" opacity="0.5"/>'
+                      for y in range(int(horizon + 90), int(h), 70)))
 
 
 # ---------------------------------------------------------------- box and cat
