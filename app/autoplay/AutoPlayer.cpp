@@ -16,6 +16,7 @@
 #include "hall/CleanWindowForm.h"
 #include "hall/HallForm.h"
 #include "hall/RoleArmature.h"
+#include "stations/MakeDonutDecorateForm.h"
 
 namespace autoplay {
 namespace {
@@ -150,6 +151,14 @@ std::string AutoPlayer::progressMark() const {
             mark += "," + std::to_string(role->getRoleStatus());
     }
     mark += jobMark();
+    // The donuts are decorated one after the other, a pass for the sauce and one for the
+    // candy; the job hears of them only at the end of a pass.
+    if (const auto* donuts =
+            UIManager::instance()->find<MakeDonutDecorateForm>(WINDOW_ID_DONUT_DECORATE)) {
+        mark += "/d" + std::to_string(donuts->getLayer()) + "," +
+                std::to_string(donuts->getCurrent()) + "," +
+                std::to_string(donuts->getPicks().size());
+    }
     // The window takes three tools one after the other, each over its spots.
     if (const auto* window = UIManager::instance()->find<CleanWindowForm>(WINDOW_ID_CLEAN_WINDOW)) {
         mark += "/w" + std::to_string(window->getStep());
