@@ -495,4 +495,16 @@ TEST_F(Snackcafe, HintsOnlyPlayerIsLedThroughTheStations) {
     }
 }
 
+// Five days, every snack and both kinds of day, played by the hand alone: there is no place
+// left where the hints did not lead on, and the run ends well.
+TEST_F(Snackcafe, HintsOnlyPlayerNeedsNoHelpOverFiveDays) {
+    const Outcome run = runProgram("--headless --autoplay 5 --hints-only --seed 3 " + dataFlag());
+    EXPECT_NE(run.output.find("autoplay: 5 days: customers served 25"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("autoplay: 0 places where the hints did not lead on"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.exitCode, 0);
+}
+
 }  // namespace
