@@ -47,6 +47,8 @@ void GameApp::initGameConfig() {
         save->setIntSave(SAVE_ID_INT_ROUND_VIEW_DAY, GTools::currentDate()[1]);
         save->setBoolSave(SAVE_ID_BOOL_IS_FIRST_ROUND, true);
     }
+    // A prize the wheel was turning to when the game was last ended: the spin was watched for.
+    save->payCoinsDue(kSaveKeyRoundPrizeDue);
     save->setIntSave(SAVE_ID_INT_BANNER_TOUCH_COUNT, 0);
     save->setIntSave(SAVE_ID_BOOL_IS_CLOSE_BANNER, 0);  // kept as an int, as it is read
     engine::UserDefault::instance().flush();

@@ -26,6 +26,8 @@ enum SAVE_ID {
 inline constexpr const char* kSaveKeyLoginDay = "Enum_SaveID_LoginDay";
 inline constexpr const char* kSaveKeyLoginDateTime = "Enum_SaveID_LoginDateTime";
 inline constexpr const char* kSaveKeyHasRunMiniGame = "HAS_RUN_MINIGAME";
+// The prize wheel's coins from the moment the prize is drawn until they are in the coins.
+inline constexpr const char* kSaveKeyRoundPrizeDue = "ROUND_COIN_PRIZE_DUE";
 
 class SaveMapping {
 public:

@@ -1,5 +1,7 @@
 #include "data/SaveManage.h"
 
+#include <algorithm>
+
 #include "engine/core/UserDefault.h"
 
 namespace {
@@ -42,4 +44,23 @@ bool SaveManage::setBoolSave(SAVE_ID id, bool value) {
 bool SaveManage::setFloatSave(SAVE_ID id, float value) {
     store().setFloatForKey(SaveMapping::getSaveKey(id), value);
     return store().flush();
+}
+
+int SaveManage::getCoinsDue(const std::string& key) const {
+    return std::max(0, store().getIntegerForKey(key, 0));
+}
+
+bool SaveManage::setCoinsDue(const std::string& key, int coins) {
+    store().setIntegerForKey(key, std::max(0, coins));
+    return store().flush();
+}
+
+int SaveManage::payCoinsDue(const std::string& key) {
+    const int due = getCoinsDue(key);
+    if (due == 0) return 0;
+    const std::string coinKey = SaveMapping::getSaveKey(SAVE_ID_INT_COIN);
+    store().setIntegerForKey(coinKey, store().getIntegerForKey(coinKey, 0) + due);
+    store().setIntegerForKey(key, 0);
+    store().flush();  // both values in the one file written
+    return due;
 }

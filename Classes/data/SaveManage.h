@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "data/SaveId.h"
 #include "frame/Singleton.h"
@@ -21,4 +22,12 @@ public:
     bool setInt64Save(SAVE_ID id, int64_t value);
     bool setBoolSave(SAVE_ID id, bool value);
     bool setFloatSave(SAVE_ID id, float value);
+
+    // Coins won but not yet given, held under a key of their own (a prize the wheel is still
+    // turning to). Paying moves them into "SAVE_ID_INT_COIN" in one write, so a game ended at any
+    // moment leaves them either due or paid: never both, never neither. Returns the coins moved,
+    // 0 when none were due.
+    [[nodiscard]] int getCoinsDue(const std::string& key) const;
+    bool setCoinsDue(const std::string& key, int coins);
+    int payCoinsDue(const std::string& key);
 };

@@ -42,7 +42,7 @@ RoundCoinForm::RoundCoinForm() : Form(WINDOW_ID_ROUND_COIN) {
 
 RoundCoinForm::~RoundCoinForm() {
     engine::NotificationCenter::instance().removeObserver(this, ENotify_Round_Reward);
-    if (pendingPrize_ > 0) addCoins(pendingPrize_);  // a spin cut short still pays
+    payDue();  // a spin cut short still pays
     QuillSDK::instance()->showAD(kCloseAd);
 }
 
@@ -91,7 +91,7 @@ void RoundCoinForm::closeForm(const std::any& object) {
     if (closing_) return;
     closing_ = true;
     // Closed while the wheel turns: the spin is paid for, so its prize comes now.
-    if (pendingPrize_ > 0) grantPrize(pendingPrize_);
+    grantPrize();
     closeFormAction(root_, true, "Panel_Game", "Panel_Center");
 }
 
@@ -193,12 +193,17 @@ void RoundCoinForm::onAdIncentiveReward(const std::any& object) {
     // A spin made on a new day counts for that day, not for the day the count was last reset
     // (else the update right after it would wipe it).
     startDayIfNew();
+    payDue();  // a spin cut short by this one still pays
+    // The prize is saved as due before the spin is counted: a game ended in between has given
+    // the prize (at the next start) rather than lost it.
+    const int prize = prizeOfDraw(GTools::random(1, 100));
     SaveManage* save = SaveManage::instance();
+    save->setCoinsDue(kSaveKeyRoundPrizeDue, prize);
     save->setBoolSave(SAVE_ID_BOOL_IS_FIRST_ROUND, false);
     const int spins = save->getIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0);
     save->setIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, std::min(kDailySpins, spins + 1));
     save->setInt64Save(SAVE_ID_INT_ROUND_COIN_LAST_TIME, GTools::currentMachineTime());
-    playRoundAnimation(prizeOfDraw(GTools::random(1, 100)));
+    spinTo(prize);
 }
 
 int RoundCoinForm::prizeOfDraw(int draw) {
@@ -224,33 +229,36 @@ int RoundCoinForm::bandStart(int prize) {
 }
 
 void RoundCoinForm::playRoundAnimation(int prize) {
-    if (pendingPrize_ > 0) addCoins(pendingPrize_);  // a spin cut short by the next still pays
+    payDue();  // a spin cut short by the next still pays
+    SaveManage::instance()->setCoinsDue(kSaveKeyRoundPrizeDue, prize);
+    spinTo(prize);
+}
+
+// The wheel turns to the prize's band; the prize is paid when it is at rest (or when the screen
+// closes first), from the saved state, so the coins come once whatever happens in between.
+void RoundCoinForm::spinTo(int prize) {
     wheel_->stopActionByTag(kSpinTag);
     wheel_->setRotation(0);
     const int start = bandStart(prize);
     const float target =
         start < 0 ? 0.0f
                   : static_cast<float>(GTools::random(start, 89) + 360 * GTools::random(10, 5));
-    auto* spin =
-        engine::Sequence::create({engine::EaseElasticOut::create(
-                                      engine::RotateTo::create(kSpinTime, target), kElasticPeriod),
-                                  engine::DelayTime::create(kRestTime),
-                                  engine::CallFunc::create([this, prize] { grantPrize(prize); })});
+    auto* spin = engine::Sequence::create(
+        {engine::EaseElasticOut::create(engine::RotateTo::create(kSpinTime, target),
+                                        kElasticPeriod),
+         engine::DelayTime::create(kRestTime), engine::CallFunc::create([this] { grantPrize(); })});
     spin->setTag(kSpinTag);
-    pendingPrize_ = prize;
     wheel_->runAction(spin);
     fresh();  // the wait shows while the wheel turns
 }
 
-void RoundCoinForm::addCoins(int coins) {
-    pendingPrize_ = 0;
-    SaveManage* save = SaveManage::instance();
-    save->setIntSave(SAVE_ID_INT_COIN, save->getIntSave(SAVE_ID_INT_COIN, 0) + coins);
+int RoundCoinForm::payDue() {
+    return SaveManage::instance()->payCoinsDue(kSaveKeyRoundPrizeDue);
 }
 
-void RoundCoinForm::grantPrize(int prize) {
-    if (pendingPrize_ != prize) return;  // paid already (closed mid-spin)
-    addCoins(prize);
+void RoundCoinForm::grantPrize() {
+    const int prize = payDue();
+    if (prize <= 0) return;  // paid already (closed mid-spin, or at a start after a quit)
     BuySuccessForm* popup = BuySuccessForm::create(
         kCoinIcon, engine::ui::TextureResType::LOCAL, 1.0f,
         [](BuySuccessForm*) { engine::NotificationCenter::instance().post(ENotify_Refresh); },

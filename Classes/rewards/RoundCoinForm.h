@@ -53,8 +53,11 @@ private:
     void showNoVideo();
     void stopUpdating();
     void startDayIfNew();
-    void grantPrize(int prize);
-    void addCoins(int coins);
+    void spinTo(int prize);
+    // Pays the prize due (saved) with the reward pop-up; nothing when none is due.
+    void grantPrize();
+    // Pays the prize due without a word; the coins paid.
+    int payDue();
 
     engine::Node* root_ = nullptr;
     engine::ui::Widget* start_ = nullptr;
@@ -64,7 +67,5 @@ private:
     engine::ui::Widget* wheel_ = nullptr;
     engine::ui::Widget* pointer_ = nullptr;
     bool closing_ = false;
-    bool updating_ = false;
-    int pendingPrize_ = 0;  // the prize of the spin under way, until it is paid  // the
-                            // once-a-second update is scheduled
+    bool updating_ = false;  // the once-a-second update is scheduled
 };

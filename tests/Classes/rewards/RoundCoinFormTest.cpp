@@ -9,10 +9,12 @@
 #include <cmath>
 #include <ctime>
 
+#include "app/GameApp.h"
 #include "bridge/HostActivity.h"
 #include "data/SaveManage.h"
 #include "engine/core/Clock.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
 #include "engine/ui/Text.h"
 #include "frame/GTools.h"
 #include "frame/Notifications.h"
@@ -274,6 +276,41 @@ TEST_F(RoundCoinFormTest, ClosingWhileTheWheelTurnsPaysThePrizeAtOnce) {
         closeAd =
             closeAd || (call.method == "showInterstitial" && call.argument == "settings_close");
     EXPECT_TRUE(closeAd);
+}
+
+// The game ended without a word (a phone may end it in the background) while the wheel turns,
+// or once it has stopped with the reward pop-up still up: the next start gives what the wheel
+// showed, once, and the old run's wheel coming to rest gives nothing more.
+TEST_F(RoundCoinFormTest, AGameEndedDuringTheSpinGivesThePrizeOnceAtTheNextStart) {
+    for (const float endedAfter : {0.0f, 3.0f, 10.45f, 10.7f, 20.0f}) {
+        SCOPED_TRACE(endedAfter);
+        engine::UserDefault::instance().resetForTests();
+        engine::Clock::instance().advance(3600);
+        spentToday(1, static_cast<int>(GTools::currentMachineTime()) - 600);
+        SaveManage::instance()->setBoolSave(SAVE_ID_BOOL_IS_FIRST_INSTALL, true);  // played before
+        SaveManage::instance()->setIntSave(SAVE_ID_INT_COIN, 40);
+        cafe = nullptr;
+        ASSERT_NE(openWheel(), nullptr);
+        ASSERT_TRUE(tapStart());
+        videoWatched();
+        seconds(endedAfter);
+        // All that is left of the run is what reached the disk; then the game starts again.
+        engine::UserDefault::instance().reload();
+        GameApp({1, false}).initGameConfig();
+        const int paid = coins() - 40;
+        ASSERT_NE(RoundCoinForm::bandStart(paid), -1) << "paid " << paid;
+        seconds(12);  // the wheel of the ended run comes to rest
+        EXPECT_EQ(coins(), 40 + paid);
+        GameApp({1, false}).initGameConfig();
+        EXPECT_EQ(coins(), 40 + paid);
+        const int angle = static_cast<int>(std::lround(wheel()->getWheel()->getRotation())) % 360;
+        EXPECT_GE(angle, RoundCoinForm::bandStart(paid));
+        EXPECT_LE(angle, RoundCoinForm::bandStart(paid) + 88);
+        EXPECT_EQ(spinsToday(), 2);
+        closePopup();
+        wheel()->closeForm({});
+        seconds(1);
+    }
 }
 
 TEST_F(RoundCoinFormTest, PicturesOfTheWheel) {
