@@ -5,7 +5,6 @@
 // ending on the second morning with the day's payments credited.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -28,10 +27,12 @@ struct Played {
     std::vector<autoplay::DayFigures> days;
 };
 
+// The game's clock starts at a fixed time, as the program's own headless autoplay runs start at
+// a whole second they name, so that each run here plays the same (the gift box goes by it).
+constexpr double kClock = 1'800'000'000;
+
 // The whole program's run in this process: the game, the headless loop and the player.
-// The game's clock starts at the system time unless `clock` is given (the gift box comes up by it).
-Played play(int days, long seed, const std::string& folder, engine::Size frame = {960, 640},
-            std::optional<double> clock = std::nullopt) {
+Played play(int days, long seed, const std::string& folder, engine::Size frame = {960, 640}) {
     engine::FileUtils::instance().setWritablePath(folder);
     engine::UserDefault::instance().resetForTests();
     snack::installDesktopHost(false);
@@ -42,7 +43,7 @@ Played play(int days, long seed, const std::string& folder, engine::Size frame =
     options.seconds = 900.0 * days;  // far more than a day takes
     options.driver = &player;
     options.frameSize = frame;
-    options.clockEpoch = clock;
+    options.clockEpoch = kClock;
     Played played;
     played.exitCode = engine::createHeadlessPlatform(options)->run(game);
     snack::HostActivity::install(nullptr);
@@ -94,10 +95,10 @@ TEST(AutoplayDay, EachDaysAccountStartsFromTheEveningBefore) {
 
 // The room is laid out for the screen's shape (at 4:3 the guest at seat 2 sits at the left edge
 // of the room, where a drag across the floor would begin): the player finds its way through the
-// first day at every shape the game meets.
+// first day at the shapes the other days here do not play (3:2 above, 16:9 below; every 4:3
+// screen has the same 960 x 720 points, so 1024x768 plays as 2048x1536 does).
 TEST(AutoplayDay, TheFirstDayIsPlayedThroughAtEveryScreenShape) {
-    for (const engine::Size frame : {engine::Size{1024, 768}, engine::Size{2048, 1536},
-                                     engine::Size{2400, 1080}, engine::Size{1280, 720}}) {
+    for (const engine::Size frame : {engine::Size{1024, 768}, engine::Size{2400, 1080}}) {
         SCOPED_TRACE(std::to_string(int(frame.width)) + "x" + std::to_string(int(frame.height)));
         testing_support::TempDir data;
         const Played run = play(1, 1, data.path(), frame);
@@ -111,10 +112,10 @@ TEST(AutoplayDay, TheFirstDayIsPlayedThroughAtEveryScreenShape) {
 
 // The gift box comes up in the lower left corner of the hall, over the floor where a drag that
 // brings the room's left part into sight would begin; on the third day at 1920x1080 (with this
-// seed and clock) it is there when the order of seat 2, at the left edge, is to be taken.
+// seed) it is there when the order of seat 2, at the left edge, is to be taken.
 TEST(AutoplayDay, TheRoomIsDraggedFromBareFloorBesideTheGiftBox) {
     testing_support::TempDir data;
-    const Played run = play(3, 4, data.path(), {1920, 1080}, 1'800'000'000);
+    const Played run = play(3, 4, data.path(), {1920, 1080});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(run.days.size(), 3u) << run.out;
     for (const autoplay::DayFigures& day : run.days) {
