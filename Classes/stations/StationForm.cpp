@@ -62,7 +62,12 @@ void StationForm::setUpLayout(engine::Node* root) {
     if (Widget* desk = need("Img_Desk"); desk && desk->getContentSize().width > 0) {
         desk->setScaleX(getWindowSize().width / desk->getContentSize().width);
     }
-    if (Widget* bg = need("Img_Bg")) GTools::layoutScale(bg);
+    if (Widget* bg = need("Img_Bg")) {
+        GTools::layoutScale(bg);
+        // The kitchen's clock hangs on the stretched wall but keeps its round face.
+        Widget* clock = getChildWidgetByName(bg, "Img_WallClock");
+        if (clock && bg->getScaleX() > 0) clock->setScaleX(bg->getScaleY() / bg->getScaleX());
+    }
 }
 
 Widget* StationForm::need(const std::string& name) const {

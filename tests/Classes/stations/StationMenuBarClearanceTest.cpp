@@ -12,6 +12,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/ui/Widget.h"
 #include "frame/GTools.h"
+#include "stations/FQListView.h"
 #include "support/StationFixture.h"
 
 namespace {
@@ -107,6 +108,41 @@ TEST_P(StationMenuBarClearance, EveryTouchTargetOfEveryStationTakesATouchAtItsCe
             }
         }
     }
+}
+
+// The kitchen's wall clock keeps its round face on the stretched wall, inside the window, and
+// neither the ingredient list come in at the right edge nor the coin board covers any of it.
+TEST_P(StationMenuBarClearance, TheKitchenClockStaysRoundAndInSight) {
+    int clocks = 0;
+    for (const snack::Recipe& recipe : snack::recipes()) {
+        for (const snack::StationStep& step : recipe.steps) {
+            SCOPED_TRACE(step.form);
+            auto* station = openStation<StationForm>(step.window);
+            ASSERT_NE(station, nullptr);
+            seconds(3);  // its list has come in
+            Widget* clock = Widget::seekWidgetByName(station, "Img_WallClock");
+            if (!clock) continue;  // the coffee and sandwich wall has none
+            ++clocks;
+            const engine::Rect r = clock->getWorldRect();
+            const engine::Size picture = clock->getContentSize();
+            ASSERT_GT(picture.height, 0);
+            EXPECT_NEAR(r.size.width / r.size.height, picture.width / picture.height, 0.01f);
+            const engine::Size window = engine::Director::instance().getWinSize();
+            EXPECT_GE(r.getMinX(), 0);
+            EXPECT_LE(r.getMaxX(), window.width);
+            std::vector<std::pair<const char*, Widget*>> covers = {
+                {"Img_Coin_Bg", find("Img_Coin_Bg")}};
+            if (station->getList()) covers.emplace_back("the list", station->getList()->getBar());
+            for (const auto& [name, cover] : covers) {
+                ASSERT_NE(cover, nullptr) << name;
+                const engine::Rect c = cover->getWorldRect();
+                const bool apart = r.getMaxX() <= c.getMinX() || c.getMaxX() <= r.getMinX() ||
+                                   r.getMaxY() <= c.getMinY() || c.getMaxY() <= r.getMinY();
+                EXPECT_TRUE(apart) << name << " covers the clock";
+            }
+        }
+    }
+    EXPECT_EQ(clocks, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StationMenuBarClearance, testing::ValuesIn(kSizes),
