@@ -171,7 +171,7 @@ TEST_F(MakePizzaSauceFormTest, OnlyAReleaseBelowATenthLeftFinishesTheSauce) {
 
 // Copying the hand alone sauces the pizza: its rolls dip the brush's tip in the pot's mouth and
 // swing it over the pizza where the sauce is still hidden, so a few of them finish the sauce.
-TEST_F(MakePizzaSauceFormTest, TheHandsRollsDipAndSauceThePizza) {
+TEST_F(MakePizzaSauceFormTest, RollsOfTheHandDipTheBrushAndSauceThePizza) {
     ASSERT_NE(open(), nullptr);
     int rolls = 0;
     while (form->getGuideState() == 1 && rolls < 8) {
@@ -189,26 +189,59 @@ TEST_F(MakePizzaSauceFormTest, TheHandsRollsDipAndSauceThePizza) {
     EXPECT_LE(rolls, 6);
 }
 
-// With the left half of the pizza sauced, the hand's next roll goes to the right half.
+// With one half of the pizza sauced by touches, the hand's next roll swings the brush's tip over
+// the other half.
 TEST_F(MakePizzaSauceFormTest, TheHandRollsWhereTheSauceIsStillHidden) {
-    ASSERT_NE(open(), nullptr);
-    grabBrush();
-    dip(255);
-    const engine::Rect area = GTools::toWorldRect(form->getPizza()->getSauceRender()->getSprite());
-    for (float y = area.getMinY() + 5; y < area.getMaxY(); y += 20) {
-        for (float x = area.getMinX() + 5; x < area.getMidX(); x += 20) {
-            if (form->getSauce() < 2) dip(254);
-            moveTipTo({x, y});
+    enum Half { kLeft, kRight, kBottom, kTop };
+    struct Case {
+        const char* name;
+        Half sauced;
+    };
+    for (const Case& c :
+         {Case{"left", kLeft}, Case{"right", kRight}, Case{"bottom", kBottom}, Case{"top", kTop}}) {
+        ASSERT_NE(open(), nullptr) << c.name;
+        grabBrush();
+        dip(255);
+        const engine::Rect area =
+            GTools::toWorldRect(form->getPizza()->getSauceRender()->getSprite());
+        const Vec2 mid{area.getMidX(), area.getMidY()};
+        for (float y = area.getMinY() + 5; y < area.getMaxY(); y += 20) {
+            for (float x = area.getMinX() + 5; x < area.getMaxX(); x += 20) {
+                const bool inHalf = c.sauced == kLeft     ? x < mid.x - 20
+                                    : c.sauced == kRight  ? x > mid.x + 20
+                                    : c.sauced == kBottom ? y < mid.y - 20
+                                                          : y > mid.y + 20;
+                if (!inHalf) continue;
+                if (form->getSauce() < 2) dip(254);
+                moveTipTo({x, y});
+            }
         }
+        letGo();
+        ASSERT_TRUE(testing_support::waitForHint()) << c.name;
+        const GuideGesture hint = testing_support::shownHint();
+        ASSERT_EQ(hint.kind, GuideGesture::Kind::Roll) << c.name;
+        // The roll's centre is where the finger holds the brush; its tip swings below it, rising
+        // by the hand's rise in the middle of each swing.
+        const Vec2 tipAt = hint.points[1] +
+                           (GTools::toWorldPoint(tip) - GTools::toWorldPoint(brush)) +
+                           Vec2{0, UIGuideForm::kRollRise / 2};
+        switch (c.sauced) {
+            case kLeft:
+                EXPECT_GT(tipAt.x, mid.x) << c.name;
+                break;
+            case kRight:
+                EXPECT_LT(tipAt.x, mid.x) << c.name;
+                break;
+            case kBottom:
+                EXPECT_GT(tipAt.y, mid.y) << c.name;
+                break;
+            case kTop:
+                EXPECT_LT(tipAt.y, mid.y) << c.name;
+                break;
+        }
+        EXPECT_TRUE(area.containsPoint(tipAt)) << c.name;
+        engine::Director::instance().reset();
     }
-    letGo();
-    ASSERT_TRUE(testing_support::waitForHint());
-    const GuideGesture hint = testing_support::shownHint();
-    ASSERT_EQ(hint.kind, GuideGesture::Kind::Roll);
-    // The roll's centre is where the finger holds the brush; its tip swings below it.
-    const Vec2 tipAt = hint.points[1] + (GTools::toWorldPoint(tip) - GTools::toWorldPoint(brush));
-    EXPECT_GT(tipAt.x, area.getMidX());
-    EXPECT_LT(tipAt.x, area.getMaxX());
 }
 
 TEST_F(MakePizzaSauceFormTest, ThreeLayersOfToppingsWithNextBetweenThem) {
