@@ -12,41 +12,30 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
 #include "Entity/RoleList.h"
-#include "Entity/SoundList.h"
-#include "bridge/HostActivity.h"
-#include "bridge/RecordingHost.h"
-#include "bridge/SoundManage.h"
-#include "data/Player.h"
-#include "data/SaveManage.h"
 #include "engine/anim/SkeletonCache.h"
-#include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/UserDefault.h"
 #include "engine/platform/GlesOffscreen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlFrameRenderer.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/ui/Widget.h"
-#include "frame/ContentForms.h"
 #include "frame/GameScene.h"
 #include "frame/ScreenMetrics.h"
-#include "frame/UIGuideForm.h"
 #include "hall/HallForm.h"
-#include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"
 
 #include "bench/BenchProcess.h"
+#include "tests/support/CafeServices.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using bench::buildRoot;
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using engine::ui::Widget;
 
@@ -68,24 +57,12 @@ void tap(Widget* widget) {
     frame();
 }
 
-// The café's services as the game has them headless, but sounds and the host recorded, and
-// saved state in a fresh folder; the frame of that size with its design area.
+// The café's set-up the tests have (tests/support/CafeServices.h): sounds and the host recorded,
+// saved state in a fresh folder; the frame of that size with its design area, on the build tree's
+// resources.
 class Cafe {
 public:
-    Cafe(int w, int h) {
-        data_ = fs::temp_directory_path() / "snack_bench_hall_data";
-        fs::remove_all(data_);
-        fs::create_directories(data_);
-        engine::FileUtils& files = engine::FileUtils::instance();
-        files.setResourceRoot(buildRoot().string());
-        files.setSearchPaths({"res"});
-        files.setWritablePath(data_.string());
-        engine::UserDefault::instance().resetForTests();
-        engine::AudioEngine::install(std::make_unique<engine::RecordingAudio>());
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
-        snack::HostActivity::install(std::make_unique<snack::RecordingHost>());
-        Player::getInstance()->reset();
-
+    Cafe(int w, int h) : services_(data_.path()) {
         engine::Director& director = engine::Director::instance();
         director.reset();
         const engine::Size pixels{static_cast<float>(w), static_cast<float>(h)};
@@ -99,17 +76,7 @@ public:
         if (!renderer_) return;
         engine::startRendering(renderer_);
         frameRenderer_ = std::make_unique<engine::SdlFrameRenderer>(renderer_, false);
-
-        snack::ContentForms::registerMaker(WINDOW_ID_HALL, [] { return HallForm::createInst(); });
-        snack::ContentForms::registerMaker(WINDOW_ID_GUIDE,
-                                           [] { return UIGuideForm::createInst(); });
-        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
-                                           [] { return NavMenuForm::createInst(); });
-        SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, 2);
-        director.replaceScene(GameScene::create());
-        frame(0);
-        auto* scene = dynamic_cast<GameScene*>(director.getRunningScene());
-        hall_ = scene ? dynamic_cast<HallForm*>(scene->getHallForm()) : nullptr;
+        hall_ = testing_support::CafeScreens::hallOf(testing_support::CafeScreens::openCafe(2));
     }
     ~Cafe() {
         engine::Director::instance().reset();
@@ -120,13 +87,6 @@ public:
             SDL_DestroyRenderer(renderer_);
             SDL_FreeSurface(surface_);
         }
-        for (WINDOW_ID id : {WINDOW_ID_HALL, WINDOW_ID_GUIDE, WINDOW_ID_NAV_MENU}) {
-            snack::ContentForms::unregisterMaker(id);
-        }
-        snack::HostActivity::install(nullptr);
-        engine::AudioEngine::end();
-        Player::getInstance()->reset();
-        fs::remove_all(data_);
     }
     Cafe(const Cafe&) = delete;
     Cafe& operator=(const Cafe&) = delete;
@@ -191,7 +151,18 @@ public:
     }
 
 private:
-    fs::path data_;
+    // Before the services: they read the game's tables.
+    struct BuildTreeResources {
+        BuildTreeResources() {
+            engine::FileUtils& files = engine::FileUtils::instance();
+            files.setResourceRoot(buildRoot().string());
+            files.setSearchPaths({"res"});
+        }
+    };
+    BuildTreeResources resources_;
+    testing_support::TempDir data_;
+    testing_support::RecordedServices services_;
+    testing_support::CafeScreens screens_;
     engine::detail::GlesOffscreen gles_;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;

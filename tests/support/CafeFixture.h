@@ -1,6 +1,7 @@
 // Test fixtures for the game's screens: a software frame with the shipped resources (GameFrame),
 // saved state in a fresh data folder, sounds recorded instead of played, a recording host and
-// an empty current job; and the café itself with its real hall, guide overlay and menu bar.
+// an empty current job; and the café itself with its real hall, guide overlay and menu bar. The
+// set-up itself is support/CafeServices.h, which the benches share.
 #pragma once
 
 #include <SDL.h>
@@ -26,6 +27,7 @@
 #include "hall/HallForm.h"
 #include "hall/HomeForm.h"
 #include "hall/NavMenuForm.h"
+#include "support/CafeServices.h"
 #include "support/GameFrame.h"
 #include "support/TempDir.h"
 
@@ -35,25 +37,15 @@ class GameScreenTest : public GameFrameTest {
 protected:
     void SetUp() override {
         GameFrameTest::SetUp();
-        engine::FileUtils::instance().setWritablePath(data.path());
-        engine::UserDefault::instance().resetForTests();
-        auto recorder = std::make_unique<engine::RecordingAudio>();
-        audio = recorder.get();
-        engine::AudioEngine::install(std::move(recorder));
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
-        auto recordingHost = std::make_unique<snack::RecordingHost>();
-        host = recordingHost.get();
-        snack::HostActivity::install(std::move(recordingHost));
-        Player::getInstance()->reset();
-        HomeForm::resetLoginRewardOffer();
+        services_ = std::make_unique<RecordedServices>(data.path());
+        audio = services_->audio();
+        host = services_->host();
     }
     void TearDown() override {
-        Player::getInstance()->reset();
-        engine::Director::instance().reset();
-        snack::HostActivity::install(nullptr);
-        engine::AudioEngine::end();
+        services_.reset();
+        audio = nullptr;
+        host = nullptr;
         GameFrameTest::TearDown();
-        engine::UserDefault::instance().resetForTests();
     }
     static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
     // A finger down and up in the middle of the widget, a frame apart, as a player taps.
@@ -90,31 +82,25 @@ protected:
     TempDir data;
     engine::RecordingAudio* audio = nullptr;
     snack::RecordingHost* host = nullptr;
+
+private:
+    std::unique_ptr<RecordedServices> services_;
 };
 
 class CafeTest : public GameScreenTest {
 protected:
     void SetUp() override {
         GameScreenTest::SetUp();
-        snack::ContentForms::registerMaker(WINDOW_ID_HALL, [] { return HallForm::createInst(); });
-        snack::ContentForms::registerMaker(WINDOW_ID_GUIDE,
-                                           [] { return UIGuideForm::createInst(); });
-        snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU,
-                                           [] { return NavMenuForm::createInst(); });
+        screens_ = std::make_unique<CafeScreens>();
     }
     void TearDown() override {
         GameScreenTest::TearDown();
-        for (WINDOW_ID id : {WINDOW_ID_HALL, WINDOW_ID_GUIDE, WINDOW_ID_NAV_MENU}) {
-            snack::ContentForms::unregisterMaker(id);
-        }
+        screens_.reset();
     }
     // A new café scene on that game day, running, with its hall in front.
     HallForm* openCafe(int day) {
-        SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, day);
-        cafe = GameScene::create();
-        engine::Director::instance().replaceScene(cafe);
-        frame(0);
-        hall = dynamic_cast<HallForm*>(cafe->getHallForm());
+        cafe = CafeScreens::openCafe(day);
+        hall = CafeScreens::hallOf(cafe);
         return hall;
     }
     // The same café past its morning: the check-in card is up, and the open sign is put away
@@ -128,6 +114,9 @@ protected:
 
     GameScene* cafe = nullptr;
     HallForm* hall = nullptr;
+
+private:
+    std::unique_ptr<CafeScreens> screens_;
 };
 
 }  // namespace testing_support
