@@ -181,13 +181,21 @@ void HallFloorCleaning::hide() {
     });
 }
 
-// The hand drags from the cleaner to the first spot still dirty.
+// The hand drags from the cleaner to the first spot still dirty, ending where the finger
+// brings the cleaner's mouth (below and left of the grip) onto the middle of the spot.
 void HallFloorCleaning::showHint() const {
     UIGuideForm* guide = hallGuideForm();
     if (!guide || !cleaner_) return;
+    const engine::Vec2 grip = GTools::toWorldPoint(cleaner_);
+    const Widget* mouth = Form::getChildWidgetByName(cleaner_, "Panel_Collision");
+    const engine::Rect reach =
+        mouth ? GTools::toWorldRect(mouth) : engine::Rect(grip.x, grip.y, 0, 0);
+    const engine::Vec2 mouthFromGrip = engine::Vec2{reach.getMidX(), reach.getMidY()} - grip;
     for (const DirtySpot& spot : dirtySpots_)
         if (spot.dirt >= 1) {
-            guide->showSlideGuide(GTools::toWorldPoint(cleaner_), GTools::toWorldPoint(spot.spot));
+            const engine::Rect dirt = GTools::toWorldRect(spot.spot);
+            guide->showSlideGuide(grip,
+                                  engine::Vec2{dirt.getMidX(), dirt.getMidY()} - mouthFromGrip);
             return;
         }
 }

@@ -216,6 +216,39 @@ TEST_F(HallDayCycleTest, TheArrowTheHintTapsLeadsToTheWindow) {
     EXPECT_TRUE(GTools::toWorldRect(window).containsPoint(guide()->getClick()->getPosition()));
 }
 
+// The floor cleaned by a newcomer who only copies the hand, on every screen shape: each slide
+// takes the spot it heads for (and may pass over another), so six slides at most clean it.
+TEST_F(HallDayCycleTest, CopyingTheHandCleansTheFloorAtEverySize) {
+    for (const auto& [w, h] : {std::pair{960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+        openFrame(w, h);
+        punchIn(1);
+        seconds(1.1f);  // the cleaner rolls in
+        int slides = 0;
+        for (; slides < 12 && part("Panel_Clearing")->isVisible(); ++slides) {
+            seconds(2.1f);
+            ASSERT_EQ(guide()->getGesture().kind, GuideGesture::Kind::Track) << w << "x" << h;
+            if (slides == 0) shot("day_floor_hint_" + std::to_string(w) + "x" + std::to_string(h));
+            // Where the slide ends, the cleaner's mouth sits on the middle of a dirty spot.
+            Widget* cleaner = part("Panel_Cleaner");
+            const engine::Vec2 mouthFromGrip =
+                testing_support::worldCentre(Widget::seekWidgetByName(cleaner, "Panel_Collision")) -
+                GTools::toWorldPoint(cleaner);
+            const engine::Vec2 mouth = guide()->getGesture().points.back() + mouthFromGrip;
+            bool onSpot = false;
+            for (int i = 1; i <= 6; ++i) {
+                Widget* spot = part(("Img_Dirty_" + std::to_string(i)).c_str());
+                onSpot = onSpot || (spot && spot->isVisible() &&
+                                    mouth.distance(testing_support::worldCentre(spot)) < 2);
+            }
+            EXPECT_TRUE(onSpot) << w << "x" << h << " slide " << slides;
+            ASSERT_TRUE(testing_support::followHint(*guide()));
+            seconds(0.6f);
+        }
+        EXPECT_FALSE(part("Panel_Clearing")->isVisible()) << w << "x" << h;
+        EXPECT_LE(slides, 6) << w << "x" << h;  // at most one a spot
+    }
+}
+
 // Every spot of the floor goes with its own sound, the last one too.
 TEST_F(HallDayCycleTest, EverySpotGoesWithItsSound) {
     punchIn(1);
