@@ -473,7 +473,7 @@ TEST_F(Snackcafe, HintsOnlyPlayerIsLedThroughTheHallAndTheWindow) {
     }
 }
 
-// The cookie, cupcake, pizza and sandwich stations and the donut fryer are led through by the hand
+// The cookie, cupcake, pizza, sandwich and donut stations are led through by the hand
 // alone: each of them comes up in five days and none is among the places where the hints did
 // not lead on.
 TEST_F(Snackcafe, HintsOnlyPlayerIsLedThroughTheStations) {
@@ -484,9 +484,10 @@ TEST_F(Snackcafe, HintsOnlyPlayerIsLedThroughTheStations) {
     const size_t list = run.output.find("places where the hints did not lead on");
     ASSERT_NE(list, std::string::npos) << run.output;
     const std::string places = run.output.substr(list);
-    for (const char* station : {"cookie roll", "cookie cut", "cookie bake", "cupcake stir",
-                                "cupcake bake", "cupcake cream", "pizza sauce", "pizza bake",
-                                "sandwich toast", "sandwich fillings", "donut fry"}) {
+    for (const char* station :
+         {"cookie roll", "cookie cut", "cookie bake", "cupcake stir", "cupcake bake",
+          "cupcake cream", "pizza sauce", "pizza bake", "sandwich toast", "sandwich fillings",
+          "donut fry", "donut decorate"}) {
         EXPECT_NE(run.output.find(std::string("autoplay: ") + station + ": hint,"),
                   std::string::npos)
             << station << " never followed a hint";
