@@ -11,8 +11,10 @@ using engine::RecordingAudio;
 
 namespace {
 
+// Each test starts with no back end, whatever a test before it left installed.
 class AudioEngineSingleton : public testing::Test {
 protected:
+    void SetUp() override { AudioEngine::end(); }
     void TearDown() override { AudioEngine::end(); }
 };
 
