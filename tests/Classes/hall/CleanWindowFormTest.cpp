@@ -64,6 +64,15 @@ protected:
         scene->addChild(form, 1);
         frame();
     }
+    // The same on a fresh plain scene in a window of `w` x `h`, the first tool arrived.
+    void openAtSize(int w, int h) {
+        openFrame(w, h);
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+        frame(0);
+        openOnPlainScene();
+        frames(kToolArriveFrames);
+    }
     // Picks the step's tool up at its centre, makes `moves` small moves around `at` (moving it
     // by `reach`, the offset from the finger to the part of the tool that works) and lets go.
     void rub(int step, Vec2 at, int moves, Vec2 reach = {}) {
@@ -169,12 +178,7 @@ TEST_F(CleanWindowFormTest, BuildsTheWindowWithTheCanFlyingIn) {
 
 TEST_F(CleanWindowFormTest, WindowHangsCentredOnWideAndSquareScreens) {
     for (const auto& [w, h] : {std::pair{1920, 1080}, {1024, 768}}) {
-        openFrame(w, h);
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
-        frame(0);
-        openOnPlainScene();
-        frames(kToolArriveFrames);
+        openAtSize(w, h);
         const engine::Size window = form->getWindowSize();
         const engine::Rect closet =
             GTools::toWorldRect(form->getRoot()->findDescendantByName("Img_Closet"));
@@ -366,12 +370,7 @@ TEST_F(CleanWindowFormTest, HintSlidesFromTheToolToASpotStillToDo) {
 // along rows over the glass; a player copying it clears the glass and the brush comes in.
 TEST_F(CleanWindowFormTest, HandSweepsTheGrimeLeftAndCopyingItEndsTheSqueegeeStep) {
     for (const auto& [w, h] : {std::pair{960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
-        openFrame(w, h);
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
-        frame(0);
-        openOnPlainScene();
-        frames(kToolArriveFrames);
+        openAtSize(w, h);
         waterAll();
         frames(62 + kToolArriveFrames);
         for (Widget* spot : std::vector<Widget*>(form->getSpots())) rub(2, worldCentre(spot), 10);
