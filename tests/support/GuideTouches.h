@@ -76,7 +76,8 @@ struct Finger {
         const int n = std::max(1, static_cast<int>(std::lround(seconds * 60)));
         for (int i = 1; i <= n; ++i) {
             const float t = static_cast<float>(i) / n, u = 1 - t;
-            at = from * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + to * (t * t * t);
+            at =
+                from * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + to * (t * t * t);
             events().dispatchTouchMoved(0, at);
             frame();
         }
