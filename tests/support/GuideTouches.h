@@ -1,10 +1,12 @@
 // A finger that does only what the guide overlay shows, as a newcomer copying the hand: a tap
 // where it taps, a press where the hand starts and the hand's own path at the hand's own pace
 // (a slide at 400 points a second, a line at 500, five swings of a roll, the arcs of a circle),
-// then the finger lifts. For station tests that play a step by its hints:
+// then the finger lifts. For tests that play a step by its hints:
 //
 //     ASSERT_TRUE(testing_support::waitForHint());
 //     testing_support::followHint();
+//
+// or, with the overlay at hand (the hall's tests), testing_support::followHint(*overlay).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -62,10 +64,17 @@ struct Finger {
     }
     // To `to` in a straight line over `seconds`, a move every frame.
     void glide(engine::Vec2 to, float seconds) {
+        glideIn(to, std::max(1, static_cast<int>(std::lround(seconds * 60))));
+    }
+    // To `to` at `speed` points a second, never faster: a move every frame.
+    void slide(engine::Vec2 to, float speed) {
+        const float perFrame = speed / 60;
+        glideIn(to, std::max(1, static_cast<int>(std::ceil(at.distance(to) / perFrame))));
+    }
+    void glideIn(engine::Vec2 to, int frames) {
         const engine::Vec2 from = at;
-        const int n = std::max(1, static_cast<int>(std::lround(seconds * 60)));
-        for (int i = 1; i <= n; ++i) {
-            at = from + (to - from) * (static_cast<float>(i) / n);
+        for (int i = 1; i <= frames; ++i) {
+            at = from + (to - from) * (static_cast<float>(i) / frames);
             events().dispatchTouchMoved(0, at);
             frame();
         }
@@ -90,11 +99,11 @@ struct Finger {
 
 }  // namespace guide_touches
 
-// Plays the shown hint once by touches (a circle `circleLoops` times round) and lifts the
-// finger; false when no hint is shown.
-inline bool followHint(int circleLoops = 6) {
-    const GuideGesture g = shownHint();
+// Plays the gesture once by touches (a circle `circleLoops` times round) and lifts the finger;
+// false when there is nothing to play. A copy: the overlay drops its gesture at the first touch.
+inline bool playHint(const GuideGesture g, int circleLoops = 6) {
     using Kind = GuideGesture::Kind;
+    if (g.points.empty()) return false;
     guide_touches::Finger finger;
     switch (g.kind) {
         case Kind::None:
@@ -108,8 +117,7 @@ inline bool followHint(int circleLoops = 6) {
         case Kind::Line: {
             const float speed = g.kind == Kind::Track ? 400.0f : 500.0f;
             finger.down(g.points.front());
-            for (size_t i = 1; i < g.points.size(); ++i)
-                finger.glide(g.points[i], g.points[i].distance(g.points[i - 1]) / speed);
+            for (size_t i = 1; i < g.points.size(); ++i) finger.slide(g.points[i], speed);
             finger.up();
             return true;
         }
@@ -136,6 +144,17 @@ inline bool followHint(int circleLoops = 6) {
         }
     }
     return false;
+}
+
+// Plays the shown hint once; false when no hint is shown.
+inline bool followHint(int circleLoops = 6) {
+    return playHint(shownHint(), circleLoops);
+}
+
+// Plays what `overlay` shows now, its hand seen or not yet (the hall's hints are followed as
+// soon as they are set); false when it shows nothing.
+inline bool followHint(const UIGuideForm& overlay) {
+    return playHint(overlay.getGesture());
 }
 
 }  // namespace testing_support

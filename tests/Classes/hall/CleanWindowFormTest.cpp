@@ -27,7 +27,7 @@
 #include "hall/WelldoneForm.h"
 #include "support/CafeDayMoves.h"
 #include "support/CafeFixture.h"
-#include "support/FollowHint.h"
+#include "support/GuideTouches.h"
 
 namespace {
 

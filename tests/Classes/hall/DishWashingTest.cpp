@@ -25,7 +25,7 @@
 #include "hall/RoleArmature.h"
 #include "support/CafeDayMoves.h"
 #include "support/CafeFixture.h"
-#include "support/FollowHint.h"
+#include "support/GuideTouches.h"
 
 namespace {
 

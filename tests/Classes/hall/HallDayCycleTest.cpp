@@ -18,7 +18,7 @@
 #include "hall/NightSceneForm.h"
 #include "support/CafeDayMoves.h"
 #include "support/CafeFixture.h"
-#include "support/FollowHint.h"
+#include "support/GuideTouches.h"
 
 namespace {
 

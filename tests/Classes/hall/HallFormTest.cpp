@@ -29,7 +29,7 @@
 #include "hall/RoleArmature.h"
 #include "stations/FinalSnake.h"
 #include "support/CafeFixture.h"
-#include "support/FollowHint.h"
+#include "support/GuideTouches.h"
 
 namespace {
 
