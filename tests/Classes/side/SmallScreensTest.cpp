@@ -3,6 +3,8 @@
 // the 100 coins once the host reports the rating, and pictures of the three.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SideScreenFixture.h"
 #include "bridge/SoundManage.h"
 #include "side/AboutForm.h"
@@ -110,6 +112,24 @@ TEST_F(SmallScreensTest, LaterDeclinesWithoutTheStore) {
     EXPECT_EQ(form<RateRewardForm>(WINDOW_ID_RATE_REWARD), nullptr);
     EXPECT_FALSE(hostHeard("comment"));
     EXPECT_TRUE(visible("Img_Rate"));  // the invitation stays until the rating is reported
+}
+
+// "Later" pops in with a swell to 1.3 times its size: all along, it keeps clear of "Rate".
+TEST_F(SmallScreensTest, LaterPopsInClearOfRate) {
+    ASSERT_TRUE(openHall());
+    tap(find("Img_Rate"));
+    seconds(0.5f);
+    auto* rate = form<RateRewardForm>(WINDOW_ID_RATE_REWARD);
+    ASSERT_NE(rate, nullptr);
+    float largest = 0;
+    for (int i = 0; i < 90; ++i) {
+        frames(1);
+        const engine::Rect a = part(rate, "Btn_Rate")->getWorldRect();
+        const engine::Rect b = part(rate, "Btn_Recuse")->getWorldRect();
+        largest = std::max(largest, part(rate, "Btn_Recuse")->getScale());
+        EXPECT_LE(a.getMaxX(), b.getMinX()) << "frame " << i;
+    }
+    EXPECT_GT(largest, 1.2f);  // the swell was looked at
 }
 
 TEST_F(SmallScreensTest, PicturesOfTheSmallScreens) {
