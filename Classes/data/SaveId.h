@@ -3,7 +3,9 @@
 
 #include <string>
 
-enum SAVE_ID {
+// A fixed type: any whole number (a reserved id, one from a script or an old save) is a value
+// of it, and getSaveKey answers those with no key.
+enum SAVE_ID : int {
     SAVE_ID_BOOL_IS_SOUND_ON = 1,
     SAVE_ID_BOOL_IS_FIRST_INSTALL = 2,
     SAVE_ID_INT_COIN = 3,
