@@ -140,7 +140,8 @@ void AutoPlayer::watchDays() {
 }
 
 // What changes when the day moves on: the screen, the day, the coins, the hall's mode and its
-// customers' steps. A player going round in circles changes none of it.
+// customers' steps, the current job's choices, the donut and window passes. A player going
+// round in circles changes none of it.
 std::string AutoPlayer::progressMark() const {
     std::string mark = std::to_string(Sight::window()) + "/" + std::to_string(Sight::day()) + "/" +
                        std::to_string(Sight::coins());
