@@ -1,6 +1,7 @@
 // The games' common base, on a bare test game: the countdown, pausing (silence and freeze, then
 // the volumes back however the panel is left), the game-over panel against the target, and
 // where quitting leads.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,36 @@ TEST_F(MiniBaseLayerTest, TheGameOverPanelMeasuresTheScoreAgainstTheTarget) {
                             find("Panel_Board")->getContentSize().width / 2);
         }
         shot(std::string("mini_gameover_") + (c.won ? "won" : "lost") + std::to_string(c.score));
+        engine::Director::instance().popScene();
+        frame();
+    }
+}
+
+// The two buttons of the pause panel and of a lost game pop in together, each swelling to 1.3
+// times its size on the way: frame by frame they keep clear of each other.
+TEST_F(MiniBaseLayerTest, ThePanelsButtonsPopInClearOfEachOther) {
+    struct Case {
+        bool pause;
+        const char *first, *second;
+    };
+    for (const Case& c : {Case{true, "Button_Restart", "Button_Quit"},
+                          Case{false, "Button_Retry", "Button_Quit"}}) {
+        openGame();
+        c.pause ? game->showPausePanel() : game->showGameOverPanel();
+        float largest = 0;
+        for (int i = 0; i < 120; ++i) {
+            seconds(1.0f / 60);
+            Widget* a = find(c.first);
+            Widget* b = find(c.second);
+            ASSERT_TRUE(a && b);
+            largest = std::max(largest, a->getScale());
+            const engine::Rect r = a->getWorldRect(), q = b->getWorldRect();
+            const bool apart =
+                r.getMaxX() <= q.getMinX() + 0.5f || q.getMaxX() <= r.getMinX() + 0.5f ||
+                r.getMaxY() <= q.getMinY() + 0.5f || q.getMaxY() <= r.getMinY() + 0.5f;
+            EXPECT_TRUE(apart) << c.first << " and " << c.second << " at frame " << i;
+        }
+        EXPECT_GT(largest, 1.2f) << "the swell was looked at";
         engine::Director::instance().popScene();
         frame();
     }

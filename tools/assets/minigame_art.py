@@ -257,15 +257,16 @@ def panel_layouts():
                          node("Button", "Button_Restart",
                               image="Minigames/Common/ui_minigame_pause_restart.png",
                               pressed="Minigames/Common/ui_minigame_pause_restart_press.png",
-                              position=[260, 230]),
+                              position=[260, 235]),
                          node("Button", "Button_Quit",
                               image="Minigames/Common/ui_minigame_pause_quit.png",
                               pressed="Minigames/Common/ui_minigame_pause_quit_press.png",
-                              position=[260, 130])]),
+                              position=[260, 125])]),
                      node("Button", "Button_Close", image="Minigames/Common/ui_minigame_pause_close.png",
                           pressed="Minigames/Common/ui_minigame_pause_close_press.png",
                           position=[480, 360])])])]),
-        "the pause panel; the close button is moved onto the game's pause button")
+        "the pause panel; the close button is moved onto the game's pause button; restart and quit "
+        "pop in together swelling to 1.3 times their size, so they stand 110 apart")
     ticket = dict(charMap="Minigames/Common/mini_num.png", itemSize=[30, 42], startChar="0")
     layout("Mini_Game_GameOver.json", dim_root("Panel_GameOver", [
         node("ImageView", "Img_Center", size=[520, 400], position=[480, 320], children=[
@@ -287,10 +288,11 @@ def panel_layouts():
                          node("TextAtlas", "Label_Ticket_3", text="0", position=[330, 20], **ticket)]),
                      node("Panel", "Panel_Board_Bottom", position=[0, 0], size=[520, 200], children=[
                          node("Button", "Button_Retry", image="Minigames/Common/mini_ui_btn_restart.png",
-                              pressed="Minigames/Common/mini_ui_btn_restart_press.png", position=[145, 100]),
+                              pressed="Minigames/Common/mini_ui_btn_restart_press.png", position=[130, 100]),
                          node("Button", "Button_Quit", image="Minigames/Common/mini_ui_btn_quit.png",
-                              pressed="Minigames/Common/mini_ui_btn_quit_press.png", position=[375, 100])])])])]),
-        "the game-over panel: won or lost, the score against the target, retry and quit")
+                              pressed="Minigames/Common/mini_ui_btn_quit_press.png", position=[390, 100])])])])]),
+        "the game-over panel: won or lost, the score against the target, retry and quit (they pop in "
+        "together swelling to 1.3 times their size, so they stand 260 apart)")
 
 
 def main():
