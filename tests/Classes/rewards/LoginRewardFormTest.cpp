@@ -16,6 +16,7 @@
 #include "data/SaveManage.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Language.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/Text.h"
 #include "rewards/BuySuccessForm.h"
@@ -90,6 +91,28 @@ TEST_F(LoginRewardFormTest, OnTheFirstRunDayOneIsTodayGlowingAndClaimable) {
     }
     EXPECT_FALSE(find(day(3), "Txt_Count")->isVisible());  // a decoration has no amount
     EXPECT_TRUE(find(form, "Btn_Get")->isEnabled());
+}
+
+// The days are named in the language the device has when the calendar opens, not the one it had
+// when the table was first read: a Chinese calendar after an English one is all Chinese.
+TEST_F(LoginRewardFormTest, TheDaysAreNamedInTheDeviceLanguageEveryTimeTheCalendarOpens) {
+    const LoginRewardItem* second = ItemList::getInstance()->getLoginRewardByDay(2);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->textCn, second->textEn);
+    struct Case {
+        engine::Language language;
+        std::string dayTwo;
+    };
+    const Case cases[] = {{engine::Language::English, "Day 2"},
+                          {engine::Language::Chinese, second->textCn},
+                          {engine::Language::English, "Day 2"}};
+    for (const Case& c : cases) {
+        engine::setDeviceLanguage(c.language);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(text(day(2), "Txt_Date"), c.dayTwo);
+        engine::Director::instance().getRunningScene()->removeAllChildren();
+    }
+    engine::setDeviceLanguage(std::nullopt);
 }
 
 // The claim button pops in after 0.6 s and only then starts breathing.
