@@ -94,12 +94,13 @@ def panel(name, w, h, x, y, children=(), **more):
     return node
 
 
-def kitchen(children, comment):
+def kitchen(children, comment, clock_at=(716, 468)):
     """The parts every station shares: the wall with its clock, the desk, and the content panel
     holding them, anchored at its bottom middle so that the code centres it in any window."""
-    # The wall clock hangs on the wall, right of the window and left of the ingredient list;
-    # the code keeps it round when the wall is stretched to a wide window.
-    clock = img("Img_WallClock", "imgs/kitchen/wall_clock.png", 716, 468)
+    # The wall clock hangs on the wall, right of the window and left of the ingredient list
+    # (a station whose tools wait there hangs it elsewhere); the code keeps it round when the
+    # wall is stretched to a wide window.
+    clock = img("Img_WallClock", "imgs/kitchen/wall_clock.png", *clock_at)
     content = panel("Panel_Content", 960, 640, 480, 0, [
         img("Img_Bg", "imgs/kitchen/kitchen_bg.png", 480, 0, anchor=[0.5, 0], z=-2,
             children=[clock]),

@@ -44,7 +44,9 @@ def bake_layout():
         {"type": "Particle", "name": "Particle_1", "file": "animation/effect_cheese_fall.plist",
          "position": [48, 4], "visible": False},
     ], anchor=[0.5, 0.5], rotation=122, z=5)
-    return kitchen([oven, pizza, shaker],
+    # The cheese shaker waits high on the right, where the clock hangs elsewhere: here the clock
+    # hangs above the oven, right of the menu bar's gift box.
+    return kitchen([oven, pizza, shaker], clock_at=(300, 515), comment=
                    "The pizza bake station: the oven (Panel_Mashine: its mouth Panel_Collision, "
                    "empty Img_Part5, door Img_Part9, light Img_Part10, the pizza inside "
                    "Panel_Pizza_0, the timer Panel_Time with its marker Img_Part7 and marks, the "
