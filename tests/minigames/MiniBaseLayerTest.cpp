@@ -8,6 +8,7 @@
 #include "engine/core/Actions.h"
 #include "minigames/MiniBaseLayer.h"
 #include "minigames/MiniLoadingLayer.h"
+#include "support/RectChecks.h"
 #include "tests/minigames/MiniFixture.h"
 
 using engine::ui::Widget;
@@ -135,11 +136,8 @@ TEST_F(MiniBaseLayerTest, ThePanelsButtonsPopInClearOfEachOther) {
             Widget* b = find(c.second);
             ASSERT_TRUE(a && b);
             largest = std::max(largest, a->getScale());
-            const engine::Rect r = a->getWorldRect(), q = b->getWorldRect();
-            const bool apart =
-                r.getMaxX() <= q.getMinX() + 0.5f || q.getMaxX() <= r.getMinX() + 0.5f ||
-                r.getMaxY() <= q.getMinY() + 0.5f || q.getMaxY() <= r.getMinY() + 0.5f;
-            EXPECT_TRUE(apart) << c.first << " and " << c.second << " at frame " << i;
+            EXPECT_TRUE(testing_support::apart(a->getWorldRect(), b->getWorldRect(), 0.5f))
+                << c.first << " and " << c.second << " at frame " << i;
         }
         EXPECT_GT(largest, 1.2f) << "the swell was looked at";
         engine::Director::instance().popScene();

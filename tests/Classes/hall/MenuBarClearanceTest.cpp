@@ -17,6 +17,7 @@
 #include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"
 #include "support/CafeFixture.h"
+#include "support/RectChecks.h"
 
 namespace {
 
@@ -193,10 +194,8 @@ TEST_P(MenuBarClearance, TheHallFacesWidgetsDoNotOverlap) {
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const auto& [other, v] = shown[j];
             if (!v) continue;
-            const engine::Rect b = v->getWorldRect();
-            const bool apart = a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() ||
-                               a.getMaxY() <= b.getMinY() || b.getMaxY() <= a.getMinY();
-            EXPECT_TRUE(apart) << name << " overlaps " << other;
+            EXPECT_TRUE(testing_support::apart(a, v->getWorldRect()))
+                << name << " overlaps " << other;
         }
     }
 }
@@ -237,11 +236,8 @@ TEST_P(MenuBarClearance, TheGiftBoxKeepsClearOfTheDoorAndTheMorningsCleaning) {
     kept.emplace_back("the waiting cleaner",
                       engine::Rect{dot.getMidX() - size.width / 2, dot.getMidY() - size.height / 2,
                                    size.width, size.height});
-    for (const auto& [name, b] : kept) {
-        const bool apart = a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() ||
-                           a.getMaxY() <= b.getMinY() || b.getMaxY() <= a.getMinY();
-        EXPECT_TRUE(apart) << "the gift box overlaps " << name;
-    }
+    for (const auto& [name, b] : kept)
+        EXPECT_TRUE(testing_support::apart(a, b)) << "the gift box overlaps " << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuBarClearance, testing::ValuesIn(kSizes),

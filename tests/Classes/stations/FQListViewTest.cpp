@@ -19,12 +19,15 @@
 #include "support/CafeFixture.h"
 #include "support/ListTouches.h"
 #include "support/LogCapture.h"
+#include "support/RectChecks.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using engine::Vec2;
 using engine::ui::ScrollView;
+using testing_support::apart;
+using testing_support::inside;
 using testing_support::listFrames;
 using testing_support::pickListItem;
 using testing_support::touchListItem;
@@ -243,19 +246,8 @@ TEST_F(FQListViewTest, DraggingPastAnEndTurnsTheArrows) {
     EXPECT_TRUE(station->picks.empty());  // drags pick nothing
 }
 
-// Rectangles that share no more than an edge (half a point of rounding allowed).
-bool apart(const engine::Rect& a, const engine::Rect& b) {
-    constexpr float kSlack = 0.5f;
-    return a.getMaxX() <= b.getMinX() + kSlack || b.getMaxX() <= a.getMinX() + kSlack ||
-           a.getMaxY() <= b.getMinY() + kSlack || b.getMaxY() <= a.getMinY() + kSlack;
-}
-bool inside(const engine::Rect& inner, const engine::Rect& outer) {
-    constexpr float kSlack = 0.5f;
-    return inner.getMinX() >= outer.getMinX() - kSlack &&
-           inner.getMaxX() <= outer.getMaxX() + kSlack &&
-           inner.getMinY() >= outer.getMinY() - kSlack &&
-           inner.getMaxY() <= outer.getMaxY() + kSlack;
-}
+// Half a point of rounding allowed where lock marks meet the list's edges and its arrows.
+constexpr float kEdgeSlack = 0.5f;
 
 // At either end of a scroll the list shows whole entries: every lock mark in sight lies wholly
 // inside the list and under no arrow of the bar.
@@ -285,16 +277,16 @@ TEST_F(FQListViewTest, NoLockMarkIsCutOrUnderAnArrowAtEitherEnd) {
                     engine::ui::Widget* mark = Form::getChildWidgetByName(entry.get(), name);
                     if (!mark || !mark->isVisible()) continue;
                     const engine::Rect r = mark->getWorldRect();
-                    if (apart(r, shown)) continue;  // scrolled out of sight
+                    if (apart(r, shown, kEdgeSlack)) continue;  // scrolled out of sight
                     ++marks;
                     SCOPED_TRACE(std::string(name) + " of entry " +
                                  std::to_string(entry->getFId()) + (end ? " at the far end" : ""));
-                    EXPECT_TRUE(inside(r, shown));
+                    EXPECT_TRUE(inside(r, shown, kEdgeSlack));
                     for (const char* arrowName : {"Img_ToUp", "Img_ToDown"}) {
                         engine::ui::Widget* a =
                             Form::getChildWidgetByName(list()->getBar(), arrowName);
                         if (!a || !a->isVisible()) continue;
-                        EXPECT_TRUE(apart(a->getWorldRect(), r)) << arrowName;
+                        EXPECT_TRUE(apart(a->getWorldRect(), r, kEdgeSlack)) << arrowName;
                     }
                 }
             }

@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "frame/GTools.h"
 #include "stations/FQListView.h"
+#include "support/RectChecks.h"
 #include "support/StationFixture.h"
 
 namespace {
@@ -135,10 +136,8 @@ TEST_P(StationMenuBarClearance, TheKitchenClockStaysRoundAndInSight) {
             if (station->getList()) covers.emplace_back("the list", station->getList()->getBar());
             for (const auto& [name, cover] : covers) {
                 ASSERT_NE(cover, nullptr) << name;
-                const engine::Rect c = cover->getWorldRect();
-                const bool apart = r.getMaxX() <= c.getMinX() || c.getMaxX() <= r.getMinX() ||
-                                   r.getMaxY() <= c.getMinY() || c.getMaxY() <= r.getMinY();
-                EXPECT_TRUE(apart) << name << " covers the clock";
+                EXPECT_TRUE(testing_support::apart(r, cover->getWorldRect()))
+                    << name << " covers the clock";
             }
         }
     }
