@@ -15,6 +15,8 @@ public:
     static long next();
     // Like drand48: uniform in [0, 1).
     static double nextDouble();
+    // Back to the state a new process starts in, so each test draws what it would draw alone.
+    static void resetForTests() { state_ = 0; }
 
 private:
     static uint64_t step();

@@ -1,9 +1,11 @@
-// Test fixture: a fresh director with an empty running scene, and a way to run frames.
+// Test fixture: a fresh director with an empty running scene, the random draws of a new
+// process, and a way to run frames.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 
 namespace testing_support {
@@ -11,6 +13,7 @@ namespace testing_support {
 class RunningSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Random::resetForTests();  // the draws a test makes alone, whatever ran before
         engine::Director::instance().reset();
         scene = engine::Scene::create();
         engine::Director::instance().runWithScene(scene);
