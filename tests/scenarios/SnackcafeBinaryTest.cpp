@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The test binary sits in <build>/tests, the program in <build>/app.
-fs::path programPath() {
+fs::path gamePath() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "snackcafe";
 }
 
@@ -40,7 +40,7 @@ struct Outcome {
 // relative shot files go).
 Outcome runProgram(const std::string& arguments, const std::string& folder = "") {
     const std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") + "'" +
-                                programPath().string() + "' " + arguments + " 2>&1";
+                                gamePath().string() + "' " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -55,7 +55,7 @@ Outcome runProgram(const std::string& arguments, const std::string& folder = "")
 
 class Snackcafe : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fs::exists(programPath())) << programPath(); }
+    void SetUp() override { ASSERT_TRUE(fs::exists(gamePath())) << gamePath(); }
     std::string dataFlag() const { return "--data '" + data.path() + "'"; }
     testing_support::TempDir data;
 };

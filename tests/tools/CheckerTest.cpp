@@ -9,7 +9,7 @@ using testing_support::CheckerTree;
 
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string joinedFaults(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
@@ -18,7 +18,7 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST(Checker, GoodTreePasses) {
     CheckerTree tree;
     const std::vector<std::string> faults = tree.check();
-    EXPECT_TRUE(faults.empty()) << joined(faults);
+    EXPECT_TRUE(faults.empty()) << joinedFaults(faults);
     std::string printed;
     EXPECT_EQ(tree.run(printed), 0);
     EXPECT_EQ(printed, "");
@@ -40,7 +40,7 @@ TEST(Checker, MissingExpectedWidgetIsReported) {
     CheckerTree tree;
     tree.write("expected.txt", "\n\nlayout ui/UI_Test.csb widgets Img_Coin Btn_Gone\n");
     const std::vector<std::string> faults = tree.check();
-    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    ASSERT_EQ(faults.size(), 1u) << joinedFaults(faults);
     EXPECT_TRUE(anyLineHas(
         faults, {"res/ui/UI_Test.csb: widget 'Btn_Gone': missing", "expected.txt line 3"}))
         << faults[0];
@@ -54,7 +54,7 @@ TEST(Checker, ExpectedTimelinesAnimationsAndFilesAreLookedUp) {
                "layout ui/UI_Gone.csb\n"
                "file imgs/common/gone.png\n");
     const std::vector<std::string> faults = tree.check();
-    EXPECT_EQ(faults.size(), 4u) << joined(faults);
+    EXPECT_EQ(faults.size(), 4u) << joinedFaults(faults);
     EXPECT_TRUE(anyLineHas(faults, {"res/ui/UI_Test.csb: timeline 'close': missing"}));
     EXPECT_TRUE(anyLineHas(faults, {"res/skeleton/hero/hero.json: animation 'run': missing"}));
     EXPECT_TRUE(anyLineHas(faults, {"line 3: layout ui/UI_Gone.csb does not exist"}));
@@ -68,7 +68,7 @@ TEST(Checker, ANodeIsNotAWidget) {
                "layout ui/UI_Dots.csb widgets Panel_Path\n"
                "layout ui/UI_Dots.csb nodes Panel_Path\n");
     const std::vector<std::string> faults = tree.check();
-    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    ASSERT_EQ(faults.size(), 1u) << joinedFaults(faults);
     EXPECT_TRUE(anyLineHas(faults, {"widget 'Panel_Path': is a Node", "line 1"}));
 }
 
@@ -76,7 +76,7 @@ TEST(Checker, ExpectedListFaultsNameTheLine) {
     CheckerTree tree;
     tree.write("expected.txt", "layout ui/UI_Test.csb buttons Btn_OK\nwidget Btn_OK\nlayout\n");
     const std::vector<std::string> faults = tree.check();
-    EXPECT_EQ(faults.size(), 3u) << joined(faults);
+    EXPECT_EQ(faults.size(), 3u) << joinedFaults(faults);
     EXPECT_TRUE(anyLineHas(faults, {"expected.txt: line 1: 'buttons' is not a group"}));
     EXPECT_TRUE(anyLineHas(faults, {"expected.txt: line 2: unknown kind 'widget'"}));
     EXPECT_TRUE(anyLineHas(faults, {"expected.txt: line 3: a layout line needs a path"}));

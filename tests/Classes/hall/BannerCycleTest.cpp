@@ -39,7 +39,7 @@ namespace {
 
 using snack::BannerCycle;
 
-constexpr const char* kAds = R"([{"ID":17,"Type":2,"Name":"banner","PosID":"main_banner"}])";
+constexpr const char* kBannerAds = R"([{"ID":17,"Type":2,"Name":"banner","PosID":"main_banner"}])";
 constexpr float kStep = 1.0f / 60;
 // Showing the banner posts a refresh, which restarts the cycle a frame later: a frame of drift
 // for every banner shown.
@@ -61,7 +61,7 @@ protected:
         auto owned = std::make_unique<snack::RecordingHost>();
         host = owned.get();
         snack::HostActivity::install(std::move(owned));
-        document = JsonReader::parse(kAds, nullptr);
+        document = JsonReader::parse(kBannerAds, nullptr);
         ItemList::Tables tables;
         tables.ad = document.get();
         ads = std::make_unique<ItemList>(tables, std::map<std::string, engine::Vec2>{});

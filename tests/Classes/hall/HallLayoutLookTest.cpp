@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kHall = "ui/UI_Hall.csb";
+const char* const kHallLayout = "ui/UI_Hall.csb";
 
 engine::Node* findNode(engine::Node* root, const std::string& name) {
     if (root->getName() == name) return root;
@@ -32,7 +32,7 @@ engine::Vec2 worldPoint(engine::Node* node) {
 class HallLayoutLook : public testing_support::GameFrameTest {
 protected:
     engine::Node* loadHall() {
-        engine::Node* hall = engine::LayoutReader::createNode(kHall);
+        engine::Node* hall = engine::LayoutReader::createNode(kHallLayout);
         if (hall) scene->addChild(hall);
         return hall;
     }
@@ -158,7 +158,7 @@ TEST_F(HallLayoutLook, ThreeScreensWithCustomers) {
     findNode(hall, "FileNode_Snake4_0")->setVisible(true);
     findNode(findNode(hall, "FileNode_Snake4_0"), "Panel_Item_Dirty")->setVisible(true);
     findNode(findNode(hall, "FileNode_Snake4_0"), "Panel_Item_Water")->setVisible(true);
-    engine::ActionTimeline* door = engine::LayoutReader::createTimeline(kHall);
+    engine::ActionTimeline* door = engine::LayoutReader::createTimeline(kHallLayout);
     ASSERT_NE(door, nullptr);
     game->runAction(door);
     door->play("aniOpenDoor", false);
@@ -184,7 +184,7 @@ TEST_F(HallLayoutLook, DoorTimelinesOpenAndCloseTheLeaf) {
     };
     for (const Step& step : {Step{"aniOpenDoor", 0.14f}, Step{"aniCloseDoor", 1.0f},
                              Step{"aniOpenDoor", 0.14f}, Step{"aniCloseDoor0", 1.0f}}) {
-        engine::ActionTimeline* door = engine::LayoutReader::createTimeline(kHall);
+        engine::ActionTimeline* door = engine::LayoutReader::createTimeline(kHallLayout);
         ASSERT_NE(door, nullptr);
         game->runAction(door);
         door->play(step.name, false);

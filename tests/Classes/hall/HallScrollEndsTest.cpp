@@ -15,12 +15,12 @@ namespace {
 
 using engine::ui::Widget;
 
-struct FrameSize {
+struct ScrollFrame {
     int width, height;
 };
 
 class HallScrollEnds : public testing_support::CafeTest,
-                       public testing::WithParamInterface<FrameSize> {};
+                       public testing::WithParamInterface<ScrollFrame> {};
 
 TEST_P(HallScrollEnds, TheRoomsRightEndStaysInTheWindowsEdge) {
     openFrame(GetParam().width, GetParam().height);
@@ -43,8 +43,8 @@ TEST_P(HallScrollEnds, TheRoomsRightEndStaysInTheWindowsEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HallScrollEnds,
-                         testing::Values(FrameSize{960, 640}, FrameSize{1920, 1080},
-                                         FrameSize{2400, 1080}, FrameSize{2048, 1536}),
+                         testing::Values(ScrollFrame{960, 640}, ScrollFrame{1920, 1080},
+                                         ScrollFrame{2400, 1080}, ScrollFrame{2048, 1536}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -33,7 +33,7 @@ namespace {
 using engine::ui::Widget;
 using snack::HostCall;
 
-constexpr double kNow = 1'700'000'000;
+constexpr double kNavClock = 1'700'000'000;
 
 // The shared café fixture with a frozen clock (the free-coin timer and the banner cycle read
 // it) and no videos unlocked, listening for the round rewards the menu bar hands on.
@@ -41,7 +41,7 @@ class NavMenuFormTest : public testing_support::CafeTest {
 protected:
     void SetUp() override {
         CafeTest::SetUp();
-        engine::Clock::instance().setVirtual(kNow);
+        engine::Clock::instance().setVirtual(kNavClock);
         Permission::getInstance()->resetVideoLocks();
         engine::NotificationCenter::instance().addObserver(
             this, ENotify_Round_Reward, [this](const std::any& object) {
@@ -201,7 +201,8 @@ TEST_F(NavMenuFormTest, CoinsFlyInLumpsCreditedAsTheyAppear) {
 }
 
 TEST_F(NavMenuFormTest, FreeCoinsWaitThreeMinutesAndAVideo) {
-    SaveManage::instance()->setIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME, static_cast<int>(kNow));
+    SaveManage::instance()->setIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME,
+                                       static_cast<int>(kNavClock));
     NavMenuForm* menu = open();
     ASSERT_NE(menu, nullptr);
     Widget* button = Widget::seekWidgetByName(find("Panel_FreeCoin"), "Btn_FreeCoin");
@@ -223,7 +224,7 @@ TEST_F(NavMenuFormTest, FreeCoinsWaitThreeMinutesAndAVideo) {
     tap(button);
     EXPECT_TRUE(hostCalled("showInspiration", "free_coin_video"));
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME, 0),
-              static_cast<int>(kNow) + 180);
+              static_cast<int>(kNavClock) + 180);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_TRUE(visible("Img_FreeTimeBg"));  // the clock runs again
 }
@@ -395,7 +396,7 @@ protected:
         SaveManage::instance()->setIntSave(SAVE_ID_INT_COIN, 1250);
         SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, 3);
         SaveManage::instance()->setIntSave(SAVE_ID_INT_FREE_COIN_LAST_TIME,
-                                           static_cast<int>(kNow) - 60);
+                                           static_cast<int>(kNavClock) - 60);
         scene->addChild(engine::LayerColor::create({120, 230, 240, 255}), -1);
         menu = NavMenuForm::createInst();
         ASSERT_NE(menu, nullptr);

@@ -52,10 +52,10 @@ constexpr const char* kDeskPaths = R"([
   {"ID": 4, "DeskTag": 1, "Pots": "{1,2}", "Actions": "{0,1}",
    "ScaleXs": "{1,1}", "Delay": 0, "IsBack": 0}])";
 
-const engine::Vec2 kOutside{100, 100}, kInside{200, 100}, kBar{400, 150}, kSeat{300, 300},
+const engine::Vec2 kOutside{100, 100}, kInside{200, 100}, kBarSpot{400, 150}, kSeat{300, 300},
     kAway{-100, 100};
 
-constexpr int kLily = 1, kSeatNo = 3, kCookie = 2;
+constexpr int kLilyRole = 1, kSeatNo = 3, kCookieSnack = 2;
 
 // A software frame, so that the bubbles have their pictures' sizes to be tapped on.
 class RoleArmatureTest : public testing_support::GameFrameTest {
@@ -74,7 +74,7 @@ protected:
         tables.snacks = ConfigDataCenter::instance()->snacks();
         hall = std::make_unique<ItemList>(tables, hall_dots::DotMap{{"Dot_1", kOutside},
                                                                     {"Dot_2", kInside},
-                                                                    {"Dot_3", kBar},
+                                                                    {"Dot_3", kBarSpot},
                                                                     {"Dot_4", kSeat},
                                                                     {"Dot_5", kAway}});
         RoleRoutes::useTable(hall.get());
@@ -99,14 +99,14 @@ protected:
     }
     RoleArmature* customer(int goPath = 1) {
         RoleArmature* role =
-            RoleArmature::create(RoleList::getInstance()->getRoleByID(kLily), 0.7f);
+            RoleArmature::create(RoleList::getInstance()->getRoleByID(kLilyRole), 0.7f);
         EXPECT_NE(role, nullptr);
         if (!role) return nullptr;
         role->goPathId = goPath;
         role->backPathId = 2;
         role->barTag = 1;
         role->seatNo = kSeatNo;
-        role->wantedSnack = kCookie;
+        role->wantedSnack = kCookieSnack;
         role->setTouchCallback(
             [this](engine::Ref*, TouchType t) { taps.push_back("body" + kind(t)); });
         role->setTipCallback(
@@ -196,7 +196,7 @@ TEST_F(RoleArmatureTest, WaitsAtTheBarWithAPulsingTipBubble) {
     RoleArmature* role = customer();
     role->startGo();
     seconds(3.3f);  // 1 s to the door, 2.06 s to the bar
-    expectAt(role, kBar);
+    expectAt(role, kBarSpot);
     EXPECT_EQ(role->getRoleStatus(), ROLE_STATUS_AT_BAR);
     EXPECT_TRUE(role->isArrivedAtBar());
     seconds(1);
@@ -206,7 +206,7 @@ TEST_F(RoleArmatureTest, WaitsAtTheBarWithAPulsingTipBubble) {
     EXPECT_EQ(posted.back(), ENotify_ShowRoleGuid);
     EXPECT_GT(part(role, "Image_Tip")->getScale(), 0.9f);
     seconds(20);  // no patience limit: still there
-    expectAt(role, kBar);
+    expectAt(role, kBarSpot);
     EXPECT_TRUE(shown(role, "Image_Tip"));
     EXPECT_TRUE(taps.empty());
 }
@@ -337,7 +337,7 @@ TEST_F(RoleArmatureTest, EndingAWalkAtOncePutsItWhereItWasGoing) {
     walkingIn->startGo();
     seconds(0.5f);
     walkingIn->finishWalkInstance();
-    expectAt(walkingIn, kBar);
+    expectAt(walkingIn, kBarSpot);
     EXPECT_EQ(walkingIn->getRoleStatus(), ROLE_STATUS_AT_BAR);
     EXPECT_TRUE(shown(walkingIn, "Image_Tip"));
     EXPECT_FLOAT_EQ(part(walkingIn, "Image_Tip")->getScale(), 1.0f);

@@ -19,14 +19,14 @@ namespace {
 
 using engine::ui::Widget;
 
-const char* const kLayout = "ui/UI_Hall_NewDay.csb";
-const char* const kJson = "skeleton/menpai/menpai.json";
-const char* const kAtlas = "skeleton/menpai/menpai.atlas";
+const char* const kNewDayLayout = "ui/UI_Hall_NewDay.csb";
+const char* const kSignJson = "skeleton/menpai/menpai.json";
+const char* const kSignAtlas = "skeleton/menpai/menpai.atlas";
 const std::vector<std::string> kAnimations = {"animation_open", "animation_open2",
                                               "animation_close", "animation_close2"};
 
 engine::SkeletonAnimation* makeSign() {
-    return engine::SkeletonAnimation::createWithFile(kJson, kAtlas, 1.0f);
+    return engine::SkeletonAnimation::createWithFile(kSignJson, kSignAtlas, 1.0f);
 }
 
 // The pose of a sign after `seconds` of an animation, sampled at every bone and slot.
@@ -68,7 +68,7 @@ protected:
                 view->setContentSize(window);
             }
         }
-        engine::Node* popup = engine::LayoutReader::createNode(kLayout);
+        engine::Node* popup = engine::LayoutReader::createNode(kNewDayLayout);
         if (!popup) return nullptr;
         scene->addChild(popup, 100);
         Widget* centre = Widget::seekWidgetByName(popup, "Img_Center");
@@ -107,7 +107,7 @@ protected:
 };
 
 TEST_F(ShopSignLook, HoldsEveryWidgetTheCodeFinds) {
-    engine::Node* popup = engine::LayoutReader::createNode(kLayout);
+    engine::Node* popup = engine::LayoutReader::createNode(kNewDayLayout);
     ASSERT_NE(popup, nullptr);
     scene->addChild(popup);
     const std::vector<std::pair<const char*, const char*>> parents = {

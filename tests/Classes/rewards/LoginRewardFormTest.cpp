@@ -26,14 +26,14 @@ namespace {
 
 using engine::ui::Widget;
 
-constexpr int kNow = 1'700'000'000;
+constexpr int kLoginClock = 1'700'000'000;
 constexpr int kDay = 24 * 60 * 60;
 
 class LoginRewardFormTest : public testing_support::GameScreenTest {
 protected:
     void SetUp() override {
         GameScreenTest::SetUp();
-        engine::Clock::instance().setVirtual(kNow);
+        engine::Clock::instance().setVirtual(kLoginClock);
     }
     void TearDown() override {
         GameScreenTest::TearDown();
@@ -143,7 +143,7 @@ TEST_F(LoginRewardFormTest, ClaimingCoinsAddsTheAmountOnceAndShowsTheRewardPopup
     EXPECT_EQ(coins(), 20);
     EXPECT_TRUE(claimedCalled);
     EXPECT_EQ(ItemList::getInstance()->getLoginDay(), 1);
-    EXPECT_EQ(ItemList::getInstance()->getLastLoginTime(), kNow);
+    EXPECT_EQ(ItemList::getInstance()->getLastLoginTime(), kLoginClock);
     BuySuccessForm* reward = popup();
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->getNumber(), 20);
@@ -155,7 +155,7 @@ TEST_F(LoginRewardFormTest, ClaimingCoinsAddsTheAmountOnceAndShowsTheRewardPopup
 
 TEST_F(LoginRewardFormTest, ADecorationDayUnlocksItsDecoration) {
     ItemList* items = ItemList::getInstance();
-    items->saveLastLoginTime(2, kNow - 2 * kDay);
+    items->saveLastLoginTime(2, kLoginClock - 2 * kDay);
     const LoginRewardItem* third = items->getLoginRewardByDay(3);
     ASSERT_NE(third, nullptr);
     const Decoration* decoration =
@@ -174,10 +174,10 @@ TEST_F(LoginRewardFormTest, ADecorationDayUnlocksItsDecoration) {
 
 TEST_F(LoginRewardFormTest, TheNextDayOpensAFullDayAfterTheClaimNotAtMidnight) {
     ItemList* items = ItemList::getInstance();
-    items->saveLastLoginTime(3, kNow);
-    engine::Clock::instance().setVirtual(kNow + kDay - 1);
+    items->saveLastLoginTime(3, kLoginClock);
+    engine::Clock::instance().setVirtual(kLoginClock + kDay - 1);
     EXPECT_FALSE(items->isLoginRewardAvailable());
-    engine::Clock::instance().setVirtual(kNow + kDay);
+    engine::Clock::instance().setVirtual(kLoginClock + kDay);
     EXPECT_TRUE(items->isLoginRewardAvailable());
     LoginRewardForm* form = open();
     EXPECT_EQ(form->getTodayDay(), 4);
@@ -185,7 +185,7 @@ TEST_F(LoginRewardFormTest, TheNextDayOpensAFullDayAfterTheClaimNotAtMidnight) {
 }
 
 TEST_F(LoginRewardFormTest, BeforeADayHasPassedNothingCanBeClaimed) {
-    ItemList::getInstance()->saveLastLoginTime(1, kNow - 60);
+    ItemList::getInstance()->saveLastLoginTime(1, kLoginClock - 60);
     LoginRewardForm* form = open();
     EXPECT_EQ(form->getTodayDay(), 0);
     EXPECT_FALSE(find(form, "Btn_Get")->isEnabled());
@@ -194,7 +194,7 @@ TEST_F(LoginRewardFormTest, BeforeADayHasPassedNothingCanBeClaimed) {
 }
 
 TEST_F(LoginRewardFormTest, AfterTheSeventhClaimTheCalendarStaysComplete) {
-    ItemList::getInstance()->saveLastLoginTime(7, kNow - 30 * kDay);
+    ItemList::getInstance()->saveLastLoginTime(7, kLoginClock - 30 * kDay);
     LoginRewardForm* form = open();
     EXPECT_EQ(form->getTodayDay(), 0);
     Widget* get = find(form, "Btn_Get");
@@ -226,11 +226,11 @@ TEST_F(LoginRewardFormTest, Pictures) {
     open();
     shot("login_reward_day1");
     engine::Director::instance().getRunningScene()->removeAllChildren();
-    ItemList::getInstance()->saveLastLoginTime(4, kNow - kDay);
+    ItemList::getInstance()->saveLastLoginTime(4, kLoginClock - kDay);
     open();
     shot("login_reward_day5");
     engine::Director::instance().getRunningScene()->removeAllChildren();
-    ItemList::getInstance()->saveLastLoginTime(4, kNow - kDay);
+    ItemList::getInstance()->saveLastLoginTime(4, kLoginClock - kDay);
     open();
     tap(find(engine::Director::instance().getRunningScene(), "Btn_Get"));
     frames(90);

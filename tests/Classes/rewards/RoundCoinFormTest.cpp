@@ -26,14 +26,14 @@ namespace {
 
 using engine::ui::Widget;
 
-constexpr int kNow = 1'700'000'000;
+constexpr int kRoundClock = 1'700'000'000;
 constexpr const char* kPlacement = "coin_round_video";
 
 class RoundCoinFormTest : public testing_support::CafeTest {
 protected:
     void SetUp() override {
         CafeTest::SetUp();
-        engine::Clock::instance().setVirtual(kNow);
+        engine::Clock::instance().setVirtual(kRoundClock);
         host->answer("isHaveInspiration", true);
     }
     void TearDown() override {
@@ -136,7 +136,7 @@ TEST_F(RoundCoinFormTest, TheFirstSpinFromTheMenuBarPaysOnceAfterTheWheelStops) 
     videoWatched();
     EXPECT_FALSE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_FIRST_ROUND, true));
     EXPECT_EQ(spinsToday(), 1);
-    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_ROUND_COIN_LAST_TIME, 0), kNow);
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_ROUND_COIN_LAST_TIME, 0), kRoundClock);
     EXPECT_EQ(text("Txt_Times"), "9/10");
     EXPECT_EQ(text("Txt_Info"), "3:00");  // the wait shows while the wheel turns
     EXPECT_FALSE(startUsable());
@@ -164,7 +164,7 @@ class RoundCoinCoolDownTest : public RoundCoinFormTest,
                               public testing::WithParamInterface<int64_t> {};
 
 INSTANTIATE_TEST_SUITE_P(Clocks, RoundCoinCoolDownTest,
-                         testing::Values(int64_t{kNow}, int64_t{2'147'483'648} - 60,
+                         testing::Values(int64_t{kRoundClock}, int64_t{2'147'483'648} - 60,
                                          int64_t{4'102'444'800}));
 
 TEST_P(RoundCoinCoolDownTest, SpinsAreAtLeastThreeMinutesApart) {
@@ -190,7 +190,7 @@ TEST_P(RoundCoinCoolDownTest, SpinsAreAtLeastThreeMinutesApart) {
 }
 
 TEST_F(RoundCoinFormTest, TheEleventhSpinOfADayIsRefusedUntilTheDayOfTheMonthChanges) {
-    spentToday(9, kNow - 600);
+    spentToday(9, kRoundClock - 600);
     ASSERT_NE(openWheel(), nullptr);
     EXPECT_EQ(text("Txt_Times"), "1/10");
     ASSERT_TRUE(tapStart());  // the tenth
@@ -236,7 +236,7 @@ TEST_F(RoundCoinFormTest, WithoutAVideoTheButtonRestsAndSaysWhy) {
     EXPECT_EQ(text("Txt_Info"), "No video yet");
     wheel()->closeForm({});
     seconds(1);
-    spentToday(3, kNow - 200);  // waited long enough, still no video
+    spentToday(3, kRoundClock - 200);  // waited long enough, still no video
     ASSERT_NE(openWheel(), nullptr);
     EXPECT_FALSE(startUsable());
     EXPECT_EQ(text("Txt_Info"), "No video yet");
@@ -317,7 +317,7 @@ TEST_F(RoundCoinFormTest, PicturesOfTheWheel) {
     for (const auto& [w, h] : {std::pair{960, 640}, {1920, 1080}, {1024, 768}}) {
         openFrame(w, h);
         cafe = nullptr;
-        spentToday(4, kNow - 100);
+        spentToday(4, kRoundClock - 100);
         ASSERT_NE(openWheel(), nullptr);
         seconds(1);
         shot("round_coin_" + std::to_string(w) + "x" + std::to_string(h));

@@ -25,7 +25,7 @@ namespace {
 
 using engine::ui::Widget;
 
-constexpr int kToppings = 11;  // entry 4: sweetcorn, 120 coins; entry 3: olives, 60, by video
+constexpr int kToppingList = 11;  // entry 4: sweetcorn, 120 coins; entry 3: olives, 60, by video
 
 class UnlockItemFormTest : public testing_support::GameScreenTest {
 protected:
@@ -70,7 +70,7 @@ TEST_F(UnlockItemFormTest, ShowsTheDecorationsIconNameAndPrice) {
         const char *icon, *name, *price;
     };
     const Case cases[] = {
-        {kToppings, 4, "imgs/deco/pizza/topping1/corn_icon.png", "Sweetcorn", "120"},
+        {kToppingList, 4, "imgs/deco/pizza/topping1/corn_icon.png", "Sweetcorn", "120"},
         {1, 6, "imgs/deco/coffee/cup/golden_icon.png", "", "200"},
         {3, 5, "imgs/deco/cookie/teddy_icon.png", "Teddy Bear Cookie", "120"},  // two lines
     };
@@ -98,7 +98,7 @@ TEST_F(UnlockItemFormTest, ShowsTheDecorationsIconNameAndPrice) {
 
 TEST_F(UnlockItemFormTest, SpeaksChineseOnAChineseDevice) {
     engine::setDeviceLanguage(engine::Language::Chinese);
-    open(kToppings, 4);
+    open(kToppingList, 4);
     EXPECT_EQ(text("Txt_Title"), "解锁");
     EXPECT_EQ(text("Txt_ItemName"), "玉米粒");
     shot("unlock_item_zh");
@@ -121,7 +121,7 @@ TEST_F(UnlockItemFormTest, BuyingPaysThePriceAndSavesThePermission) {
         Permission::getInstance()->lockItemPermission("topping1_corn");
         setSave(SAVE_ID_INT_COIN, c.coins);
         setSave(SAVE_ID_INT_COIN_ADD_UP, c.spentBefore);
-        UnlockItemForm* form = open(kToppings, 4);
+        UnlockItemForm* form = open(kToppingList, 4);
         tap(find("Img_Buy"));
         EXPECT_EQ(save(SAVE_ID_INT_COIN), c.coinsAfter) << c.coins;
         EXPECT_EQ(save(SAVE_ID_INT_COIN_ADD_UP), c.spentAfter) << c.coins;
@@ -149,7 +149,7 @@ TEST_F(UnlockItemFormTest, BuyingPaysThePriceAndSavesThePermission) {
 
 TEST_F(UnlockItemFormTest, ClosingTheRewardRefreshesAndClosesTheScreen) {
     setSave(SAVE_ID_INT_COIN, 60);
-    open(kToppings, 3, EItemType_Horizontal);  // a video-locked one, bought with coins
+    open(kToppingList, 3, EItemType_Horizontal);  // a video-locked one, bought with coins
     tap(find("Img_Buy"));
     seconds(0.6f);
     tap(find("Img_Buy"));  // the pop-up over the screen takes it: nothing more is paid
@@ -169,7 +169,7 @@ TEST_F(UnlockItemFormTest, ClosingTheRewardRefreshesAndClosesTheScreen) {
 
 TEST_F(UnlockItemFormTest, TooFewCoinsShowTheMessageWhoseOkClosesTheScreen) {
     setSave(SAVE_ID_INT_COIN, 10);
-    open(kToppings, 4);
+    open(kToppingList, 4);
     tap(find("Img_Buy"));
     seconds(0.6f);
     ASSERT_NE(shown(WINDOW_ID_ALERT), nullptr);
@@ -184,7 +184,7 @@ TEST_F(UnlockItemFormTest, TooFewCoinsShowTheMessageWhoseOkClosesTheScreen) {
 
 TEST_F(UnlockItemFormTest, TheCloseButtonClosesAfterAFifthOfASecond) {
     setSave(SAVE_ID_INT_COIN, 500);
-    open(kToppings, 4);
+    open(kToppingList, 4);
     SoundManage::instance()->takePlayedSounds();
     tap(find("Btn_Close"));
     EXPECT_TRUE(played(RES_SOUND_BUTTON));

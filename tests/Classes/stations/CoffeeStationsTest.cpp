@@ -24,7 +24,7 @@ using engine::Vec2;
 using engine::ui::ImageView;
 using engine::ui::Widget;
 
-constexpr float kPi = 3.14159265f;
+constexpr float kCoffeePi = 3.14159265f;
 
 class CoffeeStationsTest : public testing_support::StationPlayTest {
 protected:
@@ -51,7 +51,7 @@ protected:
     static Vec2 onCrank(MakeCoffeeGrindForm* form, float degrees) {
         Widget* crank = form->getCrank();
         const Vec2 hub = GTools::toWorldPoint(crank);
-        const float a = -degrees * kPi / 180;
+        const float a = -degrees * kCoffeePi / 180;
         return hub + Vec2(std::cos(a), std::sin(a)) * 90;
     }
     // Turns the crank forward from where it points, 30 degrees a move, until the beans are gone.

@@ -20,17 +20,17 @@ namespace {
 
 using engine::ui::Widget;
 
-struct FrameSize {
+struct StationFrame {
     int width, height;
 };
-const FrameSize kSizes[] = {{960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}};
+const StationFrame kStationSizes[] = {{960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}};
 
-std::string sizeName(const FrameSize& size) {
+std::string stationSizeName(const StationFrame& size) {
     return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
 class StationMenuBarClearance : public testing_support::StationTest,
-                                public testing::WithParamInterface<FrameSize> {
+                                public testing::WithParamInterface<StationFrame> {
 protected:
     void SetUp() override {
         StationTest::SetUp();
@@ -85,7 +85,7 @@ TEST_P(StationMenuBarClearance, EveryTouchTargetOfEveryStationTakesATouchAtItsCe
             ASSERT_NE(gift, nullptr);
             ASSERT_TRUE(onScreen(gift));
             ASSERT_TRUE(gift->isTouchEnabled());
-            shot(std::string("station_gift_box_") + step.form + "_" + sizeName(GetParam()));
+            shot(std::string("station_gift_box_") + step.form + "_" + stationSizeName(GetParam()));
             const engine::Size window = engine::Director::instance().getWinSize();
             std::vector<Widget*> targets;
             touchTargets(station, targets);
@@ -144,7 +144,7 @@ TEST_P(StationMenuBarClearance, TheKitchenClockStaysRoundAndInSight) {
     EXPECT_EQ(clocks, 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StationMenuBarClearance, testing::ValuesIn(kSizes),
-                         [](const auto& info) { return sizeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sizes, StationMenuBarClearance, testing::ValuesIn(kStationSizes),
+                         [](const auto& info) { return stationSizeName(info.param); });
 
 }  // namespace

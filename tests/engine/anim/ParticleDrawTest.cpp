@@ -5,6 +5,7 @@
 #include "engine/anim/ParticleBatchNode.h"
 #include "engine/anim/ParticleSystemQuad.h"
 #include "engine/render/RenderTestFixture.h"
+#include "support/TestColours.h"
 
 using namespace engine;
 using testing_support::near;
@@ -12,12 +13,10 @@ using testing_support::plainParticles;
 
 namespace {
 
-bool looksLike(Color4B seen, Color4B wanted) {
-    return near(seen, wanted);
-}
+using testing_support::looksLike;
 
-constexpr Color4B kWhite{255, 255, 255, 255};
-constexpr Color4B kBlack{0, 0, 0, 255};
+using testing_support::kBlack;
+using testing_support::kWhite;
 
 class ParticleDrawTest : public testing_support::RenderTest {
 protected:

@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonJson.h"
 #include "engine/render/RenderTestFixture.h"
 #include "support/TempDir.h"
+#include "support/TestColours.h"
 
 using namespace engine;
 using testing_support::animFixture;
@@ -16,15 +17,13 @@ using testing_support::near;
 
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
-constexpr Color4B kBlack{0, 0, 0, 255};
+using testing_support::kBlack;
+using testing_support::kBlue;
+using testing_support::kGreen;
+using testing_support::kRed;
+using testing_support::kWhite;
 
-bool looksLike(Color4B seen, Color4B wanted) {
-    return near(seen, wanted);
-}
+using testing_support::looksLike;
 
 // The page of hero.atlas: body red, arm_a green, arm_b (turned) blue at the picture's left
 // half and white at its right half.

@@ -77,7 +77,7 @@ std::string broken(const std::string& fixture, const std::string& from, const st
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-struct BrokenCase {
+struct BrokenSkeletonCase {
     const char* from;
     const char* to;
     const char* place;
@@ -85,14 +85,14 @@ struct BrokenCase {
 };
 
 // Failed cases print their fault rather than their bytes.
-void PrintTo(const BrokenCase& c, std::ostream* os) {
+void PrintTo(const BrokenSkeletonCase& c, std::ostream* os) {
     *os << c.fault;
 }
 
-class BrokenSkeleton : public ::testing::TestWithParam<BrokenCase> {};
+class BrokenSkeleton : public ::testing::TestWithParam<BrokenSkeletonCase> {};
 
 TEST_P(BrokenSkeleton, FaultNamesFilePlaceAndFault) {
-    const BrokenCase& c = GetParam();
+    const BrokenSkeletonCase& c = GetParam();
     std::string fault;
     auto data =
         parseSkeletonJson(broken("hero.json", c.from, c.to), "skeleton/hero.json", 1, fault);
@@ -105,26 +105,27 @@ TEST_P(BrokenSkeleton, FaultNamesFilePlaceAndFault) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenSkeleton,
     ::testing::Values(
-        BrokenCase{R"("parent": "arm")", R"("parent": "leg")", "bones[2] 'hand'",
-                   "parent 'leg' is not a bone listed before it"},
-        BrokenCase{R"("bone": "arm", "color")", R"("bone": "tail", "color")", "slots[1] 'arm'",
-                   "bone 'tail' is not defined"},
-        BrokenCase{R"("curve": [0.25, 0, 0.25, 1])", R"("curve": "bouncy")",
-                   "animations.swing.bones.arm.rotate[1]", "curve 'bouncy'"},
-        BrokenCase{R"({ "time": 2, "angle": 0 })", R"({ "time": "late", "angle": 0 })",
-                   "animations.swing.bones.arm.rotate[2]", "'time' must be a number"},
-        BrokenCase{R"({ "time": 2, "angle": 0 })", R"({ "time": 0.5, "angle": 0 })",
-                   "animations.swing.bones.arm.rotate[2]", "keys must be in time order"},
-        BrokenCase{R"("name": "hit" },)", R"("name": "miss" },)", "animations.swing.events[1]",
-                   "event 'miss' is not defined"},
-        BrokenCase{R"("attachment": "arm_a" })", R"("attachment": "arm_z" })", "slots[1] 'arm'",
-                   "attachment 'arm_z' is in no skin"},
-        BrokenCase{R"({ "time": 1, "name": "arm_b" })", R"({ "time": 1, "name": "armb" })",
-                   "animations.swing.slots.arm.attachment[1]", "attachment 'armb' is in no skin"},
-        BrokenCase{R"("color": "ff000080")", R"("color": "red")",
-                   "animations.swing.slots.body.color[1]", "must be a colour"},
-        BrokenCase{R"("hit": { "string": "hand" })", R"("hit": { "string": "hand" },)",
-                   "line 24 column 3", "Missing a name"}));
+        BrokenSkeletonCase{R"("parent": "arm")", R"("parent": "leg")", "bones[2] 'hand'",
+                           "parent 'leg' is not a bone listed before it"},
+        BrokenSkeletonCase{R"("bone": "arm", "color")", R"("bone": "tail", "color")",
+                           "slots[1] 'arm'", "bone 'tail' is not defined"},
+        BrokenSkeletonCase{R"("curve": [0.25, 0, 0.25, 1])", R"("curve": "bouncy")",
+                           "animations.swing.bones.arm.rotate[1]", "curve 'bouncy'"},
+        BrokenSkeletonCase{R"({ "time": 2, "angle": 0 })", R"({ "time": "late", "angle": 0 })",
+                           "animations.swing.bones.arm.rotate[2]", "'time' must be a number"},
+        BrokenSkeletonCase{R"({ "time": 2, "angle": 0 })", R"({ "time": 0.5, "angle": 0 })",
+                           "animations.swing.bones.arm.rotate[2]", "keys must be in time order"},
+        BrokenSkeletonCase{R"("name": "hit" },)", R"("name": "miss" },)",
+                           "animations.swing.events[1]", "event 'miss' is not defined"},
+        BrokenSkeletonCase{R"("attachment": "arm_a" })", R"("attachment": "arm_z" })",
+                           "slots[1] 'arm'", "attachment 'arm_z' is in no skin"},
+        BrokenSkeletonCase{R"({ "time": 1, "name": "arm_b" })", R"({ "time": 1, "name": "armb" })",
+                           "animations.swing.slots.arm.attachment[1]",
+                           "attachment 'armb' is in no skin"},
+        BrokenSkeletonCase{R"("color": "ff000080")", R"("color": "red")",
+                           "animations.swing.slots.body.color[1]", "must be a colour"},
+        BrokenSkeletonCase{R"("hit": { "string": "hand" })", R"("hit": { "string": "hand" },)",
+                           "line 24 column 3", "Missing a name"}));
 
 // A million levels of lists, unclosed or closed inside the bone list: a fault naming the file,
 // never a stack run out.
@@ -154,10 +155,10 @@ TEST(SkeletonRead, AttachmentWithoutRegionNamesSlotAndAtlas) {
     EXPECT_NE(fault.find("hero.atlas"), std::string::npos) << fault;
 }
 
-class BrokenSkeletonAtlas : public ::testing::TestWithParam<BrokenCase> {};
+class BrokenSkeletonAtlas : public ::testing::TestWithParam<BrokenSkeletonCase> {};
 
 TEST_P(BrokenSkeletonAtlas, FaultNamesFileLineAndFault) {
-    const BrokenCase& c = GetParam();
+    const BrokenSkeletonCase& c = GetParam();
     std::string fault;
     auto atlas = parseAtlas(broken("hero.atlas", c.from, c.to), "skeleton/hero.atlas", fault);
     EXPECT_FALSE(atlas);
@@ -168,11 +169,11 @@ TEST_P(BrokenSkeletonAtlas, FaultNamesFileLineAndFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenSkeletonAtlas,
-    ::testing::Values(BrokenCase{"xy: 20, 0", "xy: 20", "line 16", "'xy' needs 2 whole numbers"},
-                      BrokenCase{"rotate: true", "rotate: sideways", "line 22",
-                                 "rotate 'sideways'"},
-                      BrokenCase{"  size: 40, 10\n", "", "line 14", "region 'arm_a' has no size"},
-                      BrokenCase{"\nhero.png\n", "\n", "line 2", "before any page name"}));
+    ::testing::Values(
+        BrokenSkeletonCase{"xy: 20, 0", "xy: 20", "line 16", "'xy' needs 2 whole numbers"},
+        BrokenSkeletonCase{"rotate: true", "rotate: sideways", "line 22", "rotate 'sideways'"},
+        BrokenSkeletonCase{"  size: 40, 10\n", "", "line 14", "region 'arm_a' has no size"},
+        BrokenSkeletonCase{"\nhero.png\n", "\n", "line 2", "before any page name"}));
 
 TEST(SkeletonRead, CreateWithBrokenFileLogsAndGivesNull) {
     testing_support::TempDir dir;

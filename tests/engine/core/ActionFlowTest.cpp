@@ -8,13 +8,14 @@
 
 #include "engine/core/Actions.h"
 #include "engine/core/Node.h"
+#include "support/FrameTime.h"
 #include "support/RunningScene.h"
 
 namespace {
 
 using namespace engine;
 
-constexpr float kFrame = 1.0f / 60;
+using testing_support::kFrame;
 
 class ActionFlow : public testing_support::RunningSceneTest {
 protected:

@@ -8,15 +8,16 @@
 
 #include "engine/core/Actions.h"
 #include "engine/core/Node.h"
+#include "support/FrameTime.h"
 #include "support/RunningScene.h"
 
 namespace {
 
 using namespace engine;
 
-constexpr float kFrame = 1.0f / 60;
+using testing_support::kFrame;
 
-using Probe = std::function<float(const Node&)>;
+using ValueProbe = std::function<float(const Node&)>;
 float posX(const Node& n) {
     return n.getPositionX();
 }
@@ -42,19 +43,19 @@ float visible(const Node& n) {
     return n.isVisible() ? 1 : 0;
 }
 
-struct FrameCase {
+struct TimedCase {
     const char* what;
     std::function<Action*()> make;
-    Probe probe;
+    ValueProbe probe;
     std::vector<std::pair<int, float>> expected;  // (frame after the run, value), in order
     std::function<void(Node&)> setup = [](Node&) {};
 };
 
 class ActionAtFrames : public testing_support::RunningSceneTest,
-                       public ::testing::WithParamInterface<FrameCase> {};
+                       public ::testing::WithParamInterface<TimedCase> {};
 
 TEST_P(ActionAtFrames, HasTheExpectedValues) {
-    const FrameCase& c = GetParam();
+    const TimedCase& c = GetParam();
     Node* node = Node::create();
     scene->addChild(node);
     c.setup(*node);
@@ -69,104 +70,106 @@ TEST_P(ActionAtFrames, HasTheExpectedValues) {
     }
 }
 
-const BezierConfig kArc{{0, 100}, {100, 100}, {100, 0}};
+const BezierConfig kTimedArc{{0, 100}, {100, 100}, {100, 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     Core, ActionAtFrames,
     ::testing::Values(
-        FrameCase{"move_to",
+        TimedCase{"move_to",
                   [] {
                       return MoveTo::create(1, {60, 30});
                   },
                   posX,
                   {{1, 1}, {30, 30}, {60, 60}, {61, 60}}},
-        FrameCase{"move_by",
+        TimedCase{"move_by",
                   [] {
                       return MoveBy::create(0.5f, {0, -30});
                   },
                   posY,
                   {{15, -15}, {30, -30}, {40, -30}},
                   [](Node& n) { n.setPosition(5, 0); }},
-        FrameCase{"zero_duration_move",
+        TimedCase{"zero_duration_move",
                   [] {
                       return MoveTo::create(0, {7, 8});
                   },
                   posX,
                   {{1, 7}}},
-        FrameCase{"scale_to_x", [] { return ScaleTo::create(1, 2, 3); }, scaleX, {{30, 1.5f}}},
-        FrameCase{"scale_to_y", [] { return ScaleTo::create(1, 2, 3); }, scaleY, {{30, 2}}},
-        FrameCase{"scale_by",
+        TimedCase{"scale_to_x", [] { return ScaleTo::create(1, 2, 3); }, scaleX, {{30, 1.5f}}},
+        TimedCase{"scale_to_y", [] { return ScaleTo::create(1, 2, 3); }, scaleY, {{30, 2}}},
+        TimedCase{"scale_by",
                   [] { return ScaleBy::create(1, 3); },
                   scaleX,
                   {{30, 4}, {60, 6}},
                   [](Node& n) { n.setScale(2); }},
-        FrameCase{"rotate_to_straight",
+        TimedCase{"rotate_to_straight",
                   [] { return RotateTo::create(1, 90); },
                   rotation,
                   {{30, 135}, {60, 90}},
                   [](Node& n) { n.setRotation(180); }},
-        FrameCase{"rotate_to_many_turns",
+        TimedCase{"rotate_to_many_turns",
                   [] { return RotateTo::create(1, 3690); },
                   rotation,
                   {{60, 3690}}},
-        FrameCase{"rotate_by",
+        TimedCase{"rotate_by",
                   [] { return RotateBy::create(1, -720); },
                   rotation,
                   {{15, -180}, {60, -720}}},
-        FrameCase{"fade_to", [] { return FadeTo::create(1, 55); }, opacity, {{30, 155}, {60, 55}}},
-        FrameCase{"fade_out", [] { return FadeOut::create(0.5f); }, opacity, {{10, 170}, {30, 0}}},
-        FrameCase{"fade_in",
+        TimedCase{"fade_to", [] { return FadeTo::create(1, 55); }, opacity, {{30, 155}, {60, 55}}},
+        TimedCase{"fade_out", [] { return FadeOut::create(0.5f); }, opacity, {{10, 170}, {30, 0}}},
+        TimedCase{"fade_in",
                   [] { return FadeIn::create(1); },
                   opacity,
                   {{20, 85}, {60, 255}},
                   [](Node& n) { n.setOpacity(0); }},
-        FrameCase{
+        TimedCase{
             "tint_to", [] { return TintTo::create(1, 55, 0, 255); }, red, {{30, 155}, {60, 55}}},
-        FrameCase{"tint_by_clamps",
+        TimedCase{"tint_by_clamps",
                   [] { return TintBy::create(1, -300, 0, 0); },
                   red,
                   {{20, 170}, {60, 0}}},
-        FrameCase{"jump_apex",
+        TimedCase{"jump_apex",
                   [] {
                       return JumpBy::create(1, {100, 0}, 50, 1);
                   },
                   posY,
                   {{15, 37.5f}, {30, 50}, {60, 0}}},
-        FrameCase{"jump_along",
+        TimedCase{"jump_along",
                   [] {
                       return JumpBy::create(1, {100, 0}, 50, 1);
                   },
                   posX,
                   {{30, 50}, {60, 100}}},
-        FrameCase{"two_jumps",
+        TimedCase{"two_jumps",
                   [] {
                       return JumpBy::create(1, {0, 0}, 40, 2);
                   },
                   posY,
                   {{15, 40}, {30, 0}, {45, 40}, {60, 0}}},
-        FrameCase{"jump_to",
+        TimedCase{"jump_to",
                   [] {
                       return JumpTo::create(1, {100, 20}, 50, 1);
                   },
                   posY,
                   {{30, 60}, {60, 20}}},
-        FrameCase{"bezier_to_mid_x",
-                  [] { return BezierTo::create(1, kArc); },
+        TimedCase{"bezier_to_mid_x",
+                  [] { return BezierTo::create(1, kTimedArc); },
                   posX,
                   {{30, 50}, {60, 100}}},
-        FrameCase{
-            "bezier_to_mid_y", [] { return BezierTo::create(1, kArc); }, posY, {{30, 75}, {60, 0}}},
-        FrameCase{"bezier_by_mid_y",
-                  [] { return BezierBy::create(1, kArc); },
+        TimedCase{"bezier_to_mid_y",
+                  [] { return BezierTo::create(1, kTimedArc); },
+                  posY,
+                  {{30, 75}, {60, 0}}},
+        TimedCase{"bezier_by_mid_y",
+                  [] { return BezierBy::create(1, kTimedArc); },
                   posY,
                   {{30, 85}, {60, 10}},
                   [](Node& n) { n.setPosition(10, 10); }},
         // Two blinks: hidden in the first half of each half second, shown in the second.
-        FrameCase{"blink",
+        TimedCase{"blink",
                   [] { return Blink::create(1, 2); },
                   visible,
                   {{6, 0}, {21, 1}, {36, 0}, {51, 1}, {60, 1}}},
-        FrameCase{"blink_restores_hidden",
+        TimedCase{"blink_restores_hidden",
                   [] { return Blink::create(1, 2); },
                   visible,
                   {{21, 1}, {60, 0}},

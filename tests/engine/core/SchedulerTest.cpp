@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/FrameTime.h"
 #include "support/RunningScene.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using testing_support::kFrame;
 
 TEST(Scheduler, UpdatesRunByPriorityThenTimersInOrder) {
     engine::Scheduler s;

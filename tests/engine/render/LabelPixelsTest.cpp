@@ -15,13 +15,14 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/detail/FontCache.h"
+#include "support/TestColours.h"
 
 using engine::Color4B;
 using engine::Label;
 
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255};
+using testing_support::kRed;
 
 // The pixels of one line as SDL_ttf renders it, straight from the font.
 class GlyphReference {

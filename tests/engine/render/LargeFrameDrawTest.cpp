@@ -6,16 +6,17 @@
 #include "engine/render/Sprite.h"
 
 #include <cmath>
+#include "support/TestColours.h"
 
 using engine::Color4B;
 using engine::Sprite;
 
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
+using testing_support::kBlue;
+using testing_support::kGreen;
+using testing_support::kRed;
+using testing_support::kWhite;
 
 struct Turn {
     float degrees;

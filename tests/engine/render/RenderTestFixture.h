@@ -110,6 +110,11 @@ inline bool near(engine::Color4B a, engine::Color4B b, int tolerance = 3) {
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
 }
 
+// A predicate for EXPECT_PRED2: the pixel seen is the colour wanted, give or take rounding.
+inline bool looksLike(engine::Color4B seen, engine::Color4B wanted) {
+    return near(seen, wanted);
+}
+
 }  // namespace testing_support
 
 // Colours print as (r,g,b,a) in failed expectations.

@@ -7,6 +7,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/RenderTestFixture.h"
 #include "support/TempDir.h"
+#include "support/TestColours.h"
 
 using engine::Color4B;
 using engine::Color4F;
@@ -17,8 +18,8 @@ using testing_support::near;
 
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
+using testing_support::kBlue;
+using testing_support::kRed;
 
 class RenderTextureTest : public testing_support::RenderTest {
 protected:

@@ -6,6 +6,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTestFixture.h"
 #include "engine/render/Sprite.h"
+#include "support/TestColours.h"
 
 using engine::Color4B;
 using engine::Color4F;
@@ -14,10 +15,10 @@ using testing_support::near;
 
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kBlack{0, 0, 0, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
+using testing_support::kBlack;
+using testing_support::kBlue;
+using testing_support::kRed;
+using testing_support::kWhite;
 
 // Clips what it and its children draw to its own world rectangle, as panels do.
 class ClipNode : public engine::Node {

@@ -8,14 +8,15 @@
 #include "engine/render/Sprite.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TestColours.h"
 
 using engine::Color4B;
 using engine::SpriteFrameCache;
 
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
+using testing_support::kBlue;
+using testing_support::kRed;
 
 std::string plist(const std::string& frames, int format, const std::string& texture) {
     return R"(<?xml version="1.0" encoding="UTF-8"?>

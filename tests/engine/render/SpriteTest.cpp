@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/render/RenderTestFixture.h"
+#include "support/TestColours.h"
 
 using engine::Color4B;
 using engine::Rect;
@@ -12,10 +13,10 @@ using testing_support::near;
 
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kBlack{0, 0, 0, 255};
+using testing_support::kBlack;
+using testing_support::kBlue;
+using testing_support::kGreen;
+using testing_support::kRed;
 
 class RenderSpriteTest : public testing_support::RenderTest {
 protected:

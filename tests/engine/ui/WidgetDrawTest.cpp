@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
+#include "support/TestColours.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ using engine::Color4B;
 using namespace engine::ui;
 using testing_support::near;
 
-constexpr Color4B kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+using testing_support::kBlue;
+using testing_support::kGreen;
+using testing_support::kRed;
 
 class WidgetDrawTest : public testing_support::RenderTest {
 protected:
