@@ -90,6 +90,35 @@ TEST_F(MiniFishingTest, ACastLeavingTheScreenComesBackAtSevenHundredPointsOfLine
     EXPECT_NEAR(game->getLine()->getContentSize().width, 100, 1);
 }
 
+// With the boat where it floats, the line's full reach (800 points) lies beyond the window's
+// edge in every direction of the swing and on every screen shape: an empty cast always meets the
+// edge first and is reeled in from there, so the 3 s out and 3 s back of a full cast never shows.
+TEST_F(MiniFishingTest, AnEmptyCastMeetsTheEdgeAndComesBackInEveryDirectionOnEveryScreen) {
+    for (auto [w, h] : {std::pair{960, 640}, {2400, 1080}, {1024, 768}}) {
+        for (float angle : {45.0f, 90.0f, 135.0f}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " +
+                         std::to_string(angle));
+            openFrame(w, h);
+            openReady();
+            engine::Director::instance().getActionManager().pauseTarget(game->getLine());
+            game->getLine()->setRotation(angle);
+            cast();
+            int n = 0;
+            while (game->getHook()->getActionByTag(MiniFishingScene::kCastTag) && n++ < 400)
+                frame();
+            const float length = game->getLine()->getContentSize().width;
+            EXPECT_LT(length, 790) << "the hook reached its full length inside the window";
+            const engine::Vec2 at = game->hookPoint();
+            EXPECT_TRUE(at.x <= 1 || at.y < 1 || at.x >= mini::winSize().width - 1)
+                << "turned at " << at.x << "," << at.y << ", not at an edge";
+            EXPECT_NEAR(untilReady(), (length - 100) / 700 * 5, 0.05f);
+            EXPECT_NEAR(game->getLine()->getContentSize().width, 100, 1);
+            engine::Director::instance().popScene();
+            frame();
+        }
+    }
+}
+
 TEST_F(MiniFishingTest, TheHeaviestCreatureTakesTwiceAsLongToReelIn) {
     float times[2] = {};
     int i = 0;
