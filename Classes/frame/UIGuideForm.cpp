@@ -66,6 +66,15 @@ void UIGuideForm::forgetHandGesture() {
         gesture_ = {};
 }
 
+bool UIGuideForm::isGestureVisible() const {
+    using Kind = GuideGesture::Kind;
+    const engine::Node* shown = gesture_.kind == Kind::Click       ? click_
+                                : gesture_.kind == Kind::Indicator ? indicator_
+                                : gesture_.kind == Kind::None      ? nullptr
+                                                                   : hand_;
+    return shown && shown->isVisible() && !gesture_.points.empty();
+}
+
 void UIGuideForm::stopHand() {
     forgetHandGesture();
     if (!hand_) return;

@@ -60,6 +60,9 @@ public:
     [[nodiscard]] engine::Node* getIndicator() const { return indicator_; }
     // The gesture last shown and not hidden since; Kind::None when nothing is shown.
     [[nodiscard]] const GuideGesture& getGesture() const { return gesture_; }
+    // The gesture is on view: its tap marker, indicator or hand is visible (a hand still waiting
+    // out its delay is not), with a point to show.
+    [[nodiscard]] bool isGestureVisible() const;
     [[nodiscard]] const char* typeName() const override { return "UIGuideForm"; }
 
 private:

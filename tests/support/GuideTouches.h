@@ -29,15 +29,8 @@ inline UIGuideForm* guideOverlay() {
 // The gesture the overlay shows now, or none when its tap or hand is hidden.
 inline GuideGesture shownHint() {
     const UIGuideForm* overlay = guideOverlay();
-    if (!overlay) return {};
-    const GuideGesture& g = overlay->getGesture();
-    using Kind = GuideGesture::Kind;
-    const engine::Node* shown = g.kind == Kind::Click       ? overlay->getClick()
-                                : g.kind == Kind::Indicator ? overlay->getIndicator()
-                                : g.kind == Kind::None      ? nullptr
-                                                            : overlay->getHand();
-    if (!shown || !shown->isVisible() || g.points.empty()) return {};
-    return g;
+    if (!overlay || !overlay->isGestureVisible()) return {};
+    return overlay->getGesture();
 }
 
 // Runs frames until a hint is shown; false when none came within `seconds` of game time.

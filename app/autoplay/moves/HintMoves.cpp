@@ -74,14 +74,8 @@ void circle(Plan& plan, engine::Vec2 c, float r) {
 // A hand the player can see: shown, and where it starts inside the screen (a hint off the
 // edge of the screen shows nothing a player could follow).
 bool hintInSight(const UIGuideForm* guide) {
-    if (!guide || !Sight::touchable(guide)) return false;
-    const GuideGesture& g = guide->getGesture();
-    const engine::Node* shown = g.kind == Kind::Click       ? guide->getClick()
-                                : g.kind == Kind::Indicator ? guide->getIndicator()
-                                : g.kind == Kind::None      ? nullptr
-                                                            : guide->getHand();
-    if (!shown || !shown->isVisible() || g.points.empty()) return false;
-    const engine::Vec2 start = screen(g.points.front());
+    if (!guide || !Sight::touchable(guide) || !guide->isGestureVisible()) return false;
+    const engine::Vec2 start = screen(guide->getGesture().points.front());
     const engine::Size size = Sight::screenPoints();
     return start.x >= 0 && start.y >= 0 && start.x <= size.width && start.y <= size.height;
 }

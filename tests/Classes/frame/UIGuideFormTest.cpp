@@ -110,13 +110,20 @@ TEST_F(UIGuideFormTest, TheGestureShownIsOnRecordUntilHidden) {
         c.show();
         EXPECT_EQ(guide->getGesture().kind, c.kind);
         EXPECT_EQ(guide->getGesture().points, c.points);
+        EXPECT_TRUE(guide->isGestureVisible());
         c.hide();
         EXPECT_EQ(guide->getGesture().kind, Kind::None);
+        EXPECT_FALSE(guide->isGestureVisible());
     }
     guide->showCircle(b, 100);
     EXPECT_EQ(guide->getGesture().radius, 100);
     guide->hideClick();  // another element: the circle stays on record
     EXPECT_EQ(guide->getGesture().kind, Kind::Circle);
+    EXPECT_TRUE(guide->isGestureVisible());
+    // On record but not on view: a player sees nothing to follow while the hand is hidden.
+    guide->getHand()->setVisible(false);
+    EXPECT_EQ(guide->getGesture().kind, Kind::Circle);
+    EXPECT_FALSE(guide->isGestureVisible());
 }
 
 }  // namespace
