@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
+#include "app/autoplay/MemoryFigures.h"
 #include "app/autoplay/Moves.h"
 #include "app/autoplay/Sight.h"
 #include "data/Player.h"
@@ -26,16 +26,6 @@ constexpr double kLongestStep = 150;
 constexpr int kMostFailures = 6;
 // Game seconds the hints-only player waits for a hint, or for a followed hint to lead on.
 constexpr double kHintPatience = 30;
-
-// The process's peak resident memory (Linux's VmHWM), 0 where it cannot be read.
-long peakKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    }
-    return 0;
-}
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -131,7 +121,8 @@ void AutoPlayer::watchDays() {
     if (!report_.started()) report_.startDay(day, Sight::coins());
     countPayments();
     if (day > report_.today().day) {
-        report_.closeDay(Sight::coins(), secondsSince(started_), peakKilobytes(), out_);
+        report_.closeDay(Sight::coins(), secondsSince(started_),
+                         {peakKilobytes(), heapInUseKilobytes()}, out_);
     }
     if (static_cast<int>(report_.days().size()) >= options_.days && Sight::cafeRunning() &&
         !Sight::nightRunning()) {

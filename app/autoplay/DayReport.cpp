@@ -13,8 +13,12 @@ void line(std::ostream& out, const char* head, const DayFigures& d) {
                   "frames %ld, wall time %.1f s",
                   head, d.served, d.paid, d.spent, d.coinsAtEnd, d.stars, d.frames, d.wallSeconds);
     out << text;
-    if (d.peakKilobytes > 0) {
-        std::snprintf(text, sizeof text, ", peak memory %.1f MB", d.peakKilobytes / 1024.0);
+    if (d.memory.peakKilobytes > 0) {
+        std::snprintf(text, sizeof text, ", peak memory %.1f MB", d.memory.peakKilobytes / 1024.0);
+        out << text;
+    }
+    if (d.memory.heapKilobytes > 0) {
+        std::snprintf(text, sizeof text, ", heap in use %.1f MB", d.memory.heapKilobytes / 1024.0);
         out << text;
     }
     out << '\n';
@@ -39,9 +43,9 @@ void DayReport::spent(int coins) {
     today_.spent += coins;
 }
 
-void DayReport::closeDay(int coins, double wallSeconds, long peakKilobytes, std::ostream& out) {
+void DayReport::closeDay(int coins, double wallSeconds, MemoryAtClose memory, std::ostream& out) {
     today_.coinsAtEnd = coins;
-    today_.peakKilobytes = peakKilobytes;
+    today_.memory = memory;
     today_.wallSeconds = wallSeconds - wallAtStart_;
     wallAtStart_ = wallSeconds;
     days_.push_back(today_);
@@ -62,7 +66,7 @@ void DayReport::summary(std::ostream& out, double wallSeconds) const {
         all.frames += d.frames;
     }
     all.coinsAtEnd = days_.empty() ? 0 : days_.back().coinsAtEnd;
-    all.peakKilobytes = days_.empty() ? 0 : days_.back().peakKilobytes;
+    all.memory = days_.empty() ? MemoryAtClose{} : days_.back().memory;
     all.wallSeconds = wallSeconds;
     line(out, ("autoplay: " + std::to_string(days_.size()) + " days").c_str(), all);
 }

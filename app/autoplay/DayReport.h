@@ -8,6 +8,12 @@
 
 namespace autoplay {
 
+// What the process held when a day closed, in kilobytes; 0 where unknown.
+struct MemoryAtClose {
+    long peakKilobytes = 0;  // the peak resident memory so far
+    long heapKilobytes = 0;  // the heap allocated and not freed
+};
+
 struct DayFigures {
     int day = 0;
     int served = 0;
@@ -17,7 +23,7 @@ struct DayFigures {
     int coinsAtStart = 0, coinsAtEnd = 0;
     long frames = 0;
     double wallSeconds = 0;
-    long peakKilobytes = 0;  // the process's peak resident memory when the day closed; 0 unknown
+    MemoryAtClose memory;
 };
 
 class DayReport {
@@ -31,7 +37,7 @@ public:
     void spent(int coins);
     void frame() { ++today_.frames; }
     // The day was closed: its line goes out.
-    void closeDay(int coins, double wallSeconds, long peakKilobytes, std::ostream& out);
+    void closeDay(int coins, double wallSeconds, MemoryAtClose memory, std::ostream& out);
 
     [[nodiscard]] const std::vector<DayFigures>& days() const { return days_; }
     [[nodiscard]] const DayFigures& today() const { return today_; }
