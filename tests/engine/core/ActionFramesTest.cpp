@@ -521,6 +521,34 @@ const FrameCase kCases[] = {
          if (f == 20) r.node(2)->pause();
          if (f == 30) r.node(2)->resume();
      }},
+    {"paused_from_a_call",
+     [](Rig& r) {
+         Node* earlier = r.node(0);
+         Node* later = r.node(2);
+         earlier->runAction(Sequence::create(MoveBy::create(0.3f, {30, 0}),
+                                             ScaleTo::create(0.3f, 2), FadeTo::create(0.3f, 0)));
+         later->runAction(Sequence::create(MoveBy::create(0.2f, {0, 30}), FadeTo::create(0.4f, 9)));
+         r.node(1)->runAction(Sequence::create(
+             DelayTime::create(0.1f), CallFunc::create([earlier, later] {
+                 earlier->pause();
+                 later->pause();
+             }),
+             DelayTime::create(0.2f), CallFunc::create([earlier] { earlier->resume(); }),
+             DelayTime::create(0.1f), CallFunc::create([later] { later->resume(); })));
+     }},
+    // Frames that bring long actions so near their end that the fraction rounds to 1 a few
+    // frames before they are done.
+    {"long_actions_near_their_end",
+     [](Rig& r) {
+         r.node(0)->runAction(MoveBy::create(100000, {100, 0}));
+         r.node(1)->runAction(
+             Sequence::create(MoveBy::create(0.5f, {10, 0}), FadeTo::create(99999.5f, 0)));
+         r.node(2)->runAction(
+             Sequence::create(ScaleTo::create(99999.5f, 3), RotateBy::create(0.5f, 90)));
+     },
+     {},
+     {0.002f, 99999.99f, 0.002f, 0.002f, 0.002f},
+     5},
     {"run_before_entering",
      [](Rig& r) {
          r.loose(0)->runAction(Sequence::create(MoveBy::create(0.3f, {10, 10}), r.note("moved")));
