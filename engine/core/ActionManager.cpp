@@ -13,6 +13,11 @@
 
 namespace engine {
 
+namespace {
+// Marks the lane of a sequence's running child; the low bits are the child's track kind.
+constexpr uint8_t kInSequenceLane = 0x10;
+}  // namespace
+
 ActionManager::~ActionManager() = default;
 
 ActionManager::Element* ActionManager::find(const Node* target) {
@@ -38,6 +43,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Slot& s = e->count == 0 ? e->first : e->more.emplace_back();
     const size_t index = e->count++;
+    e->refreshSingle();
     s = Slot{};
     s.action = action;
     const size_t element = static_cast<size_t>(e - elements_.data());
@@ -57,6 +63,25 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     started.duration = interval->getDuration();
     started.doneFrom = started.duration - kActionTimeEpsilon;
     started.perSecond = interval->getPerSecond();
+    refreshLane(started);
+}
+
+void ActionManager::refreshLane(Slot& s) {
+    const auto kind = static_cast<uint8_t>(s.track.kind);
+    switch (s.mode) {
+        case Mode::Leaf:
+            s.lane = kind;
+            return;
+        case Mode::Sequence:
+            // A zero-length child left running at the end has no fraction to work out here.
+            s.lane = s.track.kind != detail::TrackKind::None && s.runningPerSecond > 0
+                         ? kind | kInSequenceLane
+                         : 0;
+            return;
+        case Mode::Object:
+            s.lane = 0;
+            return;
+    }
 }
 
 void ActionManager::stopSlot(Slot& s) {
@@ -66,6 +91,7 @@ void ActionManager::stopSlot(Slot& s) {
     // A removed slot is never on the inline path (see update).
     const Mode mode = std::exchange(s.mode, Mode::Object);
     s.track.kind = detail::TrackKind::None;
+    s.lane = 0;
     // As Sequence::stop: the running child first, then the sequence.
     if (mode == Mode::Sequence && running) running->stop();
     action->stop();
@@ -131,11 +157,17 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Element* e = find(target)) e->paused = true;
+    if (Element* e = find(target)) {
+        e->paused = true;
+        e->refreshSingle();
+    }
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Element* e = find(target)) e->paused = false;
+    if (Element* e = find(target)) {
+        e->paused = false;
+        e->refreshSingle();
+    }
 }
 
 // ---------------------------------------------------------------- sequences
@@ -155,10 +187,12 @@ bool ActionManager::startChild(size_t element, size_t index, uint32_t child) {
     const float d = running->getDuration();
     s.runningPerSecond = d > 0 ? 1.0 / d : 0;
     s.track.kind = detail::TrackKind::None;
+    s.lane = 0;
     running->startWithTarget(elements_[element].target);
     Slot& started = slot(element, index);
     if (started.action != handle) return false;
     if (!running->copyTrack(started.track)) started.track.kind = detail::TrackKind::None;
+    refreshLane(started);
     return true;
 }
 
@@ -177,6 +211,7 @@ bool ActionManager::advanceChild(size_t element, size_t index, RefPtr<Node>& kee
     }
     s->running = nullptr;
     s->track.kind = detail::TrackKind::None;
+    s->lane = 0;
     ending->stop();
     return startChild(element, index, slot(element, index).current + 1);
 }
@@ -254,40 +289,77 @@ void ActionManager::stepElement(size_t element, float dt) {
     }
 }
 
+// The common frame of a slot that neither ends nor moves on to its next child: the arithmetic of
+// stepElement, with no call out of the manager and the kind of update chosen once per slot.
+template <detail::TrackKind K>
+[[gnu::always_inline]] inline bool ActionManager::stepLeafLane(Slot& s, Node& target, double dt) {
+    const double elapsed = s.elapsed + dt;
+    if (!(elapsed < s.doneFrom)) return false;
+    s.elapsed = elapsed;
+    detail::applyTrackOf<K>(s.track, target, static_cast<float>(elapsed * s.perSecond));
+    return true;
+}
+
+template <detail::TrackKind K>
+[[gnu::always_inline]] inline bool ActionManager::stepSequenceLane(Slot& s, Node& target,
+                                                                   double dt) {
+    const double elapsed = s.elapsed + dt;
+    if (!(elapsed < s.doneFrom)) return false;
+    const float t = static_cast<float>(elapsed * s.perSecond);
+    const double now = static_cast<double>(t) * s.duration;
+    if (!(now < s.runningDoneFrom)) return false;
+    s.elapsed = elapsed;
+    // t is 1 here only for a last child so long that the fraction rounds up before it is done.
+    const float local =
+        t != 1 ? static_cast<float>((now - s.runningStart) * s.runningPerSecond) : 1.0f;
+    detail::applyTrackOf<K>(s.track, target, local);
+    return true;
+}
+
+[[gnu::always_inline]] inline bool ActionManager::stepLane(Slot& s, Node& target, double dt) {
+    using enum detail::TrackKind;
+    constexpr auto leaf = [](detail::TrackKind k) { return static_cast<uint8_t>(k); };
+    constexpr auto inSequence = [](detail::TrackKind k) {
+        return static_cast<uint8_t>(static_cast<uint8_t>(k) | kInSequenceLane);
+    };
+    switch (s.lane) {
+        case leaf(Idle):
+            return stepLeafLane<Idle>(s, target, dt);
+        case leaf(Move):
+            return stepLeafLane<Move>(s, target, dt);
+        case leaf(Scale):
+            return stepLeafLane<Scale>(s, target, dt);
+        case leaf(Rotate):
+            return stepLeafLane<Rotate>(s, target, dt);
+        case leaf(Fade):
+            return stepLeafLane<Fade>(s, target, dt);
+        case leaf(Tint):
+            return stepLeafLane<Tint>(s, target, dt);
+        case inSequence(Idle):
+            return stepSequenceLane<Idle>(s, target, dt);
+        case inSequence(Move):
+            return stepSequenceLane<Move>(s, target, dt);
+        case inSequence(Scale):
+            return stepSequenceLane<Scale>(s, target, dt);
+        case inSequence(Rotate):
+            return stepSequenceLane<Rotate>(s, target, dt);
+        case inSequence(Fade):
+            return stepSequenceLane<Fade>(s, target, dt);
+        case inSequence(Tint):
+            return stepSequenceLane<Tint>(s, target, dt);
+        default:
+            return false;
+    }
+}
+
 void ActionManager::update(float dt) {
     updating_ = true;
+    const double step = dt;
     const size_t count = elements_.size();
     for (size_t i = 0; i < count; ++i) {
         Element& e = elements_[i];
+        if (e.single && stepLane(e.first, *e.target, step)) continue;
         if (e.paused || e.count == 0) continue;
-        // The common frame of a node with one built-in action that neither ends nor moves on to
-        // its next child: the same arithmetic as stepElement, with no call out of the manager.
-        // (Removed slots are Object slots; a sequence's track is None until its child runs.)
-        Slot& s = e.first;
-        if (e.count == 1 && s.mode != Mode::Object) {
-            const double elapsed = s.elapsed + dt;
-            if (elapsed < s.doneFrom) {
-                const float t = static_cast<float>(elapsed * s.perSecond);
-                if (s.mode == Mode::Leaf) {
-                    s.elapsed = elapsed;
-                    detail::applyTrack(s.track, *e.target, t);
-                    continue;
-                }
-                const double now = static_cast<double>(t) * s.duration;
-                if (s.track.kind != detail::TrackKind::None && now < s.runningDoneFrom) {
-                    s.elapsed = elapsed;
-                    float local = 1;
-                    if (t != 1) {
-                        local =
-                            s.runningPerSecond > 0
-                                ? static_cast<float>((now - s.runningStart) * s.runningPerSecond)
-                                : detail::fractionAt(now, s.runningStart, 0);
-                    }
-                    detail::applyTrack(s.track, *e.target, local);
-                    continue;
-                }
-            }
-        }
         stepElement(i, dt);
     }
     updating_ = false;
@@ -308,6 +380,7 @@ void ActionManager::sweep() {
         }
         e.count = static_cast<uint32_t>(live);
         e.more.resize(live > 0 ? live - 1 : 0);
+        e.refreshSingle();
         if (live == 0) {
             byTarget_.erase(e.target);
             continue;

@@ -50,29 +50,35 @@ private:
     };
     // One running action. Removed ones keep their place (action null) until the sweep.
     // Moments are kept as "done from": the moment less kActionTimeEpsilon, worked out once.
+    // What a plain frame reads comes first; the handles after.
     struct Slot {
-        RefPtr<Action> action;
         double elapsed = 0;
+        double doneFrom = 0;
         double perSecond = 0;
         double duration = 0;
-        double doneFrom = 0;
         // The running child of a sequence: its start, the end it is done from, 1 / its duration.
         double runningStart = 0;
         double runningDoneFrom = 0;
         double runningPerSecond = 0;
+        detail::Track track;  // the running child's (or the leaf's) update state
+        // How update steps the slot in a frame that neither ends it nor moves it on to its next
+        // child (0: through stepElement); kept by refreshLane whenever mode or track change.
+        uint8_t lane = 0;
         Mode mode = Mode::Object;
-        uint32_t current = 0;                 // index of the running child
+        uint32_t current = 0;  // index of the running child
+        RefPtr<Action> action;
         FiniteTimeAction* running = nullptr;  // the running child, null before the first step
-        detail::Track track;                  // the running child's (or the leaf's) update state
     };
     struct Element {
         Node* target = nullptr;
-        bool paused = false;
         uint32_t count = 0;  // slots in use, removed ones included
-        Slot first;          // most nodes run one action at a time
+        bool paused = false;
+        bool single = false;  // one slot and not paused: update may take the slot's lane
+        Slot first;           // most nodes run one action at a time
         std::vector<Slot> more;
         Slot& at(size_t i) { return i == 0 ? first : more[i - 1]; }
         [[nodiscard]] const Slot& at(size_t i) const { return i == 0 ? first : more[i - 1]; }
+        void refreshSingle() { single = count == 1 && !paused; }
     };
 
     Element* find(const Node* target);
@@ -84,6 +90,14 @@ private:
     bool startChild(size_t element, size_t index, uint32_t child);
     bool advanceChild(size_t element, size_t index, RefPtr<Node>& keepAlive);
     void sweep();
+    static void refreshLane(Slot& slot);
+    // The lane's step of a slot; false (and nothing changed) when the frame ends the action or
+    // its running child, which stepElement then does.
+    static bool stepLane(Slot& slot, Node& target, double dt);
+    template <detail::TrackKind K>
+    static bool stepLeafLane(Slot& slot, Node& target, double dt);
+    template <detail::TrackKind K>
+    static bool stepSequenceLane(Slot& slot, Node& target, double dt);
 
     // Elements and their slots may grow while a call made by an action runs, so the stepping
     // code finds its slot again by index after every such call.

@@ -45,15 +45,17 @@ struct TintTrack {
 enum class TrackKind : uint8_t { None, Idle, Move, Scale, Rotate, Fade, Tint };
 
 // One of the above, tagged; None where the action has no track of its own.
+// The points are 8-aligned, so that none of them straddles two cache lines of the action
+// manager's storage (a split load or store on every step of a move costs more than its blend).
 struct Track {
-    TrackKind kind = TrackKind::None;
-    union {
+    union alignas(8) {
         MoveTrack move;
         ScaleTrack scale;
         RotateTrack rotate;
         FadeTrack fade;
         TintTrack tint;
     };
+    TrackKind kind = TrackKind::None;
     Track() : move() {}
 };
 

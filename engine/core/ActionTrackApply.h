@@ -2,6 +2,8 @@
 // because the action manager runs them in its innermost loop.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/ActionInterval.h"
 #include "engine/core/ActionTrack.h"
 #include "engine/core/Node.h"
@@ -9,11 +11,10 @@
 namespace engine::detail {
 
 // Rounded, and kept in range when an easing overshoots. Adding a half and truncating rounds a
-// positive value and is much cheaper than lround on every step; NaN ends up as 0.
+// positive value and is much cheaper than lround on every step. NaN ends up as 0: std::max keeps
+// its first argument when the comparison fails.
 [[nodiscard]] inline uint8_t toChannel(float value) {
-    if (!(value > 0)) return 0;
-    if (value >= 255) return 255;
-    return static_cast<uint8_t>(value + 0.5f);
+    return static_cast<uint8_t>(std::min(std::max(0.0f, value), 255.0f) + 0.5f);
 }
 
 [[nodiscard]] inline Color3B blend(Color3B from, Color3B to, float t) {
@@ -54,25 +55,44 @@ inline void applyTint(const TintTrack& c, Node& target, float t) {
     target.setColor(blend(c.from, c.to, t));
 }
 
+// The update of a track whose kind is known where it is called (the action manager's loop
+// picks the kind once per slot).
+template <TrackKind K>
+[[gnu::always_inline]] inline void applyTrackOf(Track& track, Node& target, float t) {
+    if constexpr (K == TrackKind::Move) {
+        applyMove(track.move.path, track.move.end, target, t);
+    } else if constexpr (K == TrackKind::Scale) {
+        applyScale(track.scale, target, t);
+    } else if constexpr (K == TrackKind::Rotate) {
+        applyRotate(track.rotate, target, t);
+    } else if constexpr (K == TrackKind::Fade) {
+        applyFade(track.fade, target, t);
+    } else if constexpr (K == TrackKind::Tint) {
+        applyTint(track.tint, target, t);
+    } else {
+        static_assert(K == TrackKind::Idle, "a track of kind None has no update of its own");
+    }
+}
+
 // False for a track of kind None (the action updates itself).
 [[gnu::always_inline]] inline bool applyTrack(Track& track, Node& target, float t) {
     switch (track.kind) {
         case TrackKind::Idle:
             return true;
         case TrackKind::Move:
-            applyMove(track.move.path, track.move.end, target, t);
+            applyTrackOf<TrackKind::Move>(track, target, t);
             return true;
         case TrackKind::Scale:
-            applyScale(track.scale, target, t);
+            applyTrackOf<TrackKind::Scale>(track, target, t);
             return true;
         case TrackKind::Rotate:
-            applyRotate(track.rotate, target, t);
+            applyTrackOf<TrackKind::Rotate>(track, target, t);
             return true;
         case TrackKind::Fade:
-            applyFade(track.fade, target, t);
+            applyTrackOf<TrackKind::Fade>(track, target, t);
             return true;
         case TrackKind::Tint:
-            applyTint(track.tint, target, t);
+            applyTrackOf<TrackKind::Tint>(track, target, t);
             return true;
         case TrackKind::None:
             break;
