@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "Entity/SoundList.h"
 #include "bridge/HostActivity.h"
@@ -18,6 +21,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
 #include "engine/core/UserDefault.h"
 #include "frame/ContentForms.h"
 #include "frame/GameScene.h"
@@ -81,6 +85,53 @@ protected:
         engine::NotificationCenter::instance().post(ENotify_Role_ShowSnake);
     }
     static int coins() { return SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0); }
+
+    void TearDown() override {
+        engine::NotificationCenter::instance().removeAllObservers(this);
+        CafeTest::TearDown();
+    }
+    // The hint, asked for with the customer in the middle of the window, taps one of those
+    // parts of a customer. It comes 2 s after the last reminder: the ask, or another guest's
+    // bubble popping up meanwhile (one reaching the bar starts the wait again).
+    bool hintLandsOn(RoleArmature* role, std::initializer_list<const char*> parts) {
+        constexpr int kHintFrames = 126, kGiveUpFrames = 60 * 30;
+        int quiet = 0;
+        engine::NotificationCenter::instance().addObserver(
+            this, ENotify_ShowRoleGuid, [&quiet](const std::any&) { quiet = 0; });
+        hall->moveToScreenCenter(role);
+        hall->showGuide();
+        auto* guide = UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
+        for (int i = 0;
+             guide && !guide->getClick()->isVisible() && quiet <= kHintFrames && i < kGiveUpFrames;
+             ++i, ++quiet)
+            frame();
+        engine::NotificationCenter::instance().removeObserver(this, ENotify_ShowRoleGuid);
+        if (!guide || !guide->getClick()->isVisible()) return false;
+        const engine::Vec2 hint = guide->getClick()->getPosition();
+        for (RoleArmature* customer : hall->getCustomers())
+            for (const char* name : parts)
+                if (Widget* part = Widget::seekWidgetByName(customer, name);
+                    part && part->isVisible() && part->getWorldRect().containsPoint(hint))
+                    return true;
+        return false;
+    }
+    // The first customer's road by its hints: the tip at the bar, the order at its seat, the
+    // check-out once it has eaten.
+    void followTheFirstCustomersHints() {
+        ASSERT_EQ(hall->getCustomers().size(), 1u);
+        RoleArmature* role = hall->getCustomers().front();
+        ASSERT_TRUE(walkOn(role));
+        EXPECT_TRUE(hintLandsOn(role, {"Image_Tip"}));
+        tap(Widget::seekWidgetByName(role, "Image_Tip"));
+        ASSERT_TRUE(walkOn(role));
+        seconds(0.5f);
+        EXPECT_TRUE(hintLandsOn(role, {"Image_Dialog", "Panel_Role", "Image_Tip"}))
+            << "seat " << role->seatNo;
+        orderAndServe(role, role->wantedSnack, true);
+        seconds(10.5f);
+        ASSERT_EQ(role->getRoleStatus(), ROLE_STATUS_CHECKOUT);
+        EXPECT_TRUE(hintLandsOn(role, {"Image_Checkout"})) << "seat " << role->seatNo;
+    }
 };
 
 TEST_F(HallDayScenario, OneCustomerOrdersIsServedPaysAndLeaves) {
@@ -150,35 +201,61 @@ TEST_F(HallDayScenario, OneCustomerOrdersIsServedPaysAndLeaves) {
 // The hall's hint taps where a customer takes the tap: a tip bubble at the bar, an order bubble
 // (or the body) at a seat, a check-out bubble; never beside it.
 TEST_F(HallDayScenario, TheCustomerHintTapsTheBubbleThatTakesTheTap) {
-    ASSERT_EQ(hall->getCustomers().size(), 1u);
-    RoleArmature* role = hall->getCustomers().front();
-    auto* guide = UIManager::instance()->find<UIGuideForm>(WINDOW_ID_GUIDE);
-    ASSERT_NE(guide, nullptr);
-    // The hint, shown with the customer in the middle of the window, is on a customer's part.
-    const auto hintOnA = [&](std::initializer_list<const char*> parts) {
-        hall->moveToScreenCenter(role);
-        hall->showGuide();
-        seconds(2.1f);
-        if (!guide->getClick()->isVisible()) return false;
-        const engine::Vec2 hint = guide->getClick()->getPosition();
-        for (RoleArmature* customer : hall->getCustomers())
-            for (const char* name : parts)
-                if (Widget* part = Widget::seekWidgetByName(customer, name);
-                    part->isVisible() && part->getWorldRect().containsPoint(hint))
-                    return true;
-        return false;
-    };
-    ASSERT_TRUE(walkOn(role));
-    EXPECT_TRUE(hintOnA({"Image_Tip"}));
-    tap(Widget::seekWidgetByName(role, "Image_Tip"));
-    ASSERT_TRUE(walkOn(role));
-    seconds(0.5f);
-    EXPECT_TRUE(hintOnA({"Image_Dialog", "Panel_Role", "Image_Tip"}));
-    orderAndServe(role, role->wantedSnack, true);
-    seconds(10.5f);
-    ASSERT_EQ(role->getRoleStatus(), ROLE_STATUS_CHECKOUT);
-    EXPECT_TRUE(hintOnA({"Image_Checkout"}));
+    followTheFirstCustomersHints();
 }
+
+// The same at every seat and on narrow, wide and 4:3 screens. Each seed seats the day's first
+// customer at that seat; the far seats take long enough to reach that the next guests come up
+// to the bar meanwhile.
+struct SeatedHint {
+    int seat;
+    long seed;
+};
+constexpr SeatedHint kSeatedHints[] = {{1, 12}, {2, 6}, {3, 3}, {4, 10},
+                                       {5, 4},  {6, 1}, {7, 8}, {8, 2}};
+struct HintScreen {
+    int width, height;
+};
+void PrintTo(const SeatedHint& seated, std::ostream* out) {
+    *out << "seat " << seated.seat << " (seed " << seated.seed << ")";
+}
+void PrintTo(const HintScreen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height;
+}
+constexpr HintScreen kHintScreens[] = {{960, 640}, {2400, 1080}, {2048, 1536}};
+
+class HallHintAtEverySeat : public HallDayScenario,
+                            public testing::WithParamInterface<std::tuple<SeatedHint, HintScreen>> {
+protected:
+    void SetUp() override {
+        CafeTest::SetUp();
+        const auto& [seated, screen] = GetParam();
+        openFrame(screen.width, screen.height);
+        engine::Random::seed(seated.seed);
+        openForService(1);
+    }
+};
+
+TEST_P(HallHintAtEverySeat, TheCustomerHintTapsTheBubbleThatTakesTheTap) {
+    ASSERT_NE(hall, nullptr);
+    ASSERT_FALSE(hall->getCustomers().empty());
+    ASSERT_EQ(hall->getCustomers().front()->seatNo, std::get<0>(GetParam()).seat)
+        << "the seed no longer seats the first customer there";
+    followTheFirstCustomersHints();
+}
+
+// Seat4At960x640 and the like.
+std::string seatAndScreen(const testing::TestParamInfo<HallHintAtEverySeat::ParamType>& info) {
+    const SeatedHint seated = std::get<0>(info.param);
+    const HintScreen screen = std::get<1>(info.param);
+    return "Seat" + std::to_string(seated.seat) + "At" + std::to_string(screen.width) + "x" +
+           std::to_string(screen.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, HallHintAtEverySeat,
+                         testing::Combine(testing::ValuesIn(kSeatedHints),
+                                          testing::ValuesIn(kHintScreens)),
+                         seatAndScreen);
 
 TEST_F(HallDayScenario, AnUnwantedPlainSnackEarnsTwoStarsAndFifteenCoins) {
     ASSERT_NE(hall, nullptr);
