@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-std::string folderOf(const std::string& path) {
+std::string configFolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
@@ -31,7 +31,7 @@ const ParticleConfig* configFor(const std::string& path, std::string& fault) {
 // The image beside the property list, else the name as the search paths find it.
 Texture2D* textureFor(const ParticleConfig& config, const std::string& path) {
     if (config.textureFileName.empty() && !config.hasEmbeddedImage) return nullptr;
-    const std::string beside = folderOf(path) + config.textureFileName;
+    const std::string beside = configFolderOf(path) + config.textureFileName;
     const bool near = !config.textureFileName.empty() && FileUtils::instance().isFileExist(beside);
     Texture2D* texture = nullptr;
     if (!config.textureFileName.empty()) {

@@ -7,12 +7,12 @@
 namespace engine {
 namespace {
 
-constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 
 }  // namespace
 
 float SkeletonBone::getWorldRotation() const {
-    return std::atan2(c, a) / kRadians;
+    return std::atan2(c, a) / kRadiansPerDegree;
 }
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
@@ -79,8 +79,8 @@ void Skeleton::setToSetupPose() {
 
 void Skeleton::updateWorldTransform() {
     for (SkeletonBone& bone : bones_) {
-        const float cosine = std::cos(bone.rotation * kRadians);
-        const float sine = std::sin(bone.rotation * kRadians);
+        const float cosine = std::cos(bone.rotation * kRadiansPerDegree);
+        const float sine = std::sin(bone.rotation * kRadiansPerDegree);
         const float la = cosine * bone.scaleX, lb = -sine * bone.scaleY;
         const float lc = sine * bone.scaleX, ld = cosine * bone.scaleY;
         if (bone.data->parent < 0) {

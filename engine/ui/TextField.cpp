@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 namespace {
-constexpr float kDefaultFontSize = 20;
+constexpr float kDefaultFieldFontSize = 20;
 
 size_t charCount(const std::string& text) {
     return utf8::count(text);
@@ -33,7 +33,7 @@ TextField* TextField::create(const std::string& placeholder, const std::string& 
 
 bool TextField::init() {
     if (!Widget::init()) return false;
-    label_ = Label::createWithSystemFont("", "", kDefaultFontSize);
+    label_ = Label::createWithSystemFont("", "", kDefaultFieldFontSize);
     setTouchEnabled(true);
     ignoreContentAdaptWithSize(true);
     refreshLabel();

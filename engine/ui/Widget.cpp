@@ -7,7 +7,7 @@
 namespace engine::ui {
 
 namespace {
-const char* onOff(bool on) {
+const char* onOffWord(bool on) {
     return on ? "on" : "off";
 }
 }  // namespace
@@ -107,8 +107,9 @@ Widget* Widget::getWidgetParent() const {
 // ---------------------------------------------------------------- automation
 
 std::string Widget::automationState() const {
-    return std::string("touch=") + onOff(touchEnabled_) + " swallow=" + onOff(swallowTouches_) +
-           " bright=" + onOff(bright_) + " enabled=" + onOff(enabled_);
+    return std::string("touch=") + onOffWord(touchEnabled_) +
+           " swallow=" + onOffWord(swallowTouches_) + " bright=" + onOffWord(bright_) +
+           " enabled=" + onOffWord(enabled_);
 }
 
 }  // namespace engine::ui

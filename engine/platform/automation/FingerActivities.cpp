@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // Sums of float frame steps land a hair short of round numbers of seconds.
-constexpr double kTimeSlack = 1e-6;
+constexpr double kFingerTimeSlack = 1e-6;
 // A rub sweeps this share of the node's width on each side of its centre...
 constexpr float kRubReach = 0.4f;
 // ...going there and back this often.
@@ -68,7 +68,7 @@ public:
             started_ = true;
         }
         elapsed_ += dt;
-        const bool last = elapsed_ >= seconds_ - kTimeSlack;
+        const bool last = elapsed_ >= seconds_ - kFingerTimeSlack;
         ctx.finger.at = pointAt(last ? seconds_ : elapsed_);
         ctx.input->touchMoved(kId, ctx.finger.at);
         return last ? StepResult::DoneFrame : StepResult::Continue;

@@ -14,14 +14,14 @@
 namespace engine {
 namespace {
 
-constexpr double kTimeSlack = 1e-6;
+constexpr double kScriptTimeSlack = 1e-6;
 
 // Lets frames run until the time has passed.
 class Wait : public ScriptActivity {
 public:
     explicit Wait(double seconds) : seconds_(seconds) {}
     StepResult step(ScriptContext&, float dt) override {
-        if (elapsed_ >= seconds_ - kTimeSlack) return StepResult::Done;
+        if (elapsed_ >= seconds_ - kScriptTimeSlack) return StepResult::Done;
         elapsed_ += dt;
         return StepResult::Continue;
     }
