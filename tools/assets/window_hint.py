@@ -11,9 +11,11 @@ Writes:
     res/skeleton/tips/tishikuang.atlas        regions read back from that SVG
     res/skeleton/tips/tishikuang.json         bones, slots, default skin, animations
 
-The root is just under the arrow's tip (the bottom of the whole hint); the bubble's top is
-160 points above it, 174 at the top of the bounce. The window code stands it at (190, 50) in the 380 x 250 window panel, so the bubble covers
-the middle of the dirty glass.
+The root is just under the arrow's tip (the bottom of the whole hint). The parts are drawn at
+full size (the bubble's top 160 points above the root, 174 at the top of the bounce) and the root
+bone shrinks them to SCALE: the window code stands the hint at (190, 50) in the 380 x 250 window
+panel, and the menu bar's top row comes down to 147 points above the panel's foot on a phone, so
+the whole bounce (92 points) stays on the lower glass, clear of the rate star and the coins.
 """
 import os
 import sys
@@ -30,6 +32,7 @@ LENGTH = 1.2
 BUBBLE_Y = 48  # the bubble's bone, at the tip of its tail, above the arrow's tip
 CENTRE = 62  # the bubble's middle above its bone
 RADIUS = 50
+SCALE = 0.52  # the root bone's scale: the drawn parts are twice the hint's size on screen
 
 
 class Hint:
@@ -95,9 +98,10 @@ def sparkle(name, r):
 
 
 # (bone, parent, x, y): the sparkles sit round the pane inside the bubble.
-BONES = [("root", None, 0, 0), ("arrow", "root", 0, 2), ("bubble", "root", 0, BUBBLE_Y),
+BONES = [("root", None, 0, 0, SCALE), ("arrow", "root", 0, 2), ("bubble", "root", 0, BUBBLE_Y),
          ("icon", "bubble", 0, CENTRE), ("sponge", "icon", 12, -6),
          ("sparkle1", "icon", -42, 30), ("sparkle2", "icon", 46, 20), ("sparkle3", "icon", -36, -36)]
+BONES = [b if len(b) == 5 else b + (1,) for b in BONES]
 SLOTS = ["arrow", "bubble", "pane", "sparkle1", "sparkle2", "sparkle3", "sponge"]
 BONE_OF = {"pane": "icon"}
 
@@ -168,9 +172,10 @@ def main():
                                           os.path.join(res_dir, NAME + ".atlas"), page)
     by_name = {r.name: r for r in regions}
     data = {
-        "skeleton": {"hash": "snackcafe-window-hint", "spine": "3.7.94", "x": -62, "y": 0,
-                     "width": 124, "height": 170, "images": "./"},
-        "bones": [{"name": n, **({"parent": p} if p else {}), "x": x, "y": y} for n, p, x, y in BONES],
+        "skeleton": {"hash": "snackcafe-window-hint", "spine": "3.7.94", "x": round(-62 * SCALE, 1), "y": 0,
+                     "width": round(124 * SCALE, 1), "height": round(170 * SCALE, 1), "images": "./"},
+        "bones": [{"name": n, **({"parent": p} if p else {}), "x": x, "y": y,
+                   **({"scaleX": k, "scaleY": k} if k != 1 else {})} for n, p, x, y, k in BONES],
         "slots": [{"name": s, "bone": BONE_OF.get(s, s), "attachment": s} for s in SLOTS],
         "skins": {"default": {s: {s: C.attachment(None, by_name[s])} for s in SLOTS}},
         "animations": {"animation": animation()},

@@ -165,8 +165,8 @@ TEST_F(WaiterAndHintLook, TheWaiterStandsBehindTheBar) {
     EXPECT_NEAR(feet.y, image->getWorldRect().getMinY(), 0.5);
 }
 
-// Its bottom on the spot (the arrow bobs up from it), 140 to 180 points tall, inside the
-// window's frame.
+// Its bottom on the spot (the arrow bobs up from it), 80 to 97 points tall (the menu bar's top
+// row comes down to 147 points above the window's foot on a phone), inside the window's frame.
 TEST_F(WaiterAndHintLook, TheHintSitsOnTheWindow) {
     ASSERT_NO_FATAL_FAILURE(openHall());
     const engine::Size window = find("Panel_Window")->getContentSize();
@@ -174,8 +174,8 @@ TEST_F(WaiterAndHintLook, TheHintSitsOnTheWindow) {
         const engine::Rect pose = hint_->getPoseBoundingBox();
         EXPECT_GT(pose.getMinY(), window.height * 0.2f - 2) << step;
         EXPECT_LT(pose.getMinY(), window.height * 0.2f + 9) << step;
-        EXPECT_GT(pose.size.height, 140) << step;
-        EXPECT_LT(pose.size.height, 180) << step;
+        EXPECT_GT(pose.size.height, 80) << step;
+        EXPECT_LT(pose.size.height, 97) << step;
         EXPECT_GT(pose.getMinX(), 30) << step;
         EXPECT_LT(pose.getMaxX(), window.width - 30) << step;
         EXPECT_LT(pose.getMaxY(), window.height) << step;
