@@ -68,16 +68,6 @@ protected:
         engine::ui::Widget* widget = find(name);
         return widget && widget->isVisible();
     }
-    // A pixel of the frame the last shot() drew: column x, row y from the top. Transparent
-    // black when it cannot be read, which no picture check takes for the art.
-    static engine::Color4B pixel(int x, int y) {
-        SDL_Renderer* renderer = engine::TextureCache::instance().getRenderer();
-        const SDL_Rect one{x, y, 1, 1};
-        uint8_t rgba[4] = {0, 0, 0, 0};
-        if (!renderer || SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
-            return {0, 0, 0, 0};
-        return {rgba[0], rgba[1], rgba[2], rgba[3]};
-    }
 
     TempDir data;
     engine::RecordingAudio* audio = nullptr;

@@ -4,9 +4,13 @@
 // set, so a run can be looked at by eye).
 #pragma once
 
+#include <SDL.h>
+
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "frame/ScreenMetrics.h"
 #include "support/GameResources.h"
 #include "support/SoftwareFrame.h"
@@ -44,6 +48,16 @@ protected:
     // NAME.png in $SNACK_SHOTS_DIR when that is set.
     void shot(const std::string& name, PictureLook look = PictureLook::Drawn) {
         frame_.shot(name, look);
+    }
+    // A pixel of the frame the last shot() drew: column x, row y from the top. Transparent
+    // black when it cannot be read, which no picture check takes for the art.
+    static engine::Color4B pixel(int x, int y) {
+        SDL_Renderer* renderer = engine::TextureCache::instance().getRenderer();
+        const SDL_Rect one{x, y, 1, 1};
+        uint8_t rgba[4] = {0, 0, 0, 0};
+        if (!renderer || SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
+            return {0, 0, 0, 0};
+        return {rgba[0], rgba[1], rgba[2], rgba[3]};
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/anim/LayoutReader.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Director.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "support/GameFrame.h"
@@ -32,7 +33,14 @@ protected:
     // centre, the clock's picture transparent itself with the skeleton at its origin.
     void open(bool withHall = true) {
         if (withHall) {
-            if (engine::Node* hall = engine::LayoutReader::createNode(kHall)) scene->addChild(hall);
+            if (engine::Node* hall = engine::LayoutReader::createNode(kHall)) {
+                scene->addChild(hall);
+                // the hall's own code widens its view to the window
+                if (auto* view = dynamic_cast<engine::ui::ScrollView*>(
+                        Widget::seekWidgetByName(hall, "ScrollView_Game"))) {
+                    view->setContentSize(engine::Director::instance().getWinSize());
+                }
+            }
         }
         root = engine::LayoutReader::createNode(kLayout);
         ASSERT_NE(root, nullptr);
@@ -206,6 +214,11 @@ TEST_F(CheckInLook, Pictures) {
     open();
     seconds(0.5f);
     shot("checkin_1920x1080");
+    // The hall shows behind the dim to the window's right edge, as the game draws it.
+    for (int x : {1000, 1500, 1910}) {
+        const engine::Color4B at = pixel(x, 540);
+        EXPECT_GT(at.r + at.g + at.b, 150) << "column " << x << " is black";
+    }
     moveCard(-kCardTravel);
     seconds(0.3f);
     shot("checkin_card_in_slot");
