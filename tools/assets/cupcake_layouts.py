@@ -102,7 +102,9 @@ def stir_layout():
         img("Img_Part4", C + "zhibei.png", 80, 75),
         panel("Panel_Collision", 60, 40, 80, 110, anchor=[0.5, 0.5]),
     ], anchor=[0.5, 0], z=0)
-    return kitchen([bowl, mixer, cup],
+    # The clock hangs further right than at the other stations: the mixer rests where it hangs
+    # (on 4:3 the taller wall lifts the clock level with the mixer's body).
+    return kitchen([bowl, mixer, cup], clock_at=(800, 468), comment=
                    "The cupcake stirring station: the bowl Panel_Bowl (Img_Part3, the batter FileNode_2 with "
                    "its spatula Image_3, Panel_Collision where the whisk mixes), the mixer Panel_Stir (body "
                    "Img_Part1, beaters FileNode_1, whisk Panel_Collision) and the paper cup Panel_Cup (Img_Part4, "

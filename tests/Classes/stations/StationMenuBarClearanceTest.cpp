@@ -144,6 +144,29 @@ TEST_P(StationMenuBarClearance, TheKitchenClockStaysRoundAndInSight) {
     EXPECT_EQ(clocks, 9);
 }
 
+// The kitchen's clock hangs clear of every tool, button and list item waiting where the station
+// sets it out (on 4:3 the stretched wall lifted the clock level with the cupcake mixer, which
+// rested against it).
+TEST_P(StationMenuBarClearance, TheKitchenClockKeepsClearOfTheToolsAtRest) {
+    for (const snack::Recipe& recipe : snack::recipes()) {
+        for (const snack::StationStep& step : recipe.steps) {
+            SCOPED_TRACE(step.form);
+            auto* station = openStation<StationForm>(step.window);
+            ASSERT_NE(station, nullptr);
+            seconds(3);  // its list has come in
+            Widget* clock = Widget::seekWidgetByName(station, "Img_WallClock");
+            if (!clock) continue;
+            const engine::Rect face = clock->getWorldRect();
+            std::vector<Widget*> targets;
+            touchTargets(station, targets);
+            for (Widget* target : targets) {
+                EXPECT_TRUE(testing_support::apart(face, GTools::toWorldRect(target)))
+                    << target->getName() << " lies on the clock";
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, StationMenuBarClearance, testing::ValuesIn(kStationSizes),
                          [](const auto& info) { return stationSizeName(info.param); });
 
