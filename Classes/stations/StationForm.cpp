@@ -64,9 +64,14 @@ void StationForm::setUpLayout(engine::Node* root) {
     }
     if (Widget* bg = need("Img_Bg")) {
         GTools::layoutScale(bg);
-        // The kitchen's clock hangs on the stretched wall but keeps its round face.
-        Widget* clock = getChildWidgetByName(bg, "Img_WallClock");
-        if (clock && bg->getScaleX() > 0) clock->setScaleX(bg->getScaleY() / bg->getScaleX());
+        // The kitchen's clock and its shelf of jars hang on the stretched wall but keep their
+        // own shape: a round face, jars as tall as they are wide.
+        for (const char* name : {"Img_WallClock", "Img_WallShelf"}) {
+            Widget* picture = getChildWidgetByName(bg, name);
+            if (picture && bg->getScaleX() > 0) {
+                picture->setScaleX(bg->getScaleY() / bg->getScaleX());
+            }
+        }
     }
 }
 

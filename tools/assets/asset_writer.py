@@ -95,15 +95,17 @@ def panel(name, w, h, x, y, children=(), **more):
 
 
 def kitchen(children, comment, clock_at=(716, 468)):
-    """The parts every station shares: the wall with its clock, the desk, and the content panel
+    """The parts every station shares: the wall with its shelf and clock, the desk, and the content panel
     holding them, anchored at its bottom middle so that the code centres it in any window."""
     # The wall clock hangs on the wall, right of the window and left of the ingredient list
     # (a station whose tools wait there hangs it elsewhere); the code keeps it round when the
     # wall is stretched to a wide window.
     clock = img("Img_WallClock", "imgs/kitchen/wall_clock.png", *clock_at)
+    # The shelf of jars hangs left, just above the desk; kept to its shape like the clock.
+    shelf = img("Img_WallShelf", "imgs/kitchen/wall_shelf.png", 165, 332)
     content = panel("Panel_Content", 960, 640, 480, 0, [
         img("Img_Bg", "imgs/kitchen/kitchen_bg.png", 480, 0, anchor=[0.5, 0], z=-2,
-            children=[clock]),
+            children=[shelf, clock]),
         img("Img_Desk", "imgs/kitchen/desk.png", 480, 0, anchor=[0.5, 0], z=-1),
     ] + children, anchor=[0.5, 0])
     return {"comment": comment,

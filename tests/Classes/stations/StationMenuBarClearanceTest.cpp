@@ -144,6 +144,31 @@ TEST_P(StationMenuBarClearance, TheKitchenClockStaysRoundAndInSight) {
     EXPECT_EQ(clocks, 9);
 }
 
+// The shelf of jars keeps the jars' shape on the stretched wall (on 2400x1080 they were drawn
+// half as wide again as tall), inside the window and clear of the coin board.
+TEST_P(StationMenuBarClearance, TheKitchenShelfKeepsItsJarsInShape) {
+    int shelves = 0;
+    for (const snack::Recipe& recipe : snack::recipes()) {
+        for (const snack::StationStep& step : recipe.steps) {
+            SCOPED_TRACE(step.form);
+            auto* station = openStation<StationForm>(step.window);
+            ASSERT_NE(station, nullptr);
+            seconds(3);
+            Widget* shelf = Widget::seekWidgetByName(station, "Img_WallShelf");
+            if (!shelf) continue;  // the coffee and sandwich wall has none
+            ++shelves;
+            const engine::Rect r = shelf->getWorldRect();
+            const engine::Size picture = shelf->getContentSize();
+            ASSERT_GT(picture.height, 0);
+            EXPECT_NEAR(r.size.width / r.size.height, picture.width / picture.height, 0.01f);
+            const engine::Size window = engine::Director::instance().getWinSize();
+            EXPECT_TRUE(testing_support::inside(r, {0, 0, window.width, window.height}));
+            EXPECT_TRUE(testing_support::apart(r, find("Img_Coin_Bg")->getWorldRect()));
+        }
+    }
+    EXPECT_EQ(shelves, 9);
+}
+
 // The kitchen's clock hangs clear of every tool, button and list item waiting where the station
 // sets it out (on 4:3 the stretched wall lifted the clock level with the cupcake mixer, which
 // rested against it).
