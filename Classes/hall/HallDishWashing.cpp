@@ -102,7 +102,7 @@ bool HallDishWashing::showCleanDish(int seat) {
     engine::Node* dish = getSeatDish(seat);
     Widget* desk = nullptr;
     if (dish) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "Img_Desk%d", deskOf(seat));
         desk = Form::getChildWidgetByName(room_.root, name);
     }
