@@ -1,6 +1,8 @@
 #include "data/SaveManage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/UserDefault.h"
 
@@ -55,11 +57,23 @@ bool SaveManage::setCoinsDue(const std::string& key, int coins) {
     return store().flush();
 }
 
+namespace {
+int boundedSum(int a, int b) {
+    const int64_t sum = int64_t{a} + b;
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+bool SaveManage::addCoins(int coins) {
+    return setIntSave(SAVE_ID_INT_COIN, boundedSum(getIntSave(SAVE_ID_INT_COIN, 0), coins));
+}
+
 int SaveManage::payCoinsDue(const std::string& key) {
     const int due = getCoinsDue(key);
     if (due == 0) return 0;
     const std::string coinKey = SaveMapping::getSaveKey(SAVE_ID_INT_COIN);
-    store().setIntegerForKey(coinKey, store().getIntegerForKey(coinKey, 0) + due);
+    store().setIntegerForKey(coinKey, boundedSum(store().getIntegerForKey(coinKey, 0), due));
     store().setIntegerForKey(key, 0);
     store().flush();  // both values in the one file written
     return due;

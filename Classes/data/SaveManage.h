@@ -30,4 +30,8 @@ public:
     [[nodiscard]] int getCoinsDue(const std::string& key) const;
     bool setCoinsDue(const std::string& key, int coins);
     int payCoinsDue(const std::string& key);
+
+    // Gives the player coins (a negative count takes them). The sum stays within an int: a saved
+    // count damaged or edited up near the limit stops there instead of wrapping to a debt.
+    bool addCoins(int coins);
 };

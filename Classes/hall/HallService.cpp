@@ -148,8 +148,7 @@ void HallService::creditCoins(int coins) {
         nav->playAddCoinAnimation({window.width / 2, window.height / 2}, coins);
         return;
     }
-    SaveManage* save = SaveManage::instance();
-    save->setIntSave(SAVE_ID_INT_COIN, save->getIntSave(SAVE_ID_INT_COIN, 0) + coins);
+    SaveManage::instance()->addCoins(coins);
     engine::NotificationCenter::instance().post(ENotify_Refresh);
 }
 

@@ -46,8 +46,7 @@ std::vector<int> lumpsOf(int coins) {
 }
 
 void addCoins(int coins) {
-    SaveManage* save = SaveManage::instance();
-    save->setIntSave(SAVE_ID_INT_COIN, save->getIntSave(SAVE_ID_INT_COIN, 0) + coins);
+    SaveManage::instance()->addCoins(coins);
 }
 
 int randomDraw() {

@@ -57,8 +57,7 @@ void Form::playMiniGame(bool adOnLeave, std::function<void()> done) {
     engine::Director::instance().pushScene(MiniGame::loadMiniGame(true));
     MiniGTools::getInstance()->SetResultCallback([this, done = std::move(done)](int code) {
         if (code == MiniGTools::kResultWon) {
-            SaveManage* save = SaveManage::instance();
-            save->setIntSave(SAVE_ID_INT_COIN, save->getIntSave(SAVE_ID_INT_COIN, 0) + kWinCoins);
+            SaveManage::instance()->addCoins(kWinCoins);
             runAfter(this, kAfterLeaving, [this] {
                 showWinReward(this);
                 QuillSDK::instance()->showAD(kAdWon);

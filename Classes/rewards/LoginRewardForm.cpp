@@ -116,8 +116,7 @@ void LoginRewardForm::giveReward(const LoginRewardItem& reward) {
         if (decoration) Permission::getInstance()->unlockItemPermission(decoration->key);
         return;
     }
-    SaveManage* save = SaveManage::instance();
-    save->setIntSave(SAVE_ID_INT_COIN, save->getIntSave(SAVE_ID_INT_COIN, 0) + reward.count);
+    SaveManage::instance()->addCoins(reward.count);
 }
 
 void LoginRewardForm::onClose() {

@@ -1,7 +1,9 @@
 // [data] saved values by id, unlock permissions and the current job.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "Entity/ItemList.h"
 #include "data/Permission.h"
@@ -28,6 +30,36 @@ TEST_F(SavedState, EveryWriteReachesTheDisk) {
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_COIN, 0), 125);
     EXPECT_TRUE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_RATE_OK, false));
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 7), 7);
+}
+
+// Coins given on top of a saved count edited up to the limit stop there: the sum used to wrap
+// to a debt of two billion.
+TEST_F(SavedState, CoinsGivenStopAtTheLimitOfTheCount) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int saved, given, expected;
+    };
+    const Case cases[] = {
+        {125, 25, 150},       {125, -25, 100},    {kMax - 5, 5, kMax},
+        {kMax - 5, 40, kMax}, {kMax, kMax, kMax}, {kMin + 5, -40, kMin},
+    };
+    SaveManage* save = SaveManage::instance();
+    for (const Case& c : cases) {
+        save->setIntSave(SAVE_ID_INT_COIN, c.saved);
+        EXPECT_TRUE(save->addCoins(c.given));
+        store.reload();
+        EXPECT_EQ(save->getIntSave(SAVE_ID_INT_COIN, 0), c.expected) << c.saved << " + " << c.given;
+
+        save->setIntSave(SAVE_ID_INT_COIN, c.saved);
+        save->setCoinsDue("PRIZE_DUE_FOR_TEST", c.given);
+        const int paid = save->payCoinsDue("PRIZE_DUE_FOR_TEST");
+        store.reload();
+        const int expectedWithDue = c.given > 0 ? c.expected : c.saved;  // a due is never negative
+        EXPECT_EQ(paid, std::max(0, c.given));
+        EXPECT_EQ(save->getIntSave(SAVE_ID_INT_COIN, 0), expectedWithDue)
+            << c.saved << " due " << c.given;
+    }
 }
 
 TEST_F(SavedState, VideoUnlocksLastOneRunCoinUnlocksForGood) {
