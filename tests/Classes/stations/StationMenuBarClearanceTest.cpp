@@ -54,6 +54,33 @@ protected:
         if (widget && widget->isTouchEnabled() && widget->isEnabled()) out.push_back(widget);
         for (const auto& child : node->getChildren()) touchTargets(child.get(), out);
     }
+    // Opens every station in turn and, once its list has come in, hands the wall picture of that
+    // name to `check`; returns how many stations hang one (the coffee and sandwich wall has none).
+    template <typename Check>
+    int forEachWallPicture(const char* name, Check check) {
+        int found = 0;
+        for (const snack::Recipe& recipe : snack::recipes()) {
+            for (const snack::StationStep& step : recipe.steps) {
+                SCOPED_TRACE(step.form);
+                auto* station = openStation<StationForm>(step.window);
+                EXPECT_NE(station, nullptr);
+                if (!station) continue;
+                seconds(3);  // its list has come in
+                Widget* picture = Widget::seekWidgetByName(station, name);
+                if (!picture) continue;
+                ++found;
+                check(station, picture);
+            }
+        }
+        return found;
+    }
+    // A wall picture drawn at the proportions of its own picture, whatever the wall's stretch.
+    static void expectInShape(Widget* picture) {
+        const engine::Rect r = picture->getWorldRect();
+        const engine::Size size = picture->getContentSize();
+        ASSERT_GT(size.height, 0);
+        EXPECT_NEAR(r.size.width / r.size.height, size.width / size.height, 0.01f);
+    }
     static std::string whoTookIt(engine::Node* node) {
         std::string out;
         auto* w = dynamic_cast<Widget*>(node);
@@ -114,20 +141,10 @@ TEST_P(StationMenuBarClearance, EveryTouchTargetOfEveryStationTakesATouchAtItsCe
 // The kitchen's wall clock keeps its round face on the stretched wall, inside the window, and
 // neither the ingredient list come in at the right edge nor the coin board covers any of it.
 TEST_P(StationMenuBarClearance, TheKitchenClockStaysRoundAndInSight) {
-    int clocks = 0;
-    for (const snack::Recipe& recipe : snack::recipes()) {
-        for (const snack::StationStep& step : recipe.steps) {
-            SCOPED_TRACE(step.form);
-            auto* station = openStation<StationForm>(step.window);
-            ASSERT_NE(station, nullptr);
-            seconds(3);  // its list has come in
-            Widget* clock = Widget::seekWidgetByName(station, "Img_WallClock");
-            if (!clock) continue;  // the coffee and sandwich wall has none
-            ++clocks;
+    const int clocks =
+        forEachWallPicture("Img_WallClock", [&](StationForm* station, Widget* clock) {
+            expectInShape(clock);
             const engine::Rect r = clock->getWorldRect();
-            const engine::Size picture = clock->getContentSize();
-            ASSERT_GT(picture.height, 0);
-            EXPECT_NEAR(r.size.width / r.size.height, picture.width / picture.height, 0.01f);
             const engine::Size window = engine::Director::instance().getWinSize();
             EXPECT_GE(r.getMinX(), 0);
             EXPECT_LE(r.getMaxX(), window.width);
@@ -139,33 +156,20 @@ TEST_P(StationMenuBarClearance, TheKitchenClockStaysRoundAndInSight) {
                 EXPECT_TRUE(testing_support::apart(r, cover->getWorldRect()))
                     << name << " covers the clock";
             }
-        }
-    }
+        });
     EXPECT_EQ(clocks, 9);
 }
 
 // The shelf of jars keeps the jars' shape on the stretched wall (on 2400x1080 they were drawn
 // half as wide again as tall), inside the window and clear of the coin board.
 TEST_P(StationMenuBarClearance, TheKitchenShelfKeepsItsJarsInShape) {
-    int shelves = 0;
-    for (const snack::Recipe& recipe : snack::recipes()) {
-        for (const snack::StationStep& step : recipe.steps) {
-            SCOPED_TRACE(step.form);
-            auto* station = openStation<StationForm>(step.window);
-            ASSERT_NE(station, nullptr);
-            seconds(3);
-            Widget* shelf = Widget::seekWidgetByName(station, "Img_WallShelf");
-            if (!shelf) continue;  // the coffee and sandwich wall has none
-            ++shelves;
-            const engine::Rect r = shelf->getWorldRect();
-            const engine::Size picture = shelf->getContentSize();
-            ASSERT_GT(picture.height, 0);
-            EXPECT_NEAR(r.size.width / r.size.height, picture.width / picture.height, 0.01f);
-            const engine::Size window = engine::Director::instance().getWinSize();
-            EXPECT_TRUE(testing_support::inside(r, {0, 0, window.width, window.height}));
-            EXPECT_TRUE(testing_support::apart(r, find("Img_Coin_Bg")->getWorldRect()));
-        }
-    }
+    const int shelves = forEachWallPicture("Img_WallShelf", [&](StationForm*, Widget* shelf) {
+        expectInShape(shelf);
+        const engine::Rect r = shelf->getWorldRect();
+        const engine::Size window = engine::Director::instance().getWinSize();
+        EXPECT_TRUE(testing_support::inside(r, {0, 0, window.width, window.height}));
+        EXPECT_TRUE(testing_support::apart(r, find("Img_Coin_Bg")->getWorldRect()));
+    });
     EXPECT_EQ(shelves, 9);
 }
 
@@ -173,23 +177,15 @@ TEST_P(StationMenuBarClearance, TheKitchenShelfKeepsItsJarsInShape) {
 // sets it out (on 4:3 the stretched wall lifted the clock level with the cupcake mixer, which
 // rested against it).
 TEST_P(StationMenuBarClearance, TheKitchenClockKeepsClearOfTheToolsAtRest) {
-    for (const snack::Recipe& recipe : snack::recipes()) {
-        for (const snack::StationStep& step : recipe.steps) {
-            SCOPED_TRACE(step.form);
-            auto* station = openStation<StationForm>(step.window);
-            ASSERT_NE(station, nullptr);
-            seconds(3);  // its list has come in
-            Widget* clock = Widget::seekWidgetByName(station, "Img_WallClock");
-            if (!clock) continue;
-            const engine::Rect face = clock->getWorldRect();
-            std::vector<Widget*> targets;
-            touchTargets(station, targets);
-            for (Widget* target : targets) {
-                EXPECT_TRUE(testing_support::apart(face, GTools::toWorldRect(target)))
-                    << target->getName() << " lies on the clock";
-            }
+    forEachWallPicture("Img_WallClock", [&](StationForm* station, Widget* clock) {
+        const engine::Rect face = clock->getWorldRect();
+        std::vector<Widget*> targets;
+        touchTargets(station, targets);
+        for (Widget* target : targets) {
+            EXPECT_TRUE(testing_support::apart(face, GTools::toWorldRect(target)))
+                << target->getName() << " lies on the clock";
         }
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StationMenuBarClearance, testing::ValuesIn(kStationSizes),
