@@ -46,17 +46,6 @@ void frame(float dt = kFrame) {
     engine::Director::instance().mainLoop(dt);
 }
 
-// A finger down and up on the middle of the widget, a frame apart, as a player taps.
-void tap(Widget* widget) {
-    const engine::Rect rect = widget->getWorldRect();
-    const engine::Vec2 at{rect.getMidX(), rect.getMidY()};
-    auto& events = engine::Director::instance().getEventDispatcher();
-    events.dispatchTouchBegan(0, at);
-    frame();
-    events.dispatchTouchEnded(0, at);
-    frame();
-}
-
 // The café's set-up the tests have (tests/support/CafeServices.h): sounds and the host recorded,
 // saved state in a fresh folder; the frame of that size with its design area, on the build tree's
 // resources.
@@ -128,7 +117,7 @@ public:
                 for (int attempt = 0; attempt < 3 && !role->hasPassedBar(); ++attempt) {
                     hall_->moveToScreenCenter(tip);
                     for (int i = 0; i < 30; ++i) frame();
-                    tap(tip);
+                    testing_support::tapInTheMiddle(tip);
                 }
                 role->finishWalkInstance();
                 if (role->getRoleStatus() != ROLE_STATUS_SEATED) return 0;

@@ -51,13 +51,7 @@ protected:
     // A finger down and up in the middle of the widget, a frame apart, as a player taps.
     static void tap(engine::ui::Widget* widget) {
         ASSERT_NE(widget, nullptr);
-        const engine::Rect rect = widget->getWorldRect();
-        const engine::Vec2 at{rect.getMidX(), rect.getMidY()};
-        auto& events = engine::Director::instance().getEventDispatcher();
-        events.dispatchTouchBegan(0, at);
-        frame();
-        events.dispatchTouchEnded(0, at);
-        frame();
+        tapInTheMiddle(widget);
     }
     // The widget of that name anywhere in the running scene, or null.
     static engine::ui::Widget* find(const char* name) {

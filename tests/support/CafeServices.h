@@ -15,8 +15,10 @@
 #include "data/SaveManage.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
+#include "engine/ui/Widget.h"
 #include "frame/ContentForms.h"
 #include "frame/GameScene.h"
 #include "frame/UIGuideForm.h"
@@ -92,5 +94,16 @@ public:
         return cafe ? dynamic_cast<HallForm*>(cafe->getHallForm()) : nullptr;
     }
 };
+
+// A finger down and up on the middle of the widget, a frame of 1/60 s apart, as a player taps.
+inline void tapInTheMiddle(engine::ui::Widget* widget) {
+    const engine::Rect rect = widget->getWorldRect();
+    const engine::Vec2 at{rect.getMidX(), rect.getMidY()};
+    engine::Director& director = engine::Director::instance();
+    director.getEventDispatcher().dispatchTouchBegan(0, at);
+    director.mainLoop(1.0f / 60);
+    director.getEventDispatcher().dispatchTouchEnded(0, at);
+    director.mainLoop(1.0f / 60);
+}
 
 }  // namespace testing_support
