@@ -4,15 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Entity/SoundList.h"
-#include "bridge/HostActivity.h"
 #include "bridge/RecordingHost.h"
-#include "bridge/SoundManage.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
 #include "frame/ContentForms.h"
 #include "frame/GameMenu.h"
+#include "support/CafeServices.h"
 #include "support/GameFrame.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -38,13 +37,9 @@ class GameSceneTest : public testing_support::GameFrameTest {
 protected:
     void SetUp() override {
         GameFrameTest::SetUp();
-        auto audioOwned = std::make_unique<engine::RecordingAudio>();
-        audio = audioOwned.get();
-        engine::AudioEngine::install(std::move(audioOwned));
-        SoundManage::instance()->resetForTests(SoundList::getInstance());
-        auto hostOwned = std::make_unique<snack::RecordingHost>();
-        host = hostOwned.get();
-        snack::HostActivity::install(std::move(hostOwned));
+        services_ = std::make_unique<testing_support::RecordedServices>(data.path());
+        audio = services_->audio();
+        host = services_->host();
         snack::ContentForms::registerMaker(WINDOW_ID_NAV_MENU, [this] {
             menu = makeForm<FakeMenu>();
             return menu;
@@ -60,8 +55,7 @@ protected:
         for (WINDOW_ID id : {WINDOW_ID_NAV_MENU, WINDOW_ID_HALL, WINDOW_ID_PIZZA_SAUCE}) {
             snack::ContentForms::unregisterMaker(id);
         }
-        snack::HostActivity::install(nullptr);
-        engine::AudioEngine::end();
+        services_.reset();
         GameFrameTest::TearDown();
     }
     GameScene* startCafe() {
@@ -78,6 +72,8 @@ protected:
         return music;
     }
 
+    testing_support::TempDir data;
+    std::unique_ptr<testing_support::RecordedServices> services_;
     engine::RecordingAudio* audio = nullptr;
     snack::RecordingHost* host = nullptr;
     FakeMenu* menu = nullptr;
