@@ -157,7 +157,7 @@ void MakeCoffeeBoilForm::pourCoffee() {
                                                         SoundManage::instance()->stopSound();
                                                         cancelGuide();
                                                         setShown(powder_, false);
-                                                        takeAway(tin_, tinCover_, [this] {
+                                                        takeAway(tin_, tinCover_, true, [this] {
                                                             guideState_ = kGuideWater;
                                                             jug_->setTouchEnabled(true);
                                                             showGuide();
@@ -188,7 +188,8 @@ void MakeCoffeeBoilForm::pourWater() {
          }),
          engine::RotateTo::create(kStep, 0), engine::DelayTime::create(kJugSettle),
          engine::CallFunc::create([this] {
-             takeAway(jug_, jugShadow_, [this] {
+             // Already upright: it only goes home and away.
+             takeAway(jug_, jugShadow_, false, [this] {
                  restoreWidgetPosition(lid_, kStep);
                  runAfter(this, kStep, [this] {
                      guideState_ = kGuideLid;
@@ -199,11 +200,17 @@ void MakeCoffeeBoilForm::pourWater() {
          })}));
 }
 
-void MakeCoffeeBoilForm::takeAway(Widget* tool, Widget* cover, std::function<void()> then) {
-    tool->setAnchorPoint({0.5f, 0.5f});
+// The tool goes home (turned upright first when it is still tipped), shows its cover again,
+// waits and leaves the counter; it is held by its middle again, as its home was taken.
+void MakeCoffeeBoilForm::takeAway(Widget* tool, Widget* cover, bool turnUpright,
+                                  std::function<void()> then) {
     const Vec2 home = getHomePosition(tool);
+    std::vector<engine::FiniteTimeAction*> steps;
+    if (turnUpright) steps.push_back(engine::RotateTo::create(kStep, 0));
+    steps.push_back(engine::CallFunc::create([tool] { tool->setAnchorPoint({0.5f, 0.5f}); }));
+    steps.push_back(engine::MoveTo::create(kStep, home));
     tool->runAction(engine::Sequence::create(
-        {engine::RotateTo::create(kStep, 0), engine::MoveTo::create(kStep, home),
+        {engine::Sequence::create(steps),
          engine::CallFunc::create([cover] { setShown(cover, true); }),
          engine::DelayTime::create(kStep),
          engine::MoveTo::create(kStep, {getWindowSize().width * 1.5f, home.y}),

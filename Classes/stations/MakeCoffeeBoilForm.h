@@ -46,7 +46,8 @@ private:
     void brew();
     void fillJug(float dt);
     // Back to its home, cover on, then out of the way to the right; then `then`.
-    void takeAway(engine::ui::Widget* tool, engine::ui::Widget* cover, std::function<void()> then);
+    void takeAway(engine::ui::Widget* tool, engine::ui::Widget* cover, bool turnUpright,
+                  std::function<void()> then);
 
     engine::ui::Widget* tin_ = nullptr;       // "Panel_Coffee"
     engine::ui::Widget* tinCover_ = nullptr;  // its "Img_Part1"

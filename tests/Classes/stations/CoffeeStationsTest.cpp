@@ -236,6 +236,25 @@ TEST_F(CoffeeStationsTest, BrewingPoursCoffeeAndWaterThenTheLidThenTenSeconds) {
     shot("coffee_boil_5_done");
 }
 
+// The jug pours for 4.5 s, turns back (0.5 s), settles (0.1 s), goes home (0.5 s), waits (0.5 s)
+// and leaves (0.5 s); the lid then glides in (0.5 s): the lid takes a finger 7.1 s after the pour
+// began, and the jug turns back only once on the way.
+TEST_F(CoffeeStationsTest, TheLidIsReadySevenSecondsAndATenthAfterTheWaterStartsPouring) {
+    auto* form = open<MakeCoffeeBoilForm>(WINDOW_ID_COFFEE_BOIL);
+    ASSERT_NE(form, nullptr);
+    seconds(0.6f);
+    drag(GTools::toWorldPoint(form->getTin()), centre(form->getTank()));
+    seconds(8);
+    ASSERT_TRUE(form->getJug()->isTouchEnabled());
+    press(GTools::toWorldPoint(form->getJug()), centre(form->getTank()));
+    ASSERT_EQ(form->getStage(), MakeCoffeeBoilForm::kPutLid);
+    lift(centre(form->getTank()));
+    seconds(6.9f);
+    EXPECT_FALSE(form->getLid()->isTouchEnabled());
+    seconds(0.3f);
+    EXPECT_TRUE(form->getLid()->isTouchEnabled());
+}
+
 TEST_F(CoffeeStationsTest, TheCupAndTheFoamGoIntoTheJob) {
     auto* form = open<MakeCoffeeDecorateForm>(WINDOW_ID_COFFEE_DECORATE);
     ASSERT_NE(form, nullptr);
