@@ -133,10 +133,13 @@ void MakeDonutFryForm::onClickedSwitchCallBack() {
     tag_->runAction(engine::Sequence::create(engine::MoveTo::create(kFryTime, end),
                                              engine::CallFunc::create([this] { fryingDone(); })));
     schedule([this](float) { updateBar(); }, kBarKey);
+    // Each donut starts later than the one before and also takes longer to turn golden, so the
+    // last ones in are the last done.
     for (size_t i = 0; i < fryer_.size(); ++i) {
-        const float start = kFryingFrom + kStagger * static_cast<float>(i);
+        const float stagger = kStagger * static_cast<float>(i);
+        const float start = kFryingFrom + stagger;
         runAfter(this, start, [this, i] { showFace(fryer_[i], kFryerFaces[1]); });
-        runAfter(this, start + kFriedAfter, [this, i] {
+        runAfter(this, start + kFriedAfter + stagger, [this, i] {
             showFace(fryer_[i], kFryerFaces[2]);
             showFace(plate_[i], kPlateFaces[1]);
         });

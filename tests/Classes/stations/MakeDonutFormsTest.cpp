@@ -7,7 +7,11 @@
 // order. Shots of every step go to $SNACK_SHOTS_DIR.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "data/Player.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "stations/DonutItem.h"
 #include "stations/FQListView.h"
@@ -102,6 +106,45 @@ TEST_F(MakeDonutFryFormTest, FriesTenSecondsThenTheDonutsComeBackForNext) {
     tap(find("Btn_Next"));
     seconds(2);
     EXPECT_EQ(cafe->getCurrentForm(), WINDOW_ID_DONUT_DECORATE);
+}
+
+// Donut i starts to fry 2 + 0.5 i s after the switch and is done 3 + 0.5 i s after that: the
+// first at 5 s, the fourth at 8 s; its plate picture turns golden with it.
+TEST_F(MakeDonutFryFormTest, EachDonutTurnsGoldenLaterThanTheOneBefore) {
+    ASSERT_NE(open(), nullptr);
+    putAllIn();
+    tap(find("Img_Part8_0"));
+    const auto face = [this](size_t i) {
+        return dynamic_cast<engine::ui::ImageView*>(form->getFryerDonut(i))->getTextureFile();
+    };
+    const auto plate = [this](size_t i) {
+        return dynamic_cast<engine::ui::ImageView*>(form->getPlateDonut(i))->getTextureFile();
+    };
+    // What each donut shows just before and just after each of its two changes, in time order.
+    struct Look {
+        float at;
+        size_t donut;
+        size_t fryer, dish;
+    };
+    std::vector<Look> looks;
+    for (size_t i = 0; i < form->donutCount(); ++i) {
+        const float frying = 2 + 0.5f * static_cast<float>(i);
+        const float fried = frying + 3 + 0.5f * static_cast<float>(i);
+        looks.push_back({frying - 0.1f, i, 0, 0});
+        looks.push_back({frying + 0.1f, i, 1, 0});
+        looks.push_back({fried - 0.1f, i, 1, 0});
+        looks.push_back({fried + 0.1f, i, 2, 1});
+    }
+    std::sort(looks.begin(), looks.end(), [](const Look& a, const Look& b) { return a.at < b.at; });
+    float now = 0;
+    for (const Look& look : looks) {
+        seconds(look.at - now);
+        now = look.at;
+        EXPECT_EQ(face(look.donut), MakeDonutFryForm::kFryerFaces[look.fryer])
+            << "donut " << look.donut << " at " << look.at;
+        EXPECT_EQ(plate(look.donut), MakeDonutFryForm::kPlateFaces[look.dish])
+            << "donut " << look.donut << " at " << look.at;
+    }
 }
 
 class MakeDonutDecorateFormTest : public testing_support::StationTest {
