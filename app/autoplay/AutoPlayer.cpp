@@ -84,7 +84,7 @@ void AutoPlayer::advance(float dt, engine::InputQueue& input) {
 // A hints-only player that has waited in vain (no hint, or a hint that leads nowhere) notes the
 // place and takes the ordinary player's next step, so that one run finds every such place.
 bool AutoPlayer::takeOverFromHints() {
-    if (sameFor_ < kHintPatience) return false;
+    if (patience_.waited() < kHintPatience) return false;
     Plan ordinary;
     chooseMoves(table_, ordinary);
     if (ordinary.step().rfind("waiting", 0) == 0) return false;  // nothing to hint here
@@ -94,7 +94,7 @@ bool AutoPlayer::takeOverFromHints() {
         err_ << "autoplay: no way on by the hints on day " << Sight::day() << " at " << place
              << "; the next step: " << ordinary.screen() << ", " << ordinary.step() << '\n';
     }
-    sameFor_ = 0;
+    patience_.restart();
     plan_.clear();
     return chooseMoves(table_, plan_);
 }
@@ -170,26 +170,26 @@ void AutoPlayer::countPayments() {
 }
 
 void AutoPlayer::watchTime(float dt) {
-    if (std::string mark = progressMark(); mark != progress_) {
-        progress_ = std::move(mark);
-        sameFor_ = 0;
-    }
-    if (options_.hintsOnly) watchHints();
-    sameFor_ += dt;
-    if (sameFor_ > kLongestStep)
+    std::string mark = progressMark();
+    const bool progressed = mark != progress_;
+    if (progressed) progress_ = std::move(mark);
+    const bool freshHint = options_.hintsOnly && watchHints();
+    patience_.frame(dt, progressed, freshHint);
+    if (patience_.waited() > kLongestStep)
         fail("no progress for " + std::to_string(int(kLongestStep)) + " s");
 }
 
 // A station's steps are not in the progress mark; its hints, each shown once a step, are. One
 // that leads nowhere comes back the same, and one going round in a few places runs out of new
-// ones, so neither keeps the patience up.
-void AutoPlayer::watchHints() {
+// ones, so neither keeps the patience up; one whose points keep drifting stops counting once the
+// step has lasted too long (Patience).
+bool AutoPlayer::watchHints() {
     if (const int window = Sight::window(); window != hintsWindow_) {
         hintsWindow_ = window;
         hintsSeen_.clear();
     }
     const std::string hint = shownHint();
-    if (!hint.empty() && hintsSeen_.insert(hint).second) sameFor_ = 0;
+    return !hint.empty() && hintsSeen_.insert(hint).second;
 }
 
 void AutoPlayer::liftFinger(engine::InputQueue& input) {

@@ -12,6 +12,7 @@
 
 #include "app/autoplay/DayReport.h"
 #include "app/autoplay/Moves.h"
+#include "app/autoplay/Patience.h"
 #include "app/autoplay/Plan.h"
 #include "engine/platform/FrameDriver.h"
 
@@ -49,8 +50,8 @@ private:
     void watchDays();
     void countPayments();
     void watchTime(float dt);
-    // A hint not shown before on this screen is the game leading on.
-    void watchHints();
+    // Whether a hint not shown before on this screen came up: the game leading on.
+    bool watchHints();
     [[nodiscard]] std::string progressMark() const;
     void fail(const std::string& why);
     void liftFinger(engine::InputQueue& input);
@@ -66,7 +67,7 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::string situation_;
     std::string progress_;
-    double sameFor_ = 0;
+    Patience patience_;
     std::set<std::string> hintsSeen_;
     int hintsWindow_ = -1;
     int failures_ = 0;
