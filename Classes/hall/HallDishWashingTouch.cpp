@@ -152,7 +152,7 @@ void HallDishWashing::finishWashing() {
         brush_->setVisible(false);
         hideCleanDish();
         const engine::Size window = room_.form->getWindowSize();
-        room_.form->addParticleOnNode(kParticleAllDone, room_.form,
+        room_.form->addParticleOnNode(kParticleStepDone, room_.form,
                                       {window.width / 2, window.height / 2}, kDoneParticleZ);
         SoundManage::instance()->playSound(RES_SOUND_STEP_DONE);
         if (waiting_.empty() && washed_) washed_();

@@ -23,6 +23,7 @@
 #include "hall/HallForm.h"
 #include "hall/NavMenuForm.h"
 #include "hall/RoleArmature.h"
+#include "support/Bursts.h"
 #include "support/CafeDayMoves.h"
 #include "support/CafeFixture.h"
 #include "support/GuideTouches.h"
@@ -174,6 +175,7 @@ TEST_F(DishWashingTest, RubbingFadesTheStainAndClearsTheSeat) {
     (void)count(64);
     seconds(0.6f);
     EXPECT_EQ(count(64), 1);
+    EXPECT_TRUE(testing_support::hasBurst(hall, "particle/effect_quanbuwancheng.plist", 14));
     EXPECT_FALSE(part("Img_CleanBrush")->isVisible());
     EXPECT_FALSE(part("Panel_Shadow")->isVisible());
     seconds(1.1f);
