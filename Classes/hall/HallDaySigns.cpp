@@ -25,7 +25,8 @@ constexpr const char* kSignJson = "skeleton/menpai/menpai.json";
 constexpr const char* kSignAtlas = "skeleton/menpai/menpai.atlas";
 constexpr const char* kHintJson = "skeleton/tips/tishikuang.json";
 constexpr const char* kHintAtlas = "skeleton/tips/tishikuang.atlas";
-// The open sign's burst is the same star shower as the other moments of success.
+// The café opening gets a fuller shower of stars than the other moments of success.
+constexpr const char* kOpenParticle = "particle/effect_wancheng_star.plist";
 constexpr const char* kStarParticle = "animation/effect_wancheng_star.plist";
 constexpr int kTaskWindow = 8, kHintZ = 6, kStarZ = 14;
 constexpr int kSoundSign = 66, kSoundTap = 50, kSoundOpen = 515;
@@ -122,7 +123,7 @@ void HallDay::showShopOpenAnimation() {
     if (started_)
         if (NavMenuForm* nav = hallNavMenu()) nav->showNoneMenu();
     const engine::Size window = room_.form->getWindowSize();
-    room_.form->addParticleOnNode(kStarParticle, room_.form, {window.width / 2, window.height / 2},
+    room_.form->addParticleOnNode(kOpenParticle, room_.form, {window.width / 2, window.height / 2},
                                   kStarZ);
     SoundManage::instance()->playSound(kSoundSign);
     showShopSign(true);

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "frame/Notifications.h"
 #include "hall/NightSceneForm.h"
+#include "support/Bursts.h"
 #include "support/CafeDayMoves.h"
 #include "support/CafeFixture.h"
 #include "support/GuideTouches.h"
@@ -280,6 +281,7 @@ TEST_F(HallDayCycleTest, AnEvenDayOpensWithoutTheWindow) {
     EXPECT_TRUE(hall->getCustomers().empty());
     seconds(1.1f);
     ASSERT_NE(pop("Panel_Board"), nullptr);
+    EXPECT_TRUE(testing_support::hasBurst(hall, "particle/effect_wancheng_star.plist", 14));
     EXPECT_FALSE(hallMenuShown());
     EXPECT_EQ(pop("Img_Center")->getOpacity(), 0);
     seconds(0.2f);
@@ -363,6 +365,7 @@ TEST_F(HallDayCycleTest, TheEveningStampsBothTimesAndTheCloseSignCountsTheDay) {
     seconds(1 + 2 + 0.4f);
     // The close sign is up and the day already counted.
     ASSERT_NE(pop("Panel_Board"), nullptr);
+    EXPECT_TRUE(testing_support::hasBurst(hall, "animation/effect_wancheng_star.plist", 14));
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), 3);
     seconds(1.5f);
     shot("day_close_sign");
