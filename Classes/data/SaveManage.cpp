@@ -57,13 +57,11 @@ bool SaveManage::setCoinsDue(const std::string& key, int coins) {
     return store().flush();
 }
 
-namespace {
-int boundedSum(int a, int b) {
+int SaveManage::boundedSum(int a, int b) {
     const int64_t sum = int64_t{a} + b;
     return static_cast<int>(
         std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
-}  // namespace
 
 bool SaveManage::addCoins(int coins) {
     return setIntSave(SAVE_ID_INT_COIN, boundedSum(getIntSave(SAVE_ID_INT_COIN, 0), coins));

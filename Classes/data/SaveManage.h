@@ -34,4 +34,6 @@ public:
     // Gives the player coins (a negative count takes them). The sum stays within an int: a saved
     // count damaged or edited up near the limit stops there instead of wrapping to a debt.
     bool addCoins(int coins);
+    // a + b held within an int (saved counts summed): the limit instead of a wrap.
+    [[nodiscard]] static int boundedSum(int a, int b);
 };

@@ -111,9 +111,14 @@ void UnlockItemForm::completeUnlock() {
     bought_ = true;
     SaveManage* save = SaveManage::instance();
     const int price = decoration_->coin;
-    save->setIntSave(SAVE_ID_INT_COIN_ADD_UP,
-                     std::max(0, save->getIntSave(SAVE_ID_INT_COIN_ADD_UP, 0) + price));
-    save->setIntSave(SAVE_ID_INT_COIN, std::max(0, save->getIntSave(SAVE_ID_INT_COIN, 0) - price));
+    // Both sums stay within an int: a saved count damaged up (or down) near the limit stops
+    // there instead of wrapping.
+    save->setIntSave(
+        SAVE_ID_INT_COIN_ADD_UP,
+        std::max(0, SaveManage::boundedSum(save->getIntSave(SAVE_ID_INT_COIN_ADD_UP, 0), price)));
+    save->setIntSave(
+        SAVE_ID_INT_COIN,
+        std::max(0, SaveManage::boundedSum(save->getIntSave(SAVE_ID_INT_COIN, 0), -price)));
     Permission::getInstance()->unlockItemPermission(decoration_->key);
     const std::string icon = decoration_->pics.empty() ? std::string() : decoration_->pics.front();
     const engine::RefPtr<UnlockItemForm> self(this);

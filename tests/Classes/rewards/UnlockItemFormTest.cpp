@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "Entity/ItemList.h"
 #include "data/Permission.h"
@@ -106,6 +107,7 @@ TEST_F(UnlockItemFormTest, SpeaksChineseOnAChineseDevice) {
 }
 
 TEST_F(UnlockItemFormTest, BuyingPaysThePriceAndSavesThePermission) {
+    constexpr int kMax = std::numeric_limits<int>::max();
     struct Case {
         int coins, spentBefore;
         bool buys;
@@ -116,6 +118,9 @@ TEST_F(UnlockItemFormTest, BuyingPaysThePriceAndSavesThePermission) {
         {120, 60, true, 0, 180},  // just enough leaves nothing
         {119, 0, false, 119, 0},
         {0, 40, false, 0, 40},
+        // a damaged save: the total spent stops at the limit rather than wrapping to nothing
+        {kMax, kMax - 50, true, kMax - 120, kMax},
+        {1000, kMax, true, 880, kMax},
     };
     for (const Case& c : cases) {
         Permission::getInstance()->lockItemPermission("topping1_corn");
