@@ -19,6 +19,7 @@
 #include "frame/GameScene.h"
 #include "frame/LayoutTexts.h"
 #include "frame/Notifications.h"
+#include "frame/UIManager.h"
 #include "rewards/BuySuccessForm.h"
 
 using engine::ui::Widget;
@@ -32,12 +33,21 @@ constexpr int kSpinTag = 110;
 int today() {
     return GTools::currentDate()[1];
 }
+
+// Listens for the wheel's video for the rest of the run once a wheel has been opened (only the
+// wheel asks for that video).
+const char kWithoutWheel = 0;
+
+RoundCoinForm* liveWheel() {
+    return UIManager::instance()->find<RoundCoinForm>(WINDOW_ID_ROUND_COIN);
+}
 }  // namespace
 
 RoundCoinForm::RoundCoinForm() : Form(WINDOW_ID_ROUND_COIN) {
-    engine::NotificationCenter::instance().addObserver(
-        this, ENotify_Round_Reward,
-        [this](const std::any& object) { onAdIncentiveReward(object); });
+    auto& center = engine::NotificationCenter::instance();
+    center.addObserver(this, ENotify_Round_Reward,
+                       [this](const std::any& object) { onAdIncentiveReward(object); });
+    center.addObserver(&kWithoutWheel, ENotify_Round_Reward, &RoundCoinForm::onRewardWithoutWheel);
 }
 
 RoundCoinForm::~RoundCoinForm() {
@@ -186,10 +196,25 @@ void RoundCoinForm::showNoVideo() {
 
 // ---------------------------------------------------------------- the spin
 
-void RoundCoinForm::onAdIncentiveReward(const std::any& object) {
+bool RoundCoinForm::isWheelVideo(const std::any& object) {
     const std::string* pos = std::any_cast<std::string>(&object);
     const AdItem* ad = pos ? ItemList::getInstance()->getAdByPos(*pos) : nullptr;
-    if (!ad || ad->id != kVideoPos) return;
+    return ad && ad->id == kVideoPos;
+}
+
+void RoundCoinForm::onAdIncentiveReward(const std::any& object) {
+    if (closing_ || !isWheelVideo(object)) return;  // a closing wheel leaves it to the run's
+    spinTo(countSpin());
+}
+
+void RoundCoinForm::onRewardWithoutWheel(const std::any& object) {
+    RoundCoinForm* wheel = liveWheel();
+    if ((wheel && !wheel->closing_) || !isWheelVideo(object)) return;
+    countSpin();
+    grantPrize();
+}
+
+int RoundCoinForm::countSpin() {
     // A spin made on a new day counts for that day, not for the day the count was last reset
     // (else the update right after it would wipe it).
     startDayIfNew();
@@ -203,7 +228,7 @@ void RoundCoinForm::onAdIncentiveReward(const std::any& object) {
     const int spins = save->getIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0);
     save->setIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, std::min(kDailySpins, spins + 1));
     save->setInt64Save(SAVE_ID_INT_ROUND_COIN_LAST_TIME, GTools::currentMachineTime());
-    spinTo(prize);
+    return prize;
 }
 
 int RoundCoinForm::prizeOfDraw(int draw) {

@@ -32,6 +32,9 @@ public:
     void closeForm(const std::any& object) override;
 
     void onAdIncentiveReward(const std::any& object);
+    // The wheel's video reported when no wheel is there to turn (the screen was closed while
+    // the video played): the spin was watched for, so it counts and its prize is paid at once.
+    static void onRewardWithoutWheel(const std::any& object);
     void playRoundAnimation(int prize);
     void fresh();
     void updateTime(float dt);
@@ -52,12 +55,16 @@ private:
     void showTimes(int left);
     void showNoVideo();
     void stopUpdating();
-    void startDayIfNew();
+    static void startDayIfNew();
     void spinTo(int prize);
+    // True when the notification is the report of the wheel's own video.
+    static bool isWheelVideo(const std::any& object);
+    // Counts a watched spin in the saved state and draws its prize, saved as due.
+    static int countSpin();
     // Pays the prize due (saved) with the reward pop-up; nothing when none is due.
-    void grantPrize();
+    static void grantPrize();
     // Pays the prize due without a word; the coins paid.
-    int payDue();
+    static int payDue();
 
     engine::Node* root_ = nullptr;
     engine::ui::Widget* start_ = nullptr;

@@ -278,6 +278,37 @@ TEST_F(RoundCoinFormTest, ClosingWhileTheWheelTurnsPaysThePrizeAtOnce) {
     EXPECT_TRUE(closeAd);
 }
 
+// The wheel closed while its video plays (or while it closes): the report that comes after it
+// still counts the spin and pays its prize once, with the reward pop-up.
+TEST_F(RoundCoinFormTest, AVideoReportedAfterTheWheelClosedStillPaysItsSpinOnce) {
+    for (const float closedFor : {0.3f, 1.0f}) {
+        SCOPED_TRACE(closedFor);
+        SaveManage::instance()->setIntSave(SAVE_ID_INT_COIN, 10);
+        SaveManage::instance()->setBoolSave(SAVE_ID_BOOL_IS_FIRST_ROUND, true);
+        SaveManage::instance()->setIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0);
+        ASSERT_NE(openWheel(), nullptr);
+        ASSERT_TRUE(tapStart());
+        tap(part("Btn_Close"));
+        seconds(closedFor);
+        EXPECT_EQ(wheel() == nullptr, closedFor > 0.5f);
+        videoWatched();
+        seconds(1);
+        EXPECT_EQ(wheel(), nullptr);
+        const int prize = coins() - 10;
+        ASSERT_NE(RoundCoinForm::bandStart(prize), -1) << "paid " << prize;
+        EXPECT_EQ(spinsToday(), 1);
+        EXPECT_FALSE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_FIRST_ROUND, true));
+        EXPECT_EQ(SaveManage::instance()->getCoinsDue(kSaveKeyRoundPrizeDue), 0);
+        auto* popup =
+            dynamic_cast<BuySuccessForm*>(UIManager::instance()->findForm(WINDOW_ID_BUY_SUCCESS));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getNumber(), prize);
+        closePopup();
+        seconds(12);
+        EXPECT_EQ(coins(), 10 + prize);  // once
+    }
+}
+
 // The game ended without a word (a phone may end it in the background) while the wheel turns,
 // or once it has stopped with the reward pop-up still up: the next start gives what the wheel
 // showed, once, and the old run's wheel coming to rest gives nothing more.
