@@ -232,14 +232,13 @@ TEST_F(HomeFormTest, Pictures) {
     openTitle();
     frames(150);
     shot("home_title");
-    openFrame(1136, 640);
-    openTitle();
-    frames(150);
-    shot("home_title_1136x640");
-    openFrame(1024, 768);
-    openTitle();
-    frames(150);
-    shot("home_title_1024x768");
+    for (const auto& [w, h] :
+         {std::pair{1136, 640}, {1024, 768}, {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+        openFrame(w, h);
+        openTitle();
+        frames(150);
+        shot("home_title_" + std::to_string(w) + "x" + std::to_string(h));
+    }
 }
 
 }  // namespace

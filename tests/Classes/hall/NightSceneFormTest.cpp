@@ -78,10 +78,12 @@ TEST_F(NightSceneFormTest, Pictures) {
     shot("night_scene");
     frames(150);
     shot("night_dark_again", testing_support::PictureLook::Shaded);
-    openFrame(1136, 640);
-    openNight();
-    frames(90);
-    shot("night_scene_1136x640");
+    for (const auto& [w, h] : {std::pair{1136, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+        openFrame(w, h);
+        openNight();
+        frames(90);
+        shot("night_scene_" + std::to_string(w) + "x" + std::to_string(h));
+    }
 }
 
 }  // namespace

@@ -123,12 +123,14 @@ TEST_F(WelldoneFormTest, Pictures) {
     shot("welldone_opening");
     frames(130);
     shot("welldone");
-    openFrame(1024, 768);
-    engine::Director::instance().replaceScene(engine::Scene::create());
-    frame(0);
-    open();
-    frames(150);
-    shot("welldone_1024x768");
+    for (const auto& [w, h] : {std::pair{1024, 768}, {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+        openFrame(w, h);
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        frame(0);
+        open();
+        frames(150);
+        shot("welldone_" + std::to_string(w) + "x" + std::to_string(h));
+    }
 }
 
 }  // namespace
