@@ -254,7 +254,7 @@ void NavMenuForm::refresh(const std::any&) {
     setText(widget("Label_Coin"), std::to_string(save->getIntSave(SAVE_ID_INT_COIN, 0)));
     const int day = std::clamp(save->getIntSave(SAVE_ID_INT_GAME_DAYS, 1), 1, 99);
     setText(widget("Label_Day"), std::to_string(day));
-    const bool badge = save->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, true);
+    const bool badge = save->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false);
     if (Widget* pot = widget("Img_Pot")) pot->setVisible(badge);
     if (!badge) menuBadgeCountdown();
     updateFreeCoin(0);

@@ -4,6 +4,7 @@
 #include "hall/NavMenuForm.h"
 
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
 #include "engine/render/LayerColor.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -129,7 +131,30 @@ TEST_F(NavMenuFormTest, RefreshShowsCoinsAndAClampedDay) {
     EXPECT_EQ(text("Label_Day"), "1");
 }
 
+// The menu button's red dot shows exactly while its saved flag is true; a store that never held
+// the flag (a save from before it) shows none. The menu was opened a moment ago, so the dot's
+// own countdown does not bring it back yet.
+TEST_F(NavMenuFormTest, TheMenuBadgeFollowsItsSavedFlag) {
+    struct Case {
+        const char* what;
+        std::optional<bool> saved;
+        bool shown;
+    };
+    for (const Case& c : {Case{"never saved", std::nullopt, false}, Case{"true", true, true},
+                          Case{"false", false, false}}) {
+        engine::UserDefault::instance().resetForTests();
+        SaveManage::instance()->setInt64Save(SAVE_ID_INT_SHOW_MENU_LAST_TIME,
+                                             static_cast<int64_t>(kNavClock) - 5);
+        if (c.saved) SaveManage::instance()->setBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, *c.saved);
+        NavMenuForm* menu = open();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(visible("Img_Pot"), c.shown) << c.what;
+        menu->removeFromParent();
+    }
+}
+
 TEST_F(NavMenuFormTest, TheMenuFoldsOutAndBack) {
+    SaveManage::instance()->setBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, true);  // as installed
     NavMenuForm* menu = open();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(visible("Img_Pot"));
