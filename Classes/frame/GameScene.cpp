@@ -63,9 +63,14 @@ void GameScene::finishLoading() {
     if (menuForm_) menuForm_->setVisible(true);
     removeContentForm();
     SoundManage::instance()->stopSound();
-    Form* next = currentWindow_ == WINDOW_ID_HALL
-                     ? hallForm_.get()
-                     : snack::ContentForms::make(static_cast<WINDOW_ID>(currentWindow_));
+    // Only the hall, the window cleaning and the station steps are content; any other window
+    // (the menu bar's, the guide's) leaves the café without one.
+    Form* next = nullptr;
+    if (currentWindow_ == WINDOW_ID_HALL) {
+        next = hallForm_.get();
+    } else if (currentWindow_ == WINDOW_ID_CLEAN_WINDOW || isStationWindowId(currentWindow_)) {
+        next = snack::ContentForms::make(static_cast<WINDOW_ID>(currentWindow_));
+    }
     // A form that could not be built (broken resources) leaves the café without content.
     if (!next) return;
     showContent(next);

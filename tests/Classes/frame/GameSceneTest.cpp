@@ -121,6 +121,12 @@ TEST_F(GameSceneTest, OutOfRangeIdsAreIgnoredAndUnknownOnesLeaveNoContent) {
     frames(80);
     EXPECT_EQ(cafe->getContentForm(), nullptr);
     EXPECT_TRUE(menu->isVisible());
+    // A window that has a form but is no content (the menu bar's own) is not built as content.
+    GameMenu* bar = menu;
+    cafe->showWinForm(WINDOW_ID_NAV_MENU);
+    frames(80);
+    EXPECT_EQ(cafe->getContentForm(), nullptr);
+    EXPECT_EQ(menu, bar);
 }
 
 TEST_F(GameSceneTest, LoadingScreenLooksRightOnWideAndSquareScreens) {
