@@ -1,6 +1,6 @@
 // Field reading for table records: a missing or mistyped field reads as zero or empty, the way
 // a record with a data error is tolerated; a number beyond int leaves its record out. An item of
-// a brace list that is no whole number reads as 0 in its place, with a log line.
+// a brace list that is no whole number reads in its place as atoi reads it, with a log line.
 #pragma once
 
 #include <cstddef>

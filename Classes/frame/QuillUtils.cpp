@@ -31,6 +31,19 @@ std::optional<int> wholeNumber(std::string_view item) {
     return number;
 }
 
+// What the C library's atoi makes of an item: blanks, a sign and the digits up to the first
+// other character ("7y" is 7, "1.5" is 1, "x" is 0). Digits past the int range, where atoi has
+// no answer, read as 0.
+int atoiValue(std::string_view item) {
+    const size_t first = item.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string_view::npos) return 0;
+    item.remove_prefix(first);
+    if (item.size() > 1 && item[0] == '+' && item[1] != '-') item.remove_prefix(1);
+    int number = 0;
+    const auto [stop, error] = std::from_chars(item.data(), item.data() + item.size(), number);
+    return error == std::errc() ? number : 0;
+}
+
 // Digits, with a sign: a number, only too big for an int.
 bool looksWhole(std::string_view item) {
     item = bareItem(item);
@@ -95,12 +108,12 @@ std::vector<int> QuillUtils::SplitStringToInt(const std::string& text, const std
     std::string firstFault;
     for (const std::string& item : SplitString(text, delimiter)) {
         const std::optional<int> number = wholeNumber(item);
-        numbers.push_back(number.value_or(0));
+        numbers.push_back(number ? *number : atoiValue(item));
         if (number || !firstFault.empty()) continue;
         firstFault = "item " + std::to_string(numbers.size()) + " \"" + item + "\" of " +
                      shown(text) +
                      (looksWhole(item) ? " is beyond the int range" : " is not a whole number") +
-                     "; it reads as 0";
+                     "; it reads as " + std::to_string(numbers.back());
     }
     if (fault != nullptr) {
         *fault = firstFault;

@@ -19,8 +19,9 @@ public:
     static std::vector<std::string> SplitString(const std::string& text,
                                                 const std::string& delimiter);
     // The items of a brace list as whole numbers ("{3, -2,+7}"). An item that is none (empty,
-    // "x", "7y", beyond int) is a data fault: it reads as 0 in its place, so the list keeps its
-    // length, and the first such item is described in `fault` when one is given, else logged.
+    // "x", "7y", beyond int) is a data fault: it reads in its place as atoi reads it ("7y" is 7,
+    // "x" and a number beyond int are 0), so the list keeps its length, and the first such item
+    // is described in `fault` when one is given, else logged.
     static std::vector<int> SplitStringToInt(const std::string& text, const std::string& delimiter,
                                              std::string* fault = nullptr);
 };

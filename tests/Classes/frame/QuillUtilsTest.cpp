@@ -41,8 +41,9 @@ TEST(QuillUtils, SplitStringReadsAtMost127Characters) {
     EXPECT_EQ(QuillUtils::SplitString(text, ",").size(), 64u);  // 127 chars: 63 "1," and a "1"
 }
 
-// Whole numbers with spaces and a '+' around them read; anything else is a fault that reads as 0
-// in its place and is named: the first such item, with the list.
+// Whole numbers with spaces and a '+' around them read; anything else is a fault that is named
+// (the first such item, with the list) and reads in its place as atoi reads it: the leading
+// digits, else 0.
 TEST(QuillUtils, SplitStringToIntReadsWholeNumbersAndNamesTheFirstThatIsNone) {
     const struct {
         const char* text;
@@ -52,11 +53,15 @@ TEST(QuillUtils, SplitStringToIntReadsWholeNumbersAndNamesTheFirstThatIsNone) {
         {"{3,-2, 7 ,+4}", {3, -2, 7, 4}, ""},
         {"{2147483647,-2147483648}", {2147483647, -2147483648}, ""},
         {"{}", {}, ""},
-        {"{3,x,-2,7y}", {3, 0, -2, 0}, "item 2 \"x\" of {3,x,-2,7y} is not a whole number"},
+        {"{3,x,-2,7y}", {3, 0, -2, 7}, "item 2 \"x\" of {3,x,-2,7y} is not a whole number"},
         {"{1,2147483648}", {1, 0}, "item 2 \"2147483648\" of {1,2147483648} is beyond the int"},
         {"{-99999999999999999999}", {0}, "beyond the int range"},
         {"{1,,2}", {1, 0, 2}, "item 2 \"\" of {1,,2} is not a whole number"},
-        {"{1.5,+-3,0x10}", {0, 0, 0}, "item 1 \"1.5\""},
+        {"{1.5,+-3,0x10}",
+         {1, 0, 0},
+         "item 1 \"1.5\" of {1.5,+-3,0x10} is not a whole number; "
+         "it reads as 1"},
+        {"{12abc, -4 apples}", {12, -4}, "item 1 \"12abc\""},
     };
     for (const auto& c : cases) {
         std::string fault = "unset";
@@ -65,7 +70,7 @@ TEST(QuillUtils, SplitStringToIntReadsWholeNumbersAndNamesTheFirstThatIsNone) {
             EXPECT_EQ(fault, "") << c.text;
         } else {
             EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
-            EXPECT_NE(fault.find("reads as 0"), std::string::npos) << fault;
+            EXPECT_NE(fault.find("reads as"), std::string::npos) << fault;
         }
     }
     // A long list is shown only as far as it is read.
