@@ -16,6 +16,8 @@ public:
     explicit LoggedHost(std::unique_ptr<HostActivity> inner) : inner_(std::move(inner)) {}
 
     // Whether the method was called since the previous check; every check starts a new window.
+    // The method is the host's name ("showBanner", "ExitAD") or the game's name of the call
+    // ("showAD" is any of the four ad calls, "exitAD" is "ExitAD", "hideAD" is "closeAd").
     bool takeCalled(const std::string& method);
     [[nodiscard]] HostActivity& inner() { return *inner_; }
 

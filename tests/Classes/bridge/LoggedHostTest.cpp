@@ -22,4 +22,31 @@ TEST(LoggedHost, PassesCallsOnAndAnswersEachCheckOnce) {
     EXPECT_FALSE(host.takeCalled("ExitAD"));
 }
 
+// A script may name a call the way the game's code does: the check then holds for the host
+// method that call makes.
+TEST(LoggedHost, AnswersForTheGamesNamesOfItsCalls) {
+    const struct {
+        const char* gameName;
+        void (*call)(snack::LoggedHost&);
+    } cases[] = {
+        {"showAD", [](snack::LoggedHost& h) { h.showBanner("main_banner"); }},
+        {"showAD", [](snack::LoggedHost& h) { h.showTital("pop"); }},
+        {"hideAD", [](snack::LoggedHost& h) { h.closeAd(2); }},
+        {"exitAD", [](snack::LoggedHost& h) { h.ExitAD(); }},
+        {"canPlayVideo", [](snack::LoggedHost& h) { (void)h.isHaveInspiration("video"); }},
+        {"shareToEmail", [](snack::LoggedHost& h) { h.sendEmail("/tmp/p.png"); }},
+        {"flushCapturePicture", [](snack::LoggedHost& h) { h.flushCameraEnviroment("/p.png"); }},
+        {"getIsAbout", [](snack::LoggedHost& h) { (void)h.isShowAbout(); }},
+    };
+    for (const auto& c : cases) {
+        snack::LoggedHost host(std::make_unique<snack::RecordingHost>());
+        c.call(host);
+        EXPECT_TRUE(host.takeCalled(c.gameName)) << c.gameName;
+        EXPECT_FALSE(host.takeCalled(c.gameName)) << c.gameName;
+    }
+    snack::LoggedHost host(std::make_unique<snack::RecordingHost>());
+    host.share();
+    EXPECT_FALSE(host.takeCalled("showAD"));
+}
+
 }  // namespace
