@@ -8,6 +8,7 @@
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
 #include "engine/core/Director.h"
+#include "engine/platform/automation/NodeQuery.h"
 #include "engine/platform/automation/ScriptRunner.h"
 #include "frame/Form.h"
 #include "frame/GameScene.h"
@@ -34,16 +35,37 @@ const Form* topForm(const engine::Node* scene) {
     return top;
 }
 
+// The windows of the visible forms of the scene, back to front.
+std::vector<int> visibleWindows(engine::Node* scene) {
+    std::vector<int> windows;
+    engine::forEachVisibleInDrawOrder(scene, [&windows](engine::Node* node) {
+        if (auto* form = dynamic_cast<const Form*>(node)) windows.push_back(form->getWindowID());
+    });
+    return windows;
+}
+
+// The window shown is the content form (on a scene of its own, the form at the back); a pop-up
+// open in front of it (the order list over the hall, the daily gift over the title) is a window
+// shown as well.
 CommandResult expectWindow(const std::string& arguments) {
     const int wanted = std::atoi(arguments.c_str());
     const int shown = shownWindow();
-    if (shown == wanted) return CommandResult::success();
-    return CommandResult::failure("window " + std::to_string(shown));
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    const std::vector<int> forms = scene ? visibleWindows(scene) : std::vector<int>{};
+    const int back = forms.empty() ? WINDOW_ID_NONE : forms.front();
+    const int front = forms.empty() ? WINDOW_ID_NONE : forms.back();
+    if (wanted == shown || wanted == back || wanted == front) return CommandResult::success();
+    const int content = dynamic_cast<GameScene*>(scene) ? shown : back;
+    const bool popUp = front != WINDOW_ID_NONE && front != content;
+    return CommandResult::failure(
+        "window " + std::to_string(content) +
+        (popUp ? ", with window " + std::to_string(front) + " in front" : std::string()));
 }
 
 CommandResult expectSound(const std::string& arguments) {
     const int wanted = std::atoi(arguments.c_str());
-    const std::vector<int> played = SoundManage::instance()->takePlayedSounds();
+    std::vector<int> played = SoundManage::instance()->takePlayedSounds();
+    for (int music : SoundManage::instance()->takePlayedMusic()) played.push_back(music);
     if (std::find(played.begin(), played.end(), wanted) != played.end()) {
         return CommandResult::success();
     }

@@ -1,4 +1,5 @@
-// The game's own script commands: `expect window ID` (the content form shown),
+// The game's own script commands: `expect window ID` (the content form shown, or a pop-up open
+// in front of it),
 // `expect sound ID` (played since the last such check), `expect host METHOD` (asked of the
 // host since the last such check).
 #pragma once

@@ -19,6 +19,7 @@ void SoundManage::resetForTests(const SoundList* table) {
     replayedAs_.clear();
     defaultScene_ = 0;
     played_.clear();
+    musicPlayed_.clear();
 }
 
 // Only a change of the switch stops or starts anything: the launch's "on" with sound already on
@@ -38,7 +39,10 @@ void SoundManage::setSoundOn(bool on) {
 
 void SoundManage::playMusic(int id) {
     if (!soundOn_) return;
-    if (const Sound* sound = table_->getSoundByID(id)) audio().playMusic(sound->soundFile(), true);
+    const Sound* sound = table_->getSoundByID(id);
+    if (!sound) return;
+    audio().playMusic(sound->soundFile(), true);
+    engine::appendRecent(musicPlayed_, id);
 }
 
 void SoundManage::stopMusic() {
@@ -135,5 +139,11 @@ float SoundManage::getEffectsVolume() const {
 std::vector<int> SoundManage::takePlayedSounds() {
     std::vector<int> taken;
     taken.swap(played_);
+    return taken;
+}
+
+std::vector<int> SoundManage::takePlayedMusic() {
+    std::vector<int> taken;
+    taken.swap(musicPlayed_);
     return taken;
 }

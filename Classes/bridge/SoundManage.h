@@ -76,6 +76,8 @@ public:
 
     // Ids of the effects played since the last call (for automation's `expect sound`).
     std::vector<int> takePlayedSounds();
+    // Ids of the music started since the last call (`expect sound` hears music too).
+    std::vector<int> takePlayedMusic();
     // Tests point the manager at their own table and start it afresh.
     void resetForTests(const SoundList* table);
 
@@ -93,4 +95,5 @@ private:
     std::map<engine::EffectHandle, engine::EffectHandle> replayedAs_;  // old handle -> replay
     int defaultScene_ = 0;
     std::vector<int> played_;
+    std::vector<int> musicPlayed_;
 };

@@ -92,6 +92,12 @@ TEST_F(SoundManageTest, UnknownIdsAndTheLogOfPlayedSounds) {
     sound().playSound(70, false, true);
     EXPECT_EQ(sound().takePlayedSounds(), (std::vector<int>{50, 70}));
     EXPECT_TRUE(sound().takePlayedSounds().empty());
+    // Music is logged apart, only when it starts.
+    sound().playMusic(1);
+    EXPECT_EQ(sound().takePlayedMusic(), (std::vector<int>{1}));
+    sound().setSoundOn(false);
+    sound().playMusic(1);
+    EXPECT_TRUE(sound().takePlayedMusic().empty());
 }
 
 // Switching sound on while it is on (as every launch does) leaves the music playing.
