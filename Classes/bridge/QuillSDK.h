@@ -11,7 +11,7 @@ class ItemList;
 // Kinds of ad positions in the ad table.
 enum AD_TYPE { AD_TYPE_VIDEO = 0, AD_TYPE_BANNER = 2, AD_TYPE_INTERSTITIAL = 3, AD_TYPE_TITAL = 5 };
 
-class QuillSDK : public quill::Singleton<QuillSDK> {
+class QuillSDK : public quill::Singleton<QuillSDK, engine::Ref> {
 public:
     void showAD(int pos);
     void hideAD(int pos);

@@ -50,7 +50,7 @@ enum RES_SOUND_ID {
     RES_SOUND_BACK = 513,
 };
 
-class SoundManage : public quill::Singleton<SoundManage> {
+class SoundManage : public quill::Singleton<SoundManage, engine::Ref> {
 public:
     SoundManage();
 

@@ -8,7 +8,7 @@
 #include "data/SaveId.h"
 #include "frame/Singleton.h"
 
-class SaveManage : public quill::Singleton<SaveManage> {
+class SaveManage : public quill::Singleton<SaveManage, engine::Ref> {
 public:
     [[nodiscard]] int getIntSave(SAVE_ID id, int defaultValue) const;
     // Machine times (the "..._LAST_TIME" keys): 64 bits, so they go on past January 2038; an

@@ -8,7 +8,7 @@
 #include "frame/Singleton.h"
 #include "frame/WindowId.h"
 
-class UIManager : public quill::Singleton<UIManager> {
+class UIManager : public quill::Singleton<UIManager, engine::Ref> {
 public:
     Form* createForm(WINDOW_ID id, Form* form);
     [[nodiscard]] Form* findForm(WINDOW_ID id) const;
@@ -26,4 +26,4 @@ private:
     std::array<Form*, WINDOW_ID_SLOTS> slots_{};
 };
 
-class UIFactory : public quill::Singleton<UIFactory> {};
+class UIFactory : public quill::Singleton<UIFactory, engine::Ref> {};
