@@ -40,13 +40,14 @@ def fry_layout():
         img("Img_Plate", D + "plate_long.png", 270, 75, z=-1),
         panel("Panel_Donut", 540, 150, 0, 0, plate),
     ], z=2)
+    # The fryer fills the wall from the window to the right of it: the clock hangs past its end.
     return kitchen([fryer, dish],
                    "The donut fry station: the fryer (Panel_Mashine: its places Img_Part1.. in "
                    "Panel_Donut_0, the bubbles Particle_1, the timer bar Img_Part6 with its fill "
                    "LoadingBar_1 and marker Panel_Tag, the switch Img_Part8_0 and its lit look "
                    "Img_Part8) and the plate Panel_Dish whose Panel_Donut holds the raw donuts "
                    "Img_Part1.., each dropped on the fryer place of its number. Written by "
-                   "tools/assets/donut_layouts.py.")
+                   "tools/assets/donut_layouts.py.", clock_at=(860, 468))
 
 
 def decorate_layout():

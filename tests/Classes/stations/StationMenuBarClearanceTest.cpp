@@ -175,12 +175,14 @@ TEST_P(StationMenuBarClearance, TheKitchenShelfKeepsItsJarsInShape) {
 
 // The kitchen's clock hangs clear of every tool, button and list item waiting where the station
 // sets it out (on 4:3 the stretched wall lifted the clock level with the cupcake mixer, which
-// rested against it).
+// rested against it), and of the station's machine standing in front of the wall (the donut
+// fryer hid half the clock).
 TEST_P(StationMenuBarClearance, TheKitchenClockKeepsClearOfTheToolsAtRest) {
     forEachWallPicture("Img_WallClock", [&](StationForm* station, Widget* clock) {
         const engine::Rect face = clock->getWorldRect();
         std::vector<Widget*> targets;
         touchTargets(station, targets);
+        if (Widget* machine = find("Panel_Mashine")) targets.push_back(machine);
         for (Widget* target : targets) {
             EXPECT_TRUE(testing_support::apart(face, GTools::toWorldRect(target)))
                 << target->getName() << " lies on the clock";
