@@ -2,7 +2,6 @@
 
 #include "Entity/ConfigRecords.h"
 #include "Entity/ItemList.h"
-#include "bridge/SoundManage.h"
 #include "data/Player.h"
 #include "engine/ui/ImageView.h"
 #include "frame/GTools.h"
@@ -41,7 +40,6 @@ void MakeCupCakeDecorateForm::onSelectedItem(FQListItem* item) {
         ItemList::getInstance()->getDecorationByTypeAndIndex(item->getFType(), item->getFId() - 1);
     if (!decoration || decoration->type != kCreamType) return;
     cancelGuide();
-    SoundManage::instance()->playSound(RES_SOUND_TOPPING);
     if (cream_ && decoration->pics.size() > 1) cream_->loadTexture(decoration->pics[1]);
     Player::getInstance()->cupcake.cream = decoration->id;
     if (picked_) return;

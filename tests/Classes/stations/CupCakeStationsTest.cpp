@@ -170,7 +170,11 @@ TEST_F(CupCakeStationsTest, CreamsGoIntoTheJobAndNextOnlyAfterTheFirstPick) {
     seconds(3);
     EXPECT_FALSE(nextShown());
     shot("cupcake_decorate_1_start");
+    ASSERT_TRUE(testing_support::waitForListTaps(form->getList()));
+    soundsPlayed();
     pickItem(form->getList(), 2);
+    // The cream goes on with the tap's own click and no other sound.
+    EXPECT_EQ(soundsPlayed(), std::vector<int>{RES_SOUND_BUTTON});
     EXPECT_EQ(Player::getInstance()->cupcake.cream, 2);
     EXPECT_TRUE(form->getCream()->isVisible());
     EXPECT_EQ(form->getCream()->getTextureFile(), "imgs/deco/cupcake/cream/strawberry.png");
