@@ -152,18 +152,21 @@ void MakeCookieRollForm::finishRollAniCallBack() {
     });
 }
 
-// The fifth stroke is done: the pin leaves the desk for good and the cutting begins.
+// The fifth stroke is done: the pin leaves the desk for good, and once it is gone the cutters
+// come in and the cutting begins.
 void MakeCookieRollForm::endRolling() {
     cancelGuide();
     pin_->setTouchEnabled(false);
     if (rolling_) rolling_->play(ani_name_roll[6], false);
-    pin_->runAction(engine::Sequence::create(engine::DelayTime::create(kPinLeaveWait),
-                                             engine::MoveTo::create(kPinLeave, awayOf(pin_))));
-    guideState_ = kGuidePick;
-    if (list_) list_->showAni();
-    busy_ = false;
-    phase_ = kCutting;
-    showGuideAfter(kPickGuide);
+    pin_->runAction(engine::Sequence::create({engine::DelayTime::create(kPinLeaveWait),
+                                              engine::MoveTo::create(kPinLeave, awayOf(pin_)),
+                                              engine::CallFunc::create([this] {
+                                                  guideState_ = kGuidePick;
+                                                  if (list_) list_->showAni();
+                                                  busy_ = false;
+                                                  phase_ = kCutting;
+                                                  showGuideAfter(kPickGuide);
+                                              })}));
 }
 
 // ---------------------------------------------------------------- picking a cutter

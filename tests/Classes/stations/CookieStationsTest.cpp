@@ -137,8 +137,8 @@ TEST_F(CookieStationsTest, TheDoughTakesFiveStrokesAndNoSixth) {
         EXPECT_EQ(form->getRollStep(), std::min(n + 1, 5));
         EXPECT_EQ(form->getPin()->isTouchEnabled(), n < 5);
     }
-    EXPECT_EQ(form->getPhase(), MakeCookieRollForm::kCutting);
     seconds(1.3f);
+    EXPECT_EQ(form->getPhase(), MakeCookieRollForm::kCutting);
     // The pin has left the window, its touch off: a sixth stroke cannot be made.
     EXPECT_GT(GTools::toWorldRect(form->getPin()).getMinX(), form->getWindowSize().width);
     const int frameBefore = form->getDoughTimeline()->getCurrentFrame();
@@ -152,6 +152,29 @@ TEST_F(CookieStationsTest, TheDoughTakesFiveStrokesAndNoSixth) {
     EXPECT_EQ(form->getDoughTimeline()->getCurrentFrame(), frameBefore);
     EXPECT_TRUE(form->getCuts().empty());
     shot("cookie_roll_3_rolled_out");
+}
+
+// After the fifth stroke the pin leaves the desk first (0.2 s, then 1 s); only then does the
+// list of cutters come in and the cutting begin.
+TEST_F(CookieStationsTest, TheCuttersComeInOnceThePinHasLeft) {
+    auto* form = openRoll();
+    ASSERT_NE(form, nullptr);
+    seconds(0.6f);
+    for (int i = 0; i < MakeCookieRollForm::kStrokes; ++i) stroke(form);
+    const float away = form->getWindowSize().width * 1.5f;
+    int frames = 0;
+    bool cutBeforeThePinLeft = false;
+    for (; frames < 240 && form->getPin()->getPositionX() < away; ++frames) {
+        cutBeforeThePinLeft |= form->getPhase() == MakeCookieRollForm::kCutting;
+        frame();
+    }
+    EXPECT_FALSE(cutBeforeThePinLeft);
+    ASSERT_FLOAT_EQ(form->getPin()->getPositionX(), away);
+    ASSERT_NE(form->getList(), nullptr);
+    EXPECT_LT(form->getList()->getBar()->getOpacity(), 30);
+    seconds(1.1f);
+    EXPECT_EQ(form->getList()->getBar()->getOpacity(), 255);
+    EXPECT_EQ(form->getPhase(), MakeCookieRollForm::kCutting);
 }
 
 // Whatever shapes are cut, the job holds them in cutting order, and only after the fourth cut;
