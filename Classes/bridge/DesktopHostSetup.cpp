@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Label.h"
 #include "engine/render/LayerColor.h"
@@ -66,11 +67,15 @@ void showCard(const DesktopHost& host) {
 }
 }  // namespace
 
-void installDesktopHost(bool demoAds) {
+void installDesktopHost(bool demoAds, bool scripted) {
     DesktopHost::Options options;
     options.demoAds = demoAds;
     options.picturesDir = DesktopHost::defaultPicturesDir();
-    options.onExit = [] { engine::Director::instance().end(); };
+    if (scripted) {
+        options.onExit = [] { engine::log("DesktopHost: a script is playing: the game goes on"); };
+    } else {
+        options.onExit = [] { engine::Director::instance().end(); };
+    }
     auto desktop = std::make_unique<DesktopHost>(std::move(options));
     DesktopHost* host = desktop.get();
     HostActivity::install(std::make_unique<LoggedHost>(std::move(desktop)));

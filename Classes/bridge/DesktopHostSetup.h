@@ -4,6 +4,8 @@
 
 namespace snack {
 
-void installDesktopHost(bool demoAds);
+// `scripted`: a script is playing, and the host's exit request (the back key on the first
+// screens) does not close the game under it: the script goes on to check what followed.
+void installDesktopHost(bool demoAds, bool scripted = false);
 
 }  // namespace snack
