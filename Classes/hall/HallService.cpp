@@ -123,9 +123,14 @@ void HallService::onCheckoutTap(engine::Ref* sender, TouchType type) {
     room_.form->delayExecute(room_.form, kRateDelay, [this, seat] {
         if (isOpen_ && isOpen_()) {
             ++servedCount_;
-            if (engine::RefPtr<RoleArmature> customer = checkoutCustomer_)
-                customer->showRateAnimation(GTools::random(1, 3),
-                                            [this, customer] { payAndLeave(customer.get()); });
+            // The rating is the customer's own and ends with it; the payment finds it by its
+            // id, so that the customer does not hold itself alive when the café is left.
+            if (RoleArmature* customer = checkoutCustomer_.get()) {
+                const int id = customer->getCustomerId();
+                customer->showRateAnimation(GTools::random(1, 3), [this, id] {
+                    if (RoleArmature* paying = RoleArmature::findCustomer(id)) payAndLeave(paying);
+                });
+            }
         }
         setShadow(true);
         room_.form->delayExecute(room_.form, kWashDelay, [this, seat] {

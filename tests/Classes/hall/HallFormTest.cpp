@@ -212,3 +212,20 @@ TEST_F(HallFormTest, ACustomerOutOfTheWindowIsShownTheWayToItsTip) {
 }
 
 }  // namespace
+
+// The café left for the title while a customer's stars are showing: the customer goes with the
+// hall, its rating's unfinished payment does not keep it alive.
+TEST_F(HallFormTest, ACustomerRatingWhenTheCafeIsLeftGoesWithIt) {
+    ASSERT_NE(openForService(1), nullptr);
+    ASSERT_FALSE(hall->getCustomers().empty());
+    RoleArmature* guest = hall->getCustomers().front();
+    const int id = guest->getCustomerId();
+    hall->onTouchHeroChecoutCallback(guest, Widget::TouchEventType::ENDED);
+    seconds(0.8f);
+    ASSERT_GT(guest->starCount, 0);  // the stars are up, the payment waits for them
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    cafe = nullptr;
+    hall = nullptr;
+    frames(3);
+    EXPECT_EQ(RoleArmature::findCustomer(id), nullptr);
+}
