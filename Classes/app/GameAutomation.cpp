@@ -12,6 +12,7 @@
 #include "engine/platform/automation/ScriptRunner.h"
 #include "frame/Form.h"
 #include "frame/GameScene.h"
+#include "minigames/MiniGTools.h"
 
 namespace snack {
 
@@ -66,6 +67,8 @@ CommandResult expectSound(const std::string& arguments) {
     const int wanted = std::atoi(arguments.c_str());
     std::vector<int> played = SoundManage::instance()->takePlayedSounds();
     for (int music : SoundManage::instance()->takePlayedMusic()) played.push_back(music);
+    // In the mini-games the numbers are those of their own sound table.
+    for (int value : MiniGTools::getInstance()->takePlayedValues()) played.push_back(value);
     if (std::find(played.begin(), played.end(), wanted) != played.end()) {
         return CommandResult::success();
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Language.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RecentLog.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -67,6 +68,7 @@ engine::EffectHandle MiniGTools::playEffect(EFFECT_MUSIC value, bool loop) {
     const engine::EffectHandle id =
         engine::AudioEngine::instance().playEffect(entry.ogg, loop, 1.0f, 0.0f, 1.0f);
     engine::log("GTools::playEffect SoundId=%u  , key=%d", id, static_cast<int>(value));
+    engine::appendRecent(played_, static_cast<int>(value));
     return id;
 }
 
@@ -78,6 +80,13 @@ void MiniGTools::playBgMusic(EFFECT_MUSIC value, bool loop) {
     audio.stopMusic();
     audio.preloadMusic(entry.ogg);
     audio.playMusic(entry.ogg, loop);
+    engine::appendRecent(played_, static_cast<int>(value));
+}
+
+std::vector<int> MiniGTools::takePlayedValues() {
+    std::vector<int> taken;
+    taken.swap(played_);
+    return taken;
 }
 
 void MiniGTools::stopEffect(engine::EffectHandle id) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Geometry.h"
@@ -82,6 +83,9 @@ public:
     void stopAllSound();
     void preloadAllEffect();
     void unloadAllEffect();
+    // The table values played (effects and music) since the last call, oldest first: what a
+    // script's sound check hears while the package is on.
+    std::vector<int> takePlayedValues();
 
     // --- utilities ---
     // m:ss, minutes without a leading zero: 120 -> "2:00", 65 -> "1:05", 9 -> "0:09".
@@ -112,6 +116,7 @@ private:
     void clearUnusedTextures();
 
     MiniHooks hooks_;
+    std::vector<int> played_;
     std::function<void(int)> gameStart_;
     std::function<void(int)> result_;
 };
