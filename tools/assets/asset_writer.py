@@ -94,18 +94,22 @@ def panel(name, w, h, x, y, children=(), **more):
     return node
 
 
-def kitchen(children, comment, clock_at=(716, 468)):
+def kitchen(children, comment, clock_at=(716, 468), shelf=True):
     """The parts every station shares: the wall with its shelf and clock, the desk, and the content panel
-    holding them, anchored at its bottom middle so that the code centres it in any window."""
+    holding them, anchored at its bottom middle so that the code centres it in any window. A station
+    whose machine stands in front of the shelf's place (an oven, the fryer, the pastry board, the
+    pizza dish) hangs no shelf: only its edge or a jar would peep out."""
     # The wall clock hangs on the wall, right of the window and left of the ingredient list
     # (a station whose tools wait there hangs it elsewhere); the code keeps it round when the
     # wall is stretched to a wide window.
     clock = img("Img_WallClock", "imgs/kitchen/wall_clock.png", *clock_at)
     # The shelf of jars hangs left, just above the desk; kept to its shape like the clock.
-    shelf = img("Img_WallShelf", "imgs/kitchen/wall_shelf.png", 165, 332)
+    wall = [clock]
+    if shelf:
+        wall.insert(0, img("Img_WallShelf", "imgs/kitchen/wall_shelf.png", 165, 332))
     content = panel("Panel_Content", 960, 640, 480, 0, [
         img("Img_Bg", "imgs/kitchen/kitchen_bg.png", 480, 0, anchor=[0.5, 0], z=-2,
-            children=[shelf, clock]),
+            children=wall),
         img("Img_Desk", "imgs/kitchen/desk.png", 480, 0, anchor=[0.5, 0], z=-1),
     ] + children, anchor=[0.5, 0])
     return {"comment": comment,

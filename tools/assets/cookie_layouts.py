@@ -108,7 +108,7 @@ def roll_layout():
                    "where the cutter cuts, with the four cut-out places Img_Seal1 to Img_Seal4 and the cutters "
                    "dropping on them Img_Seal1_0 to Img_Seal4_0), the rolling pin Panel_Roll (its shadow "
                    "Img_Part1) and the cutter Panel_Model (its shadow Img_Part1, the cutter Img_Part2). Written "
-                   "by tools/assets/cookie_layouts.py.")
+                   "by tools/assets/cookie_layouts.py.", shelf=False)
 
 
 def tray(name, x, y, **more):
@@ -127,7 +127,7 @@ def bake_layout():
                    "Img_Part5, door Img_Part9, light Img_Part10, the tray inside Panel_Dish_0, the timer "
                    "Panel_Time with its marker Img_Part7 and marks, the switch Img_Part8_0 and its lit look "
                    "Img_Part8) and the tray on the desk Panel_Dish; each tray's Panel_Cookie holds the four "
-                   "cookies in cutting order. Written by tools/assets/cookie_layouts.py.")
+                   "cookies in cutting order. Written by tools/assets/cookie_layouts.py.", shelf=False)
 
 
 def main():

@@ -124,7 +124,7 @@ def bake_layout():
                    "Img_Part5, door Img_Part9, light Img_Part10, the cup inside Panel_Cup_0 with its batter "
                    "Img_Part4, the timer Panel_Time with its marker Img_Part7 and marks, the switch Img_Part8_0 "
                    "and its lit look Img_Part8) and the cup on the desk Panel_Cup (Img_Part4). Written by "
-                   "tools/assets/cupcake_layouts.py.")
+                   "tools/assets/cupcake_layouts.py.", shelf=False)
 
 
 def decorate_layout():

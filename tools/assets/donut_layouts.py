@@ -47,7 +47,7 @@ def fry_layout():
                    "LoadingBar_1 and marker Panel_Tag, the switch Img_Part8_0 and its lit look "
                    "Img_Part8) and the plate Panel_Dish whose Panel_Donut holds the raw donuts "
                    "Img_Part1.., each dropped on the fryer place of its number. Written by "
-                   "tools/assets/donut_layouts.py.", clock_at=(860, 468))
+                   "tools/assets/donut_layouts.py.", clock_at=(860, 468), shelf=False)
 
 
 def decorate_layout():

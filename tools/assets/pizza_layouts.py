@@ -30,7 +30,7 @@ def sauce_layout():
                    "The pizza sauce station: the dough on its dish (Panel_Pizza holds the "
                    "PizzaItem), the sauce pot (its Panel_Collision is the dip area) and the "
                    "brush (Img_Part2 the sauce on it, Panel_Collision its tip). Written by "
-                   "tools/assets/pizza_layouts.py.")
+                   "tools/assets/pizza_layouts.py.", shelf=False)
 
 
 def bake_layout():
@@ -52,7 +52,7 @@ def bake_layout():
                    "Panel_Pizza_0, the timer Panel_Time with its marker Img_Part7 and marks, the "
                    "switch Img_Part8_0 and its lit look Img_Part8), the plate pizza Panel_Pizza "
                    "with its plate Img_Part0, and the cheese shaker Panel_Cheese with its falling "
-                   "cheese Particle_1. Written by tools/assets/pizza_layouts.py.")
+                   "cheese Particle_1. Written by tools/assets/pizza_layouts.py.", shelf=False)
 
 
 def main():

@@ -161,7 +161,9 @@ TEST_P(StationMenuBarClearance, TheKitchenClockStaysRoundAndInSight) {
 }
 
 // The shelf of jars keeps the jars' shape on the stretched wall (on 2400x1080 they were drawn
-// half as wide again as tall), inside the window and clear of the coin board.
+// half as wide again as tall), inside the window and clear of the coin board. Where an oven, the
+// fryer, the pastry board or the pizza dish stands in front of its place, no shelf hangs (only
+// its edge or a jar peeped out).
 TEST_P(StationMenuBarClearance, TheKitchenShelfKeepsItsJarsInShape) {
     const int shelves = forEachWallPicture("Img_WallShelf", [&](StationForm*, Widget* shelf) {
         expectInShape(shelf);
@@ -169,8 +171,14 @@ TEST_P(StationMenuBarClearance, TheKitchenShelfKeepsItsJarsInShape) {
         const engine::Size window = engine::Director::instance().getWinSize();
         EXPECT_TRUE(testing_support::inside(r, {0, 0, window.width, window.height}));
         EXPECT_TRUE(testing_support::apart(r, find("Img_Coin_Bg")->getWorldRect()));
+        for (const char* front : {"Panel_Mashine", "Panel_PuffPaste", "Panel_Dish"}) {
+            if (Widget* piece = find(front)) {
+                EXPECT_TRUE(testing_support::apart(r, GTools::toWorldRect(piece)))
+                    << front << " stands in front of the shelf";
+            }
+        }
     });
-    EXPECT_EQ(shelves, 9);
+    EXPECT_EQ(shelves, 3);
 }
 
 // The kitchen's clock hangs clear of every tool, button and list item waiting where the station
