@@ -11,8 +11,13 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Random.h"
 #include "engine/core/UserDefault.h"
+#include "engine/platform/GLContextAttrs.h"
 #include "frame/GTools.h"
 #include "frame/ScreenMetrics.h"
+
+void GameApp::initGLContextAttrs() {
+    engine::setGLContextAttrs({8, 8, 8, 8, 24, 8, 0});
+}
 
 bool GameApp::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();

@@ -14,6 +14,8 @@ public:
     };
     explicit GameApp(Options options) : options_(options) {}
 
+    // Red, green, blue and alpha 8 bits, depth 24, stencil 8, no multisampling.
+    void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -7,6 +7,9 @@ namespace engine {
 class Application {
 public:
     virtual ~Application() = default;
+    // Before the frame is made: the application may ask for the GL surface it wants
+    // (setGLContextAttrs, engine/platform/GLContextAttrs.h).
+    virtual void initGLContextAttrs() {}
     // The frame exists and has its size; the application sets its design resolution and runs
     // its first scene. false ends the program before any frame runs.
     virtual bool applicationDidFinishLaunching() = 0;

@@ -80,6 +80,7 @@ std::unique_ptr<Platform> createDesktopPlatform(const PlatformOptions& options) 
 }
 
 int DesktopPlatform::run(Application& app) {
+    app.initGLContextAttrs();
     SdlVideo sdl;
     detail::DesktopWindow window;
     if (!sdl.ok || !window.open(options_.title, options_.frameSize)) {

@@ -2,6 +2,7 @@
 #include "engine/platform/DesktopWindow.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/GLContextAttrs.h"
 #include "engine/platform/GlesOffscreen.h"
 #include "engine/render/SoftwareTarget.h"
 
@@ -15,6 +16,7 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::open(const std::string& title, Size size) {
+    requestGLContextAttrs();
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height), flags);

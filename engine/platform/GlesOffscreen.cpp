@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/platform/GLContextAttrs.h"
 #include "engine/render/SoftwareTarget.h"
 
 namespace engine::detail {
@@ -61,6 +62,7 @@ bool GlesOffscreen::open(Size pixels) {
     if (!startOffscreenVideo()) return fail("no offscreen video driver");
     const int driver = renderDriverIndex("opengles2");
     if (driver < 0) return fail("SDL has no opengles2 renderer");
+    requestGLContextAttrs();
     window_ =
         SDL_CreateWindow("", 0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

@@ -70,6 +70,7 @@ std::unique_ptr<Platform> createHeadlessPlatform(const PlatformOptions& options)
 }
 
 int HeadlessPlatform::run(Application& app) {
+    app.initGLContextAttrs();
     OffscreenTarget offscreen(options_.frameSize, options_.softwareRenderer);
     if (!offscreen.target.renderer) {
         std::cerr << "snackcafe: no off-screen frame: " << SDL_GetError() << '\n';

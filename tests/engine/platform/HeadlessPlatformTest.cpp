@@ -10,6 +10,7 @@
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/core/Node.h"
+#include "engine/platform/GLContextAttrs.h"
 
 namespace {
 
@@ -63,6 +64,31 @@ TEST(HeadlessPlatform, ApplicationThatDoesNotStartEndsTheRun) {
     engine::PlatformOptions options;
     options.seconds = 1;
     EXPECT_EQ(engine::HeadlessPlatform(options).run(app), 1);
+}
+
+// The application names the GL surface it wants before the frame is made, so that the surface
+// is asked for with those bits; the launch comes after.
+TEST(HeadlessPlatform, AsksTheApplicationForItsSurfaceBeforeTheFrameIsMade) {
+    struct Asking : engine::Application {
+        void initGLContextAttrs() override {
+            calls.push_back("attrs");
+            engine::setGLContextAttrs({5, 6, 5, 0, 16, 0, 0});
+        }
+        bool applicationDidFinishLaunching() override {
+            calls.push_back("launch");
+            return false;
+        }
+        std::vector<std::string> calls;
+    } app;
+    const engine::GLContextAttrs before = engine::getGLContextAttrs();
+    engine::PlatformOptions options;
+    options.seconds = 1;
+    (void)engine::HeadlessPlatform(options).run(app);
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"attrs", "launch"}));
+    const engine::GLContextAttrs asked = engine::getGLContextAttrs();
+    EXPECT_EQ(std::vector<int>({asked.red, asked.green, asked.blue, asked.alpha, asked.depth}),
+              std::vector<int>({5, 6, 5, 0, 16}));
+    engine::setGLContextAttrs(before);
 }
 
 TEST(HeadlessPlatform, ScriptedTapReachesATouchListenerAtTheDesignPoint) {
