@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/UserDefault.h"
 #include "engine/platform/automation/ScriptSyntax.h"
@@ -16,8 +17,18 @@ bool sameNumber(double a, double b) {
     return std::fabs(a - b) <= 1e-5 * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
 
+// A flag kept as an int (0 or 1) and one kept as a bool read alike: `false` is 0, `true` is 1.
+std::optional<std::string> flagAsNumber(const std::string& text) {
+    if (text == "true") return "1";
+    if (text == "false") return "0";
+    return std::nullopt;
+}
+
 bool sameValue(const std::string& found, const std::string& expected) {
     if (found == expected) return true;
+    const auto foundFlag = flagAsNumber(found), expectedFlag = flagAsNumber(expected);
+    if (foundFlag && !expectedFlag) return *foundFlag == expected;
+    if (expectedFlag && !foundFlag) return *expectedFlag == found;
     const auto f = parseNumber(found);
     const auto e = parseNumber(expected);
     return f && e && sameNumber(*f, *e);

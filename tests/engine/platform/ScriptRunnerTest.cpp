@@ -219,6 +219,15 @@ TEST_F(ScriptSaves, SetTakesTheTypeFromTheValueAndExpectCompares) {
               "t.script:1: expect save gift 1\n  found: absent\n");
     EXPECT_EQ(runHeadless("expect save coins absent").err,
               "t.script:1: expect save coins absent\n  found: 12\n");
+    // A flag kept as an int 0 or 1 and a flag kept as a bool answer to either way of writing it.
+    EXPECT_EQ(runHeadless("set save banner 0\nset save rated true\nexpect save banner false\n"
+                          "expect save banner 0\nexpect save rated 1\nexpect save rated true")
+                  .exitCode,
+              0);
+    EXPECT_EQ(runHeadless("expect save banner true").err,
+              "t.script:1: expect save banner true\n  found: 0\n");
+    EXPECT_EQ(runHeadless("expect save rated 0").err,
+              "t.script:1: expect save rated 0\n  found: true\n");
 }
 
 // A value the key's type cannot hold is refused, naming it, and the saved value stays.
