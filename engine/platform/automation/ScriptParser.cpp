@@ -1,5 +1,5 @@
-// The script grammar: one command per line, '#' lines are comments. Commands with a fixed
-// number of words may end in a "# comment"; texts that run to the end of the line keep any '#'.
+// The script grammar: one command per line; '#' starts a comment, at the start of a line or
+// after a blank (a '#' inside a word, "Cafe#2", is part of it).
 #include "engine/platform/automation/ScriptParser.h"
 
 #include <utility>
@@ -177,12 +177,21 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+// A '#' after a blank starts a comment, on any line; one inside a word ("Cafe#2") is text.
+std::string_view withoutComment(std::string_view text) {
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == '#' && (text[i - 1] == ' ' || text[i - 1] == '\t'))
+            return trim(text.substr(0, i));
+    }
+    return text;
+}
+
 }  // namespace
 
 LineParse parseScriptLine(int lineNumber, std::string_view line, const CommandRegistry& registry) {
     const std::string_view text = trim(line);
     if (text.empty() || text.front() == '#') return {};
-    const LineWords words(text);
+    const LineWords words(withoutComment(text));
     ScriptCommand c;
     c.line = lineNumber;
     c.text = std::string(text);

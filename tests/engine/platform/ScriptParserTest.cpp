@@ -66,7 +66,11 @@ TEST_F(ScriptLines, GoodLinesBecomeCommands) {
         {"expect save gift absent", CommandKind::ExpectSave, 0, {}, "gift", "absent"},
         {"expect visible Hall", CommandKind::ExpectVisible, 0, {}, "Hall", ""},
         {"expect hidden Popup", CommandKind::ExpectHidden, 0, {}, "Popup", ""},
-        {"expect text Score 1 # 2", CommandKind::ExpectText, 0, {}, "Score", "1 # 2"},
+        {"expect text Score 1 # 2", CommandKind::ExpectText, 0, {}, "Score", "1"},
+        {"expect text Tag Cafe#2", CommandKind::ExpectText, 0, {}, "Tag", "Cafe#2"},
+        {"expect save coins 40\t# after the gift", CommandKind::ExpectSave, 0, {}, "coins", "40"},
+        {"set save title Big Cafe # renamed", CommandKind::SetSave, 0, {}, "title", "Big Cafe"},
+        {"shot out/a.png # the hall", CommandKind::Shot, 0, {}, "", "out/a.png"},
         {"expect text Empty", CommandKind::ExpectText, 0, {}, "Empty", ""},
     };
     for (const GoodLine& row : table) {
@@ -123,6 +127,13 @@ TEST_F(ScriptLines, RegisteredCommandsTakeTheRestOfTheLine) {
     const engine::LineParse bad = parseScriptLine(2, "expect sound", registry);
     ASSERT_TRUE(bad.error);
     EXPECT_EQ(bad.error->problem, "needs an ID");
+    // A comment after the line is not part of what the game's command gets; the line keeps it.
+    const engine::LineParse commented =
+        parseScriptLine(3, "expect window 5   # the hall", registry);
+    ASSERT_TRUE(commented.command);
+    EXPECT_EQ(commented.command->value, "5");
+    EXPECT_EQ(commented.command->text, "expect window 5   # the hall");
+    EXPECT_TRUE(parseScriptLine(4, "expect sound # none", registry).error);
 }
 
 TEST_F(ScriptLines, BuiltInsCannotBeTakenOver) {
