@@ -201,13 +201,14 @@ void MakeCoffeeBoilForm::pourWater() {
 }
 
 // The tool goes home (turned upright first when it is still tipped), shows its cover again,
-// waits and leaves the counter; it is held by its middle again, as its home was taken.
+// waits and leaves the counter; it is held by its middle again (without a jump), as its home was
+// taken.
 void MakeCoffeeBoilForm::takeAway(Widget* tool, Widget* cover, bool turnUpright,
                                   std::function<void()> then) {
     const Vec2 home = getHomePosition(tool);
     std::vector<engine::FiniteTimeAction*> steps;
     if (turnUpright) steps.push_back(engine::RotateTo::create(kStep, 0));
-    steps.push_back(engine::CallFunc::create([tool] { tool->setAnchorPoint({0.5f, 0.5f}); }));
+    steps.push_back(engine::CallFunc::create([tool] { reanchorInPlace(tool, {0.5f, 0.5f}); }));
     steps.push_back(engine::MoveTo::create(kStep, home));
     tool->runAction(engine::Sequence::create(
         {engine::Sequence::create(steps),

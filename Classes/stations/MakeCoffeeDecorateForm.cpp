@@ -240,7 +240,7 @@ void MakeCoffeeDecorateForm::takeAway(Pourer& pourer) {
     const Vec2 home = getHomePosition(tool);
     tool->runAction(engine::Sequence::create(
         {engine::RotateTo::create(kAway, 0), engine::CallFunc::create([tool] {
-             tool->setAnchorPoint({0.5f, 0.5f});
+             reanchorInPlace(tool, {0.5f, 0.5f});
          }),
          engine::DelayTime::create(kAway), engine::MoveTo::create(kHome, home),
          engine::CallFunc::create([shadow] {

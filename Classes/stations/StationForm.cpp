@@ -133,6 +133,16 @@ StationForm::TouchType StationForm::dragTool(Widget* tool, TouchType type) {
     return type;
 }
 
+void StationForm::reanchorInPlace(engine::Node* tool, engine::Vec2 anchor) {
+    if (!tool) return;
+    const engine::Size size = tool->getContentSize();
+    const engine::Vec2 from = tool->getAnchorPoint();
+    tool->setAnchorPoint(anchor);
+    tool->setPosition(tool->getPosition() +
+                      engine::Vec2((anchor.x - from.x) * size.width * tool->getScaleX(),
+                                   (anchor.y - from.y) * size.height * tool->getScaleY()));
+}
+
 bool StationForm::hits(const engine::Node* point, const engine::Node* area) {
     return point && hits(GTools::toWorldPoint(point), area);
 }

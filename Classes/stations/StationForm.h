@@ -96,6 +96,9 @@ protected:
     static bool isRelease(TouchType type) {
         return type == TouchType::ENDED || type == TouchType::CANCELED;
     }
+    // Holds an upright tool by another point (a pourer tipped about its spout is held by its
+    // middle again to go home) without moving its picture.
+    static void reanchorInPlace(engine::Node* tool, engine::Vec2 anchor);
 
     // A hit that must act once per `hold` seconds: true (and busy) when the flag was free; the
     // flag frees itself after `hold` on its own timer.

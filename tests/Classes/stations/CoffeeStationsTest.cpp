@@ -255,6 +255,38 @@ TEST_F(CoffeeStationsTest, TheLidIsReadySevenSecondsAndATenthAfterTheWaterStarts
     EXPECT_TRUE(form->getLid()->isTouchEnabled());
 }
 
+// A pourer tipped about its spout is held by its middle again when it stands up to go home:
+// its picture does not jump on the way (from frame to frame it moves no more than its glide).
+TEST_F(CoffeeStationsTest, ThePourersStandUpAndGoHomeWithoutAJump) {
+    auto* form = open<MakeCoffeeBoilForm>(WINDOW_ID_COFFEE_BOIL);
+    ASSERT_NE(form, nullptr);
+    seconds(0.6f);
+    struct Pour {
+        Widget* tool;
+        Widget* onceTaken;  // the next tool, which takes a finger once this one has gone
+    };
+    for (const Pour& pour :
+         {Pour{form->getTin(), form->getJug()}, Pour{form->getJug(), form->getLid()}}) {
+        ASSERT_TRUE(pour.tool->isTouchEnabled());
+        drag(GTools::toWorldPoint(pour.tool), centre(form->getTank()));
+        engine::Vec2 was = centre(pour.tool);
+        engine::Vec2 anchor = pour.tool->getAnchorPoint();
+        bool reanchored = false;
+        for (int i = 0; i < 60 * 10 && !pour.onceTaken->isTouchEnabled(); ++i) {
+            frame();
+            const engine::Vec2 now = centre(pour.tool);
+            if (pour.tool->getAnchorPoint() != anchor) {
+                reanchored = true;
+                anchor = pour.tool->getAnchorPoint();
+                EXPECT_LT(now.distance(was), 20) << pour.tool->getName();
+            }
+            was = now;
+        }
+        EXPECT_TRUE(reanchored);
+        EXPECT_EQ(pour.tool->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    }
+}
+
 TEST_F(CoffeeStationsTest, TheCupAndTheFoamGoIntoTheJob) {
     auto* form = open<MakeCoffeeDecorateForm>(WINDOW_ID_COFFEE_DECORATE);
     ASSERT_NE(form, nullptr);
