@@ -34,6 +34,12 @@ int today() {
     return GTools::currentDate()[1];
 }
 
+// Today's spins as saved, held to 0..10: a damaged count reads as the nearest the day can hold.
+int spinsToday() {
+    return std::clamp(SaveManage::instance()->getIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0), 0,
+                      RoundCoinForm::kDailySpins);
+}
+
 // Listens for the wheel's video for the rest of the run once a wheel has been opened (only the
 // wheel asks for that video).
 const char kWithoutWheel = 0;
@@ -131,13 +137,13 @@ void RoundCoinForm::fresh() {
         updateTime(0);
         if (updating_) schedule([this](float dt) { updateTime(dt); }, 1.0f, kUpdateKey);
     }
-    showTimes(kDailySpins - save->getIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0));
+    showTimes(kDailySpins - spinsToday());
 }
 
 void RoundCoinForm::updateTime(float) {
     SaveManage* save = SaveManage::instance();
     startDayIfNew();
-    if (save->getIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0) >= kDailySpins) {
+    if (spinsToday() >= kDailySpins) {
         stopUpdating();
         showTimes(0);
         setStartUsable(false);
@@ -225,8 +231,7 @@ int RoundCoinForm::countSpin() {
     SaveManage* save = SaveManage::instance();
     save->setCoinsDue(kSaveKeyRoundPrizeDue, prize);
     save->setBoolSave(SAVE_ID_BOOL_IS_FIRST_ROUND, false);
-    const int spins = save->getIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, 0);
-    save->setIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, std::min(kDailySpins, spins + 1));
+    save->setIntSave(SAVE_ID_INT_ROUND_VIEW_TIMES, std::min(kDailySpins, spinsToday() + 1));
     save->setInt64Save(SAVE_ID_INT_ROUND_COIN_LAST_TIME, GTools::currentMachineTime());
     return prize;
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "app/GameApp.h"
 #include "bridge/HostActivity.h"
@@ -227,6 +228,37 @@ TEST_F(RoundCoinFormTest, TheEleventhSpinOfADayIsRefusedUntilTheDayOfTheMonthCha
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_ROUND_VIEW_DAY, 0), today());
     EXPECT_EQ(text("Txt_Times"), "10/10");
     EXPECT_TRUE(startUsable());
+}
+
+// A damaged count of today's spins reads as the nearest count a day can hold (0 to 10).
+TEST_F(RoundCoinFormTest, ADamagedCountOfTodaysSpinsReadsWithinTheDay) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const struct {
+        int saved;
+        const char* shown;
+        bool usable;
+        int afterSpin;
+    } cases[] = {{-5, "10/10", true, 1},
+                 {kMin, "10/10", true, 1},
+                 {kMax, "0/10", false, 0},
+                 {11, "0/10", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        spentToday(c.saved, kRoundClock - 600);
+        ASSERT_NE(openWheel(), nullptr);
+        EXPECT_EQ(text("Txt_Times"), c.shown);
+        EXPECT_EQ(startUsable(), c.usable);
+        if (c.usable) {
+            ASSERT_TRUE(tapStart());
+            videoWatched();
+            EXPECT_EQ(spinsToday(), c.afterSpin);
+            EXPECT_EQ(text("Txt_Times"), "9/10");
+            seconds(11);
+            closePopup();
+        }
+        wheel()->closeForm({});
+        seconds(1);
+    }
 }
 
 TEST_F(RoundCoinFormTest, WithoutAVideoTheButtonRestsAndSaysWhy) {
