@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 // A choice n >= 1 picks the n-th decoration of the layer's type; 0 or less leaves it empty.
 struct CoffeeData {
     int cup = 1;
@@ -30,7 +32,8 @@ struct SandwichData {
     int item3 = 0;
 };
 
-class Player {
+// A reference-counted engine object, created on first use and never released.
+class Player : public engine::Ref {
 public:
     static constexpr int kCookieCount = 4;
     static constexpr int kDonutCount = 4;

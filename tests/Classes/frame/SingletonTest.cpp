@@ -11,6 +11,7 @@
 #include "Entity/JsonReader.h"
 #include "bridge/QuillSDK.h"
 #include "bridge/SoundManage.h"
+#include "data/Player.h"
 #include "data/SaveManage.h"
 #include "frame/UIManager.h"
 
@@ -25,9 +26,11 @@ TEST(Singleton, ServicesAreReferenceCountedObjectsAndTableReadersAreNot) {
     static_assert(std::is_base_of_v<quill::SingletonBase, JsonReader>);
     static_assert(std::is_base_of_v<quill::SingletonBase, ConfigDataCenter>);
     static_assert(!std::is_base_of_v<engine::Ref, JsonReader>);
+    static_assert(std::is_base_of_v<engine::Ref, Player>);
     EXPECT_EQ(UIManager::instance(), UIManager::instance());
     EXPECT_EQ(UIFactory::instance(), UIFactory::instance());
     EXPECT_EQ(QuillSDK::instance(), QuillSDK::instance());
+    EXPECT_EQ(Player::getInstance(), Player::getInstance());
 }
 
 }  // namespace
