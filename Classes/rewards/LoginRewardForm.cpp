@@ -1,6 +1,8 @@
 // The login reward's pop-up: opening, its two buttons, the claim and the close.
 #include "rewards/LoginRewardForm.h"
 
+#include <algorithm>
+
 #include "Entity/ItemList.h"
 #include "Entity/MessageList.h"
 #include "bridge/QuillSDK.h"
@@ -48,10 +50,14 @@ bool LoginRewardForm::init() {
     }
     ItemList* items = ItemList::getInstance();
     const bool available = items->isLoginRewardAvailable();
-    buildDays(items->getLoginDay(), available);
+    buildDays(claimedDays(), available);
     setUpButtons(available);
     showFormAction(root_, "Panel_Game", "Img_Center", 1.0f);
     return true;
+}
+
+int LoginRewardForm::claimedDays() {
+    return std::clamp(ItemList::getInstance()->getLoginDay(), 0, kDays);
 }
 
 void LoginRewardForm::show() {
@@ -94,7 +100,7 @@ void LoginRewardForm::claim() {
     const LoginRewardItem* reward = items->getLoginRewardByDay(today_);
     if (!reward || closing_) return;
     // Another calendar may have claimed this day since this one was built.
-    if (!items->isLoginRewardAvailable() || items->getLoginDay() + 1 != today_) return;
+    if (!items->isLoginRewardAvailable() || claimedDays() + 1 != today_) return;
     ItemList::getInstance()->saveLastLoginTime(today_, GTools::currentMachineTime());
     giveReward(*reward);
     if (getSubWindowCallback()) getSubWindowCallback()(true);

@@ -15,6 +15,9 @@ class LoginRewardForm : public Form {
 public:
     static constexpr WINDOW_ID kWindow = WINDOW_ID_COOK_LIST;
     static constexpr int kDays = 7;
+    // The last claimed day as saved, held to 0..7: a damaged value reads as the nearest the
+    // calendar has (before the first claim, or complete).
+    [[nodiscard]] static int claimedDays();
     static constexpr int kPopZ = 10;
     static constexpr int kCloseAd = 16;
     static constexpr float kTapLock = 0.5f, kActionDelay = 0.2f, kPopInDelay = 0.6f;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "Entity/ItemList.h"
@@ -207,6 +208,36 @@ TEST_F(LoginRewardFormTest, AfterTheSeventhClaimTheCalendarStaysComplete) {
     tap(get);
     frames(20);
     EXPECT_EQ(coins(), 0);
+}
+
+// A damaged saved day reads as the nearest the calendar has: below 0 as nothing claimed yet (day 1
+// is claimed next, once), beyond 7 as complete.
+TEST_F(LoginRewardFormTest, ADamagedSavedDayReadsAsTheNearestDayOfTheCalendar) {
+    const struct {
+        int saved;
+        int today;
+        int flagged;
+    } cases[] = {{-3, 1, 0},
+                 {std::numeric_limits<int>::min(), 1, 0},
+                 {9, 0, 6},
+                 {std::numeric_limits<int>::max(), 0, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        engine::UserDefault::instance().resetForTests();
+        SaveManage::instance()->setIntSave(SAVE_ID_INT_COIN, 0);
+        ItemList::getInstance()->saveLastLoginTime(c.saved, kLoginClock - 30 * kDay);
+        LoginRewardForm* form = open();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->getTodayDay(), c.today);
+        for (int d = 1; d <= 7; ++d)
+            EXPECT_EQ(find(day(d), "Img_Flag")->isVisible(), d <= c.flagged) << d;
+        tap(find(form, "Btn_Get"));
+        frames(60);
+        EXPECT_EQ(coins(), c.today == 1 ? 20 : 0);
+        EXPECT_EQ(ItemList::getInstance()->getLoginDay(), c.today == 1 ? 1 : c.saved);
+        if (BuySuccessForm* reward = popup()) reward->removeFromParent();
+        frame();
+    }
 }
 
 TEST_F(LoginRewardFormTest, TheCrossClosesTheCalendarAndAsksForAnAd) {
