@@ -46,21 +46,26 @@ std::vector<int> visibleWindows(engine::Node* scene) {
 }
 
 // The window shown is the content form (on a scene of its own, the form at the back); a pop-up
-// open in front of it (the order list over the hall, the daily gift over the title) is a window
-// shown as well.
+// open in front of it (the order list over the hall, the unlock screen over the list, the daily
+// gift over the title) is a window shown as well.
 CommandResult expectWindow(const std::string& arguments) {
     const int wanted = std::atoi(arguments.c_str());
     const int shown = shownWindow();
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     const std::vector<int> forms = scene ? visibleWindows(scene) : std::vector<int>{};
-    const int back = forms.empty() ? WINDOW_ID_NONE : forms.front();
-    const int front = forms.empty() ? WINDOW_ID_NONE : forms.back();
-    if (wanted == shown || wanted == back || wanted == front) return CommandResult::success();
-    const int content = dynamic_cast<GameScene*>(scene) ? shown : back;
-    const bool popUp = front != WINDOW_ID_NONE && front != content;
-    return CommandResult::failure(
-        "window " + std::to_string(content) +
-        (popUp ? ", with window " + std::to_string(front) + " in front" : std::string()));
+    if (wanted == shown || std::find(forms.begin(), forms.end(), wanted) != forms.end())
+        return CommandResult::success();
+    const bool cafe = dynamic_cast<GameScene*>(scene) != nullptr;
+    const int content = cafe || forms.empty() ? shown : forms.front();
+    std::string inFront;
+    for (size_t i = 0; i < forms.size(); ++i) {
+        // The café's own layers (the guide, the menu bar) and the content are no pop-ups.
+        const bool layer = forms[i] == WINDOW_ID_GUIDE || forms[i] == WINDOW_ID_NAV_MENU;
+        if (forms[i] == content || layer) continue;
+        inFront += (inFront.empty() ? "" : " ") + std::to_string(forms[i]);
+    }
+    return CommandResult::failure("window " + std::to_string(content) +
+                                  (inFront.empty() ? "" : ", with " + inFront + " in front"));
 }
 
 CommandResult expectSound(const std::string& arguments) {

@@ -154,6 +154,14 @@ TEST_F(Snackcafe, GameCommandsSeeWindowsSoundsAndHostCalls) {
     EXPECT_NE(fail.output.find(failing + ":2: expect host share\n  found: no call of share"),
               std::string::npos)
         << fail.output;
+    // A window that is not shown names the screen and the pop-ups in front of it.
+    const std::string window = scriptPath("window_under_popup_fail.script").string();
+    const Outcome under = runProgram("--headless " + dataFlag() + " --script '" + window + "'");
+    EXPECT_EQ(under.exitCode, 1);
+    EXPECT_NE(
+        under.output.find(window + ":5: expect window 5\n  found: window 1, with 38 in front"),
+        std::string::npos)
+        << under.output;
 }
 
 TEST_F(Snackcafe, ScriptScrollsAListAndTapsARowThatWasOutOfSight) {
