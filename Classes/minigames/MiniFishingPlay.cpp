@@ -2,7 +2,6 @@
 // and what a catch counts for when it reaches the boat.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Actions.h"
 #include "engine/core/Touch.h"
@@ -97,35 +96,8 @@ bool MiniFishingScene::onTouchStart(engine::Touch*) {
 
 engine::Vec2 MiniFishingScene::hookPoint() const {
     const float angle = line_->getRotation() * kPi / 180;
-    const float length =
-        line_->getContentSize().width * reachScale_ + hook_->getContentSize().height / 2;
+    const float length = line_->getContentSize().width + hook_->getContentSize().height / 2;
     return {dot1_.x + length * std::cos(angle), dot1_.y - length * std::sin(angle)};
-}
-
-// The rod's tip sits lower than the line is long (800 points of line would leave the window at
-// every angle): the line is drawn shorter along its length, so a cast that catches nothing goes
-// out and comes back in its 3 s and 3 s in sight. Only a window too small for even that leaves
-// the edge rule to reel the hook in early.
-float MiniFishingScene::fittedReachScale() const {
-    const float win = mini::winSize().width;
-    const float hookHalf = hook_ ? hook_->getContentSize().height / 2 : 0;
-    float room = std::numeric_limits<float>::max();
-    for (int degrees = 45; degrees <= 135; ++degrees) {
-        const float angle = degrees * kPi / 180;
-        const float c = std::cos(angle), s = std::sin(angle);
-        room = std::min(room, dot1_.y / s);
-        if (c > 1e-4f) room = std::min(room, (win - dot1_.x) / c);
-        if (c < -1e-4f) room = std::min(room, dot1_.x / -c);
-    }
-    constexpr float kMargin = 4;
-    return std::clamp((room - hookHalf - kMargin) / kCastOut, 0.1f, 1.0f);
-}
-
-// Along the line only: the hook undoes it, so the hook and a creature on it keep their size.
-void MiniFishingScene::setReachScale(float scale) {
-    reachScale_ = scale;
-    line_->setScaleX(scale);
-    if (hook_) hook_->setScaleY(1 / scale);
 }
 
 void MiniFishingScene::update(float) {

@@ -116,7 +116,6 @@ void MiniFishingScene::buildLine() {
     hook_->setRotation(-90);
     hook_->setPosition(line_->getContentSize().width, line_->getContentSize().height / 2);
     line_->addChild(hook_);
-    setReachScale(fittedReachScale());
 }
 
 void MiniFishingScene::swing(bool on) {

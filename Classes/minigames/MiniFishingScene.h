@@ -42,9 +42,6 @@ public:
     [[nodiscard]] engine::Sprite* getHook() const { return hook_; }
     [[nodiscard]] Fish* getCatch() const { return caught_; }
     [[nodiscard]] engine::Vec2 hookPoint() const;
-    // How much of a point of the window one point of line is: the line's full reach is fitted
-    // to the sea under the boat, so an empty cast stays in sight.
-    [[nodiscard]] float getReachScale() const { return reachScale_; }
     [[nodiscard]] std::vector<Fish*> getFishes() const;
 
 protected:
@@ -63,10 +60,6 @@ protected:
     void startLineSound();
     void stopLineSound();
     void swing(bool on);
-    // The longest scale at which the hook at its full reach stays inside the window, in every
-    // direction of the swing.
-    [[nodiscard]] float fittedReachScale() const;
-    void setReachScale(float scale);
 
     engine::ui::Widget* timeLabel_ = nullptr;
     engine::ui::Widget* scoreLabel_ = nullptr;
@@ -81,5 +74,4 @@ protected:
     float lastHeight_ = 0, lastHalf_ = 0;
     bool ended_ = false;
     Fish* caught_ = nullptr;
-    float reachScale_ = 1;
 };
