@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/core/UserDefault.h"
 
@@ -10,42 +11,62 @@ namespace {
 engine::UserDefault& store() {
     return engine::UserDefault::instance();
 }
+
+// A reserved or unknown id has no key: it reads as the default and is never written (all such
+// ids would otherwise share the one empty key).
+template <class T, class Read>
+T readOr(SAVE_ID id, T fallback, Read read) {
+    const std::string key = SaveMapping::getSaveKey(id);
+    return key.empty() ? fallback : read(key);
+}
+
+template <class Write>
+bool writeIfKeyed(SAVE_ID id, Write write) {
+    const std::string key = SaveMapping::getSaveKey(id);
+    if (key.empty()) return false;
+    write(key);
+    return store().flush();
+}
 }  // namespace
 
 int SaveManage::getIntSave(SAVE_ID id, int defaultValue) const {
-    return store().getIntegerForKey(SaveMapping::getSaveKey(id), defaultValue);
+    return readOr(id, defaultValue, [&](const std::string& key) {
+        return store().getIntegerForKey(key, defaultValue);
+    });
 }
 
 int64_t SaveManage::getInt64Save(SAVE_ID id, int64_t defaultValue) const {
-    return store().getInteger64ForKey(SaveMapping::getSaveKey(id), defaultValue);
+    return readOr(id, defaultValue, [&](const std::string& key) {
+        return store().getInteger64ForKey(key, defaultValue);
+    });
 }
 
 bool SaveManage::getBoolSave(SAVE_ID id, bool defaultValue) const {
-    return store().getBoolForKey(SaveMapping::getSaveKey(id), defaultValue);
+    return readOr(id, defaultValue,
+                  [&](const std::string& key) { return store().getBoolForKey(key, defaultValue); });
 }
 
 float SaveManage::getFloatSave(SAVE_ID id, float defaultValue) const {
-    return store().getFloatForKey(SaveMapping::getSaveKey(id), defaultValue);
+    return readOr(id, defaultValue, [&](const std::string& key) {
+        return store().getFloatForKey(key, defaultValue);
+    });
 }
 
 bool SaveManage::setIntSave(SAVE_ID id, int value) {
-    store().setIntegerForKey(SaveMapping::getSaveKey(id), value);
-    return store().flush();
+    return writeIfKeyed(id, [&](const std::string& key) { store().setIntegerForKey(key, value); });
 }
 
 bool SaveManage::setInt64Save(SAVE_ID id, int64_t value) {
-    store().setInteger64ForKey(SaveMapping::getSaveKey(id), value);
-    return store().flush();
+    return writeIfKeyed(id,
+                        [&](const std::string& key) { store().setInteger64ForKey(key, value); });
 }
 
 bool SaveManage::setBoolSave(SAVE_ID id, bool value) {
-    store().setBoolForKey(SaveMapping::getSaveKey(id), value);
-    return store().flush();
+    return writeIfKeyed(id, [&](const std::string& key) { store().setBoolForKey(key, value); });
 }
 
 bool SaveManage::setFloatSave(SAVE_ID id, float value) {
-    store().setFloatForKey(SaveMapping::getSaveKey(id), value);
-    return store().flush();
+    return writeIfKeyed(id, [&](const std::string& key) { store().setFloatForKey(key, value); });
 }
 
 int SaveManage::getCoinsDue(const std::string& key) const {

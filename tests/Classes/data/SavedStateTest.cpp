@@ -32,6 +32,18 @@ TEST_F(SavedState, EveryWriteReachesTheDisk) {
     EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 7), 7);
 }
 
+// The reserved ids have no key: nothing is written for them and they read as the default.
+TEST_F(SavedState, ReservedIdsAreNeverWritten) {
+    SaveManage* save = SaveManage::instance();
+    for (int id : {0, 6, 10, 11, -3, 99}) {
+        EXPECT_FALSE(save->setIntSave(static_cast<SAVE_ID>(id), 5)) << id;
+        EXPECT_FALSE(save->setBoolSave(static_cast<SAVE_ID>(id), true)) << id;
+        EXPECT_EQ(save->getIntSave(static_cast<SAVE_ID>(id), 7), 7) << id;
+        EXPECT_TRUE(save->getBoolSave(static_cast<SAVE_ID>(id), true)) << id;
+    }
+    EXPECT_FALSE(store.hasKey(""));
+}
+
 // Coins given on top of a saved count edited up to the limit stop there: the sum used to wrap
 // to a debt of two billion.
 TEST_F(SavedState, CoinsGivenStopAtTheLimitOfTheCount) {
