@@ -38,7 +38,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e = &elements_.emplace_back();
         e->target = target;
         e->paused = paused;
-    } else if (getNumberOfRunningActionsInTarget(target) == 0) {
+        lanes_.resize(elements_.size());
+        toPutOnLane_.push_back(elements_.size() - 1);
+    } else {
+        takeOffLane(static_cast<size_t>(e - elements_.data()));
+    }
+    if (getNumberOfRunningActionsInTarget(target) == 0) {
         e->paused = paused;  // a left-over element of a freed node at the same address
     }
     Slot& s = e->count == 0 ? e->first : e->more.emplace_back();
@@ -101,9 +106,12 @@ void ActionManager::stopSlot(Slot& s) {
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (Element& e : elements_) {
+    for (size_t element = 0; element < elements_.size(); ++element) {
+        Element& e = elements_[element];
         for (size_t i = 0; i < e.count; ++i) {
-            if (e.at(i).action == action) return stopSlot(e.at(i));
+            if (e.at(i).action != action) continue;
+            takeOffLane(element);
+            return stopSlot(e.at(i));
         }
     }
 }
@@ -112,15 +120,20 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (Element* e = find(target)) {
         for (size_t i = 0; i < e->count; ++i) {
             Slot& s = e->at(i);
-            if (s.action && s.action->getTag() == tag) return stopSlot(s);
+            if (!s.action || s.action->getTag() != tag) continue;
+            takeOffLane(static_cast<size_t>(e - elements_.data()));
+            return stopSlot(s);
         }
     }
 }
 
+// The calls out of stopSlot may add elements: every slot is found again by index.
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (Element* e = find(target)) {
-        for (size_t i = 0; i < e->count; ++i) {
-            Slot& s = e->at(i);
+        const size_t element = static_cast<size_t>(e - elements_.data());
+        takeOffLane(element);
+        for (size_t i = 0; i < elements_[element].count; ++i) {
+            Slot& s = slot(element, i);
             if (s.action && s.action->getTag() == tag) stopSlot(s);
         }
     }
@@ -128,13 +141,16 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (Element* e = find(target)) {
-        for (size_t i = 0; i < e->count; ++i) stopSlot(e->at(i));
+        const size_t element = static_cast<size_t>(e - elements_.data());
+        takeOffLane(element);
+        for (size_t i = 0; i < elements_[element].count; ++i) stopSlot(slot(element, i));
     }
 }
 
 void ActionManager::removeAllActions() {
-    for (Element& e : elements_) {
-        for (size_t i = 0; i < e.count; ++i) stopSlot(e.at(i));
+    for (size_t element = 0; element < elements_.size(); ++element) {
+        takeOffLane(element);
+        for (size_t i = 0; i < elements_[element].count; ++i) stopSlot(slot(element, i));
     }
 }
 
@@ -158,6 +174,7 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 
 void ActionManager::pauseTarget(Node* target) {
     if (Element* e = find(target)) {
+        takeOffLane(static_cast<size_t>(e - elements_.data()));
         e->paused = true;
         e->refreshSingle();
     }
@@ -165,6 +182,7 @@ void ActionManager::pauseTarget(Node* target) {
 
 void ActionManager::resumeTarget(Node* target) {
     if (Element* e = find(target)) {
+        takeOffLane(static_cast<size_t>(e - elements_.data()));
         e->paused = false;
         e->refreshSingle();
     }
@@ -289,79 +307,54 @@ void ActionManager::stepElement(size_t element, float dt) {
     }
 }
 
-// The common frame of a slot that neither ends nor moves on to its next child: the arithmetic of
-// stepElement, with no call out of the manager and the kind of update chosen once per slot.
-template <detail::TrackKind K>
-[[gnu::always_inline]] inline bool ActionManager::stepLeafLane(Slot& s, Node& target, double dt) {
-    const double elapsed = s.elapsed + dt;
-    if (!(elapsed < s.doneFrom)) return false;
-    s.elapsed = elapsed;
-    detail::applyTrackOf<K>(s.track, target, static_cast<float>(elapsed * s.perSecond));
-    return true;
+// ---------------------------------------------------------------- lanes
+
+void ActionManager::takeOffLane(size_t element) {
+    Slot& s = elements_[element].first;
+    lanes_.take(element, s.elapsed, s.track);
+    toPutOnLane_.push_back(element);
 }
 
-template <detail::TrackKind K>
-[[gnu::always_inline]] inline bool ActionManager::stepSequenceLane(Slot& s, Node& target,
-                                                                   double dt) {
-    const double elapsed = s.elapsed + dt;
-    if (!(elapsed < s.doneFrom)) return false;
-    const float t = static_cast<float>(elapsed * s.perSecond);
-    const double now = static_cast<double>(t) * s.duration;
-    if (!(now < s.runningDoneFrom)) return false;
-    s.elapsed = elapsed;
-    // t is 1 here only for a last child so long that the fraction rounds up before it is done.
-    const float local =
-        t != 1 ? static_cast<float>((now - s.runningStart) * s.runningPerSecond) : 1.0f;
-    detail::applyTrackOf<K>(s.track, target, local);
-    return true;
-}
-
-[[gnu::always_inline]] inline bool ActionManager::stepLane(Slot& s, Node& target, double dt) {
-    using enum detail::TrackKind;
-    constexpr auto leaf = [](detail::TrackKind k) { return static_cast<uint8_t>(k); };
-    constexpr auto inSequence = [](detail::TrackKind k) {
-        return static_cast<uint8_t>(static_cast<uint8_t>(k) | kInSequenceLane);
-    };
-    switch (s.lane) {
-        case leaf(Idle):
-            return stepLeafLane<Idle>(s, target, dt);
-        case leaf(Move):
-            return stepLeafLane<Move>(s, target, dt);
-        case leaf(Scale):
-            return stepLeafLane<Scale>(s, target, dt);
-        case leaf(Rotate):
-            return stepLeafLane<Rotate>(s, target, dt);
-        case leaf(Fade):
-            return stepLeafLane<Fade>(s, target, dt);
-        case leaf(Tint):
-            return stepLeafLane<Tint>(s, target, dt);
-        case inSequence(Idle):
-            return stepSequenceLane<Idle>(s, target, dt);
-        case inSequence(Move):
-            return stepSequenceLane<Move>(s, target, dt);
-        case inSequence(Scale):
-            return stepSequenceLane<Scale>(s, target, dt);
-        case inSequence(Rotate):
-            return stepSequenceLane<Rotate>(s, target, dt);
-        case inSequence(Fade):
-            return stepSequenceLane<Fade>(s, target, dt);
-        case inSequence(Tint):
-            return stepSequenceLane<Tint>(s, target, dt);
-        default:
-            return false;
+void ActionManager::putOnLane(size_t element) {
+    if (lanes_.onLane(element)) return;
+    const Element& e = elements_[element];
+    const Slot& s = e.first;
+    if (!e.single || s.lane == 0) return;
+    detail::ActionLanes::Timing timing{.elapsed = s.elapsed,
+                                       .doneFrom = s.doneFrom,
+                                       .perSecond = s.perSecond,
+                                       .duration = 1,
+                                       .runningStart = 0,
+                                       .runningDoneFrom = std::numeric_limits<double>::infinity(),
+                                       .runningPerSecond = 1};
+    if (s.lane & kInSequenceLane) {
+        timing.duration = s.duration;
+        timing.runningStart = s.runningStart;
+        timing.runningDoneFrom = s.runningDoneFrom;
+        timing.runningPerSecond = s.runningPerSecond;
     }
+    lanes_.put(element, e.target, timing, s.track);
+}
+
+void ActionManager::stepOffLane(void* manager, size_t element) {
+    auto& m = *static_cast<ActionManager*>(manager);
+    const Element& e = m.elements_[element];
+    if (e.paused || e.count == 0) return;
+    m.takeOffLane(element);
+    m.stepElement(element, m.frameDt_);
 }
 
 void ActionManager::update(float dt) {
-    updating_ = true;
-    const double step = dt;
-    const size_t count = elements_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Element& e = elements_[i];
-        if (e.single && stepLane(e.first, *e.target, step)) continue;
-        if (e.paused || e.count == 0) continue;
-        stepElement(i, dt);
+    if (putAllOnLane_) {
+        putAllOnLane_ = false;
+        toPutOnLane_.clear();
+        for (size_t i = 0; i < elements_.size(); ++i) putOnLane(i);
     }
+    for (size_t element : toPutOnLane_) putOnLane(element);
+    toPutOnLane_.clear();
+    updating_ = true;
+    frameDt_ = dt;
+    lanes_.step(elements_.size(), dt, &ActionManager::stepOffLane, this);
     updating_ = false;
     removedDuringUpdate_.clear();
     if (needsSweep_) sweep();
@@ -388,10 +381,13 @@ void ActionManager::sweep() {
         if (kept != i) {
             elements_[kept] = std::move(e);
             byTarget_[elements_[kept].target] = kept;
+            lanes_.move(i, kept);
         }
         ++kept;
     }
     elements_.resize(kept);
+    lanes_.resize(kept);
+    putAllOnLane_ = true;
 }
 
 }  // namespace engine

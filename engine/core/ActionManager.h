@@ -2,10 +2,11 @@
 // Actions of a paused target (a node outside the running scene) wait.
 //
 // The built-in interval actions (moves, scales, turns, fades, tints, pauses) and plain sequences
-// are stepped from the manager's own storage: one contiguous record per node with the running
-// action's timing and update state held by value, so a frame of many moving nodes walks memory in
-// order instead of chasing action objects. Every other action is stepped through its object.
-// Both give the same frames; the action objects stay the handles the game holds (tags, stop).
+// are stepped from the manager's own storage: one record per node with the running action's
+// timing and update state held by value, and for a node running one such action, its plain
+// frames in dense arrays (ActionLanes.h), so a frame of many moving nodes walks memory in order
+// instead of chasing action objects. Every other action is stepped through its object. Both give
+// the same frames; the action objects stay the handles the game holds (tags, stop).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "engine/core/ActionLanes.h"
 #include "engine/core/ActionTrack.h"
 
 namespace engine {
@@ -61,8 +63,9 @@ private:
         double runningDoneFrom = 0;
         double runningPerSecond = 0;
         detail::Track track;  // the running child's (or the leaf's) update state
-        // How update steps the slot in a frame that neither ends it nor moves it on to its next
-        // child (0: through stepElement); kept by refreshLane whenever mode or track change.
+        // Whether a frame that neither ends the slot nor moves it on to its next child can be
+        // stepped on the lanes (0: only through stepElement); kept by refreshLane whenever mode
+        // or track change.
         uint8_t lane = 0;
         Mode mode = Mode::Object;
         uint32_t current = 0;  // index of the running child
@@ -73,7 +76,7 @@ private:
         Node* target = nullptr;
         uint32_t count = 0;  // slots in use, removed ones included
         bool paused = false;
-        bool single = false;  // one slot and not paused: update may take the slot's lane
+        bool single = false;  // one slot and not paused: the slot may go on the lanes
         Slot first;           // most nodes run one action at a time
         std::vector<Slot> more;
         Slot& at(size_t i) { return i == 0 ? first : more[i - 1]; }
@@ -91,13 +94,13 @@ private:
     bool advanceChild(size_t element, size_t index, RefPtr<Node>& keepAlive);
     void sweep();
     static void refreshLane(Slot& slot);
-    // The lane's step of a slot; false (and nothing changed) when the frame ends the action or
-    // its running child, which stepElement then does.
-    static bool stepLane(Slot& slot, Node& target, double dt);
-    template <detail::TrackKind K>
-    static bool stepLeafLane(Slot& slot, Node& target, double dt);
-    template <detail::TrackKind K>
-    static bool stepSequenceLane(Slot& slot, Node& target, double dt);
+    // Before anything changes an element's slots: its first slot gets back what the lanes hold,
+    // and the element is looked at again at the start of the next frame.
+    void takeOffLane(size_t element);
+    // Puts the element on the lanes if its one running slot can go there. Only between frames:
+    // during a frame elements only leave the lanes.
+    void putOnLane(size_t element);
+    static void stepOffLane(void* manager, size_t element);
 
     // Elements and their slots may grow while a call made by an action runs, so the stepping
     // code finds its slot again by index after every such call.
@@ -108,6 +111,11 @@ private:
     bool updating_ = false;
     std::unordered_map<const Node*, size_t> byTarget_;
     bool needsSweep_ = false;
+    // The plain frames of the elements (by index) that run one slot the manager times.
+    detail::ActionLanes lanes_;
+    std::vector<size_t> toPutOnLane_;  // elements taken off or changed since the last frame
+    bool putAllOnLane_ = false;        // after a sweep, which moves elements
+    float frameDt_ = 0;
 };
 
 }  // namespace engine

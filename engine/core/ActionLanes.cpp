@@ -1,0 +1,167 @@
+// The sums here are those of the action manager's own stepping (ActionManager.cpp), in the same
+// order and one rounding per line, so a node gives the same frames on the lane and off it.
+#include "engine/core/ActionLanes.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "engine/core/ActionTrackApply.h"
+
+namespace engine::detail {
+
+namespace {
+// Entries timed ahead of their updates: enough for the timing loop to run at full speed, few
+// enough for the block's arrays to stay in the nearest cache until the updates read them.
+constexpr size_t kBlock = 128;
+}  // namespace
+
+void ActionLanes::resize(size_t count) {
+    elapsed_.resize(count);
+    doneFrom_.resize(count);
+    perSecond_.resize(count);
+    duration_.resize(count);
+    runningStart_.resize(count);
+    runningDoneFrom_.resize(count);
+    runningPerSecond_.resize(count);
+    target_.resize(count);
+    track_.resize(count);
+    kind_.resize(count, TrackKind::None);
+    local_.resize(count);
+    plain_.resize(count, TrackKind::None);
+}
+
+void ActionLanes::put(size_t i, Node* target, const Timing& timing, const Track& track) {
+    elapsed_[i] = timing.elapsed;
+    doneFrom_[i] = timing.doneFrom;
+    perSecond_[i] = timing.perSecond;
+    duration_[i] = timing.duration;
+    runningStart_[i] = timing.runningStart;
+    runningDoneFrom_[i] = timing.runningDoneFrom;
+    runningPerSecond_[i] = timing.runningPerSecond;
+    target_[i] = target;
+    track_[i] = track;
+    kind_[i] = track.kind;
+}
+
+void ActionLanes::take(size_t i, double& elapsed, Track& track) {
+    if (kind_[i] == TrackKind::None) return;
+    elapsed = elapsed_[i];
+    track = track_[i];
+    kind_[i] = TrackKind::None;
+    plain_[i] = TrackKind::None;  // taken in the middle of a frame: not stepped here any more
+}
+
+void ActionLanes::move(size_t from, size_t to) {
+    elapsed_[to] = elapsed_[from];
+    doneFrom_[to] = doneFrom_[from];
+    perSecond_[to] = perSecond_[from];
+    duration_[to] = duration_[from];
+    runningStart_[to] = runningStart_[from];
+    runningDoneFrom_[to] = runningDoneFrom_[from];
+    runningPerSecond_[to] = runningPerSecond_[from];
+    target_[to] = target_[from];
+    track_[to] = track_[from];
+    kind_[to] = kind_[from];
+    kind_[from] = TrackKind::None;
+}
+
+// Pure: reads the entries and writes only the frame's results, so entries taken off the lane
+// later in the frame are simply not stepped from them. Two entries at a time in packed doubles
+// where the processor has them; the sums are the same one by one (no fused multiply-add, the same
+// order, round to nearest), so both ways give the same bits.
+void ActionLanes::time(size_t begin, size_t end, double dt) {
+    const double* elapsedOf = elapsed_.data();
+    const double* doneFrom = doneFrom_.data();
+    const double* perSecond = perSecond_.data();
+    const double* duration = duration_.data();
+    const double* runningStart = runningStart_.data();
+    const double* runningDoneFrom = runningDoneFrom_.data();
+    const double* runningPerSecond = runningPerSecond_.data();
+    const auto* kind = reinterpret_cast<const uint8_t*>(kind_.data());
+    float* local = local_.data();
+    auto* plain = reinterpret_cast<uint8_t*>(plain_.data());
+    size_t i = begin;
+#ifdef __SSE2__
+    const __m128d step = _mm_set1_pd(dt);
+    const __m128 one = _mm_set1_ps(1.0f);
+    for (; i + 2 <= end; i += 2) {
+        const __m128d elapsed = _mm_add_pd(_mm_loadu_pd(elapsedOf + i), step);
+        const __m128 t = _mm_cvtpd_ps(_mm_mul_pd(elapsed, _mm_loadu_pd(perSecond + i)));
+        const __m128d now = _mm_mul_pd(_mm_cvtps_pd(t), _mm_loadu_pd(duration + i));
+        const __m128 fraction = _mm_cvtpd_ps(_mm_mul_pd(
+            _mm_sub_pd(now, _mm_loadu_pd(runningStart + i)), _mm_loadu_pd(runningPerSecond + i)));
+        const __m128 atEnd = _mm_cmpeq_ps(t, one);
+        _mm_storel_pi(reinterpret_cast<__m64*>(local + i),
+                      _mm_or_ps(_mm_and_ps(atEnd, one), _mm_andnot_ps(atEnd, fraction)));
+        const int stays =
+            _mm_movemask_pd(_mm_and_pd(_mm_cmplt_pd(elapsed, _mm_loadu_pd(doneFrom + i)),
+                                       _mm_cmplt_pd(now, _mm_loadu_pd(runningDoneFrom + i))));
+        plain[i] = static_cast<uint8_t>(kind[i] & -(stays & 1));
+        plain[i + 1] = static_cast<uint8_t>(kind[i + 1] & -((stays >> 1) & 1));
+    }
+#endif
+    for (; i < end; ++i) {
+        const double elapsed = elapsedOf[i] + dt;
+        const float t = static_cast<float>(elapsed * perSecond[i]);
+        const double now = static_cast<double>(t) * duration[i];
+        const float fraction = static_cast<float>((now - runningStart[i]) * runningPerSecond[i]);
+        // t is 1 before the end only for a last child so long that the fraction rounds up.
+        local[i] = t != 1 ? fraction : 1.0f;
+        const int stays =
+            static_cast<int>(elapsed < doneFrom[i]) & static_cast<int>(now < runningDoneFrom[i]);
+        plain[i] = static_cast<uint8_t>(kind[i] & -stays);
+    }
+}
+
+// The arrays are read through local pointers, found again after each call out: the updates
+// store bytes into nodes, which could otherwise be the arrays' own pointers for all the compiler
+// knows.
+void ActionLanes::step(size_t count, double dt, OffLane offLane, void* context) {
+    using enum TrackKind;
+    for (size_t begin = 0; begin < count; begin += kBlock) {
+        const size_t end = std::min(count, begin + kBlock);
+        time(begin, end, dt);
+        double* elapsed = elapsed_.data();
+        Node* const* target = target_.data();
+        Track* track = track_.data();
+        const float* local = local_.data();
+        const TrackKind* plain = plain_.data();
+        for (size_t i = begin; i < end; ++i) {
+            const float t = local[i];
+            switch (plain[i]) {
+                case None:
+                    offLane(context, i);
+                    elapsed = elapsed_.data();
+                    target = target_.data();
+                    track = track_.data();
+                    local = local_.data();
+                    plain = plain_.data();
+                    continue;
+                case Idle:
+                    break;
+                case Move:
+                    applyTrackOf<Move>(track[i], *target[i], t);
+                    break;
+                case Scale:
+                    applyTrackOf<Scale>(track[i], *target[i], t);
+                    break;
+                case Rotate:
+                    applyTrackOf<Rotate>(track[i], *target[i], t);
+                    break;
+                case Fade:
+                    applyTrackOf<Fade>(track[i], *target[i], t);
+                    break;
+                case Tint:
+                    applyTrackOf<Tint>(track[i], *target[i], t);
+                    break;
+            }
+            elapsed[i] += dt;
+        }
+    }
+}
+
+}  // namespace engine::detail
