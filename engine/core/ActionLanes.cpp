@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 #include "engine/core/ActionTrackApply.h"
@@ -69,51 +71,110 @@ void ActionLanes::move(size_t from, size_t to) {
     kind_[from] = TrackKind::None;
 }
 
+namespace {
+
+// The arrays `time` reads and writes, from the entry it starts at.
+struct Columns {
+    const double* elapsed;
+    const double* doneFrom;
+    const double* perSecond;
+    const double* duration;
+    const double* runningStart;
+    const double* runningDoneFrom;
+    const double* runningPerSecond;
+    const uint8_t* kind;
+    float* local;
+    uint8_t* plain;
+};
+
+#if defined(__x86_64__) || defined(__i386__)
+// Four entries at a time where the processor has 256-bit doubles. Only "avx2" is asked for, not
+// "fma": no multiply and add is fused, so the results are those of the loops below.
+[[gnu::target("avx2")]] size_t timeFour(const Columns& c, size_t i, size_t end, double dt) {
+    // The kinds of four entries, each kept where its movemask bit is set.
+    static constexpr uint32_t kKeep[16] = {0x00000000, 0x000000ff, 0x0000ff00, 0x0000ffff,
+                                           0x00ff0000, 0x00ff00ff, 0x00ffff00, 0x00ffffff,
+                                           0xff000000, 0xff0000ff, 0xff00ff00, 0xff00ffff,
+                                           0xffff0000, 0xffff00ff, 0xffffff00, 0xffffffff};
+    const __m256d step = _mm256_set1_pd(dt);
+    const __m128 one = _mm_set1_ps(1.0f);
+    for (; i + 4 <= end; i += 4) {
+        const __m256d elapsed = _mm256_add_pd(_mm256_loadu_pd(c.elapsed + i), step);
+        const __m128 t = _mm256_cvtpd_ps(_mm256_mul_pd(elapsed, _mm256_loadu_pd(c.perSecond + i)));
+        const __m256d now = _mm256_mul_pd(_mm256_cvtps_pd(t), _mm256_loadu_pd(c.duration + i));
+        const __m128 fraction =
+            _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_sub_pd(now, _mm256_loadu_pd(c.runningStart + i)),
+                                          _mm256_loadu_pd(c.runningPerSecond + i)));
+        _mm_storeu_ps(c.local + i, _mm_blendv_ps(fraction, one, _mm_cmpeq_ps(t, one)));
+        const __m256d stays =
+            _mm256_and_pd(_mm256_cmp_pd(elapsed, _mm256_loadu_pd(c.doneFrom + i), _CMP_LT_OQ),
+                          _mm256_cmp_pd(now, _mm256_loadu_pd(c.runningDoneFrom + i), _CMP_LT_OQ));
+        uint32_t kinds;
+        std::memcpy(&kinds, c.kind + i, sizeof kinds);
+        kinds &= kKeep[_mm256_movemask_pd(stays)];
+        std::memcpy(c.plain + i, &kinds, sizeof kinds);
+    }
+    return i;
+}
+
+bool hasFour() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+}  // namespace
+
 // Pure: reads the entries and writes only the frame's results, so entries taken off the lane
-// later in the frame are simply not stepped from them. Two entries at a time in packed doubles
-// where the processor has them; the sums are the same one by one (no fused multiply-add, the same
-// order, round to nearest), so both ways give the same bits.
+// later in the frame are simply not stepped from them. Several entries at a time in packed
+// doubles where the processor has them; the sums are the same one by one (no fused multiply-add,
+// the same order, round to nearest), so every way gives the same bits.
 void ActionLanes::time(size_t begin, size_t end, double dt) {
-    const double* elapsedOf = elapsed_.data();
-    const double* doneFrom = doneFrom_.data();
-    const double* perSecond = perSecond_.data();
-    const double* duration = duration_.data();
-    const double* runningStart = runningStart_.data();
-    const double* runningDoneFrom = runningDoneFrom_.data();
-    const double* runningPerSecond = runningPerSecond_.data();
-    const auto* kind = reinterpret_cast<const uint8_t*>(kind_.data());
-    float* local = local_.data();
-    auto* plain = reinterpret_cast<uint8_t*>(plain_.data());
+    const Columns c{elapsed_.data(),
+                    doneFrom_.data(),
+                    perSecond_.data(),
+                    duration_.data(),
+                    runningStart_.data(),
+                    runningDoneFrom_.data(),
+                    runningPerSecond_.data(),
+                    reinterpret_cast<const uint8_t*>(kind_.data()),
+                    local_.data(),
+                    reinterpret_cast<uint8_t*>(plain_.data())};
     size_t i = begin;
+#if defined(__x86_64__) || defined(__i386__)
+    if (hasFour()) i = timeFour(c, i, end, dt);
+#endif
 #ifdef __SSE2__
     const __m128d step = _mm_set1_pd(dt);
     const __m128 one = _mm_set1_ps(1.0f);
     for (; i + 2 <= end; i += 2) {
-        const __m128d elapsed = _mm_add_pd(_mm_loadu_pd(elapsedOf + i), step);
-        const __m128 t = _mm_cvtpd_ps(_mm_mul_pd(elapsed, _mm_loadu_pd(perSecond + i)));
-        const __m128d now = _mm_mul_pd(_mm_cvtps_pd(t), _mm_loadu_pd(duration + i));
-        const __m128 fraction = _mm_cvtpd_ps(_mm_mul_pd(
-            _mm_sub_pd(now, _mm_loadu_pd(runningStart + i)), _mm_loadu_pd(runningPerSecond + i)));
+        const __m128d elapsed = _mm_add_pd(_mm_loadu_pd(c.elapsed + i), step);
+        const __m128 t = _mm_cvtpd_ps(_mm_mul_pd(elapsed, _mm_loadu_pd(c.perSecond + i)));
+        const __m128d now = _mm_mul_pd(_mm_cvtps_pd(t), _mm_loadu_pd(c.duration + i));
+        const __m128 fraction =
+            _mm_cvtpd_ps(_mm_mul_pd(_mm_sub_pd(now, _mm_loadu_pd(c.runningStart + i)),
+                                    _mm_loadu_pd(c.runningPerSecond + i)));
         const __m128 atEnd = _mm_cmpeq_ps(t, one);
-        _mm_storel_pi(reinterpret_cast<__m64*>(local + i),
+        _mm_storel_pi(reinterpret_cast<__m64*>(c.local + i),
                       _mm_or_ps(_mm_and_ps(atEnd, one), _mm_andnot_ps(atEnd, fraction)));
         const int stays =
-            _mm_movemask_pd(_mm_and_pd(_mm_cmplt_pd(elapsed, _mm_loadu_pd(doneFrom + i)),
-                                       _mm_cmplt_pd(now, _mm_loadu_pd(runningDoneFrom + i))));
-        plain[i] = static_cast<uint8_t>(kind[i] & -(stays & 1));
-        plain[i + 1] = static_cast<uint8_t>(kind[i + 1] & -((stays >> 1) & 1));
+            _mm_movemask_pd(_mm_and_pd(_mm_cmplt_pd(elapsed, _mm_loadu_pd(c.doneFrom + i)),
+                                       _mm_cmplt_pd(now, _mm_loadu_pd(c.runningDoneFrom + i))));
+        c.plain[i] = static_cast<uint8_t>(c.kind[i] & -(stays & 1));
+        c.plain[i + 1] = static_cast<uint8_t>(c.kind[i + 1] & -((stays >> 1) & 1));
     }
 #endif
     for (; i < end; ++i) {
-        const double elapsed = elapsedOf[i] + dt;
-        const float t = static_cast<float>(elapsed * perSecond[i]);
-        const double now = static_cast<double>(t) * duration[i];
-        const float fraction = static_cast<float>((now - runningStart[i]) * runningPerSecond[i]);
+        const double elapsed = c.elapsed[i] + dt;
+        const float t = static_cast<float>(elapsed * c.perSecond[i]);
+        const double now = static_cast<double>(t) * c.duration[i];
+        const float fraction =
+            static_cast<float>((now - c.runningStart[i]) * c.runningPerSecond[i]);
         // t is 1 before the end only for a last child so long that the fraction rounds up.
-        local[i] = t != 1 ? fraction : 1.0f;
-        const int stays =
-            static_cast<int>(elapsed < doneFrom[i]) & static_cast<int>(now < runningDoneFrom[i]);
-        plain[i] = static_cast<uint8_t>(kind[i] & -stays);
+        c.local[i] = t != 1 ? fraction : 1.0f;
+        const int stays = static_cast<int>(elapsed < c.doneFrom[i]) &
+                          static_cast<int>(now < c.runningDoneFrom[i]);
+        c.plain[i] = static_cast<uint8_t>(c.kind[i] & -stays);
     }
 }
 

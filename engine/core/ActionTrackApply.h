@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/ActionInterval.h"
 #include "engine/core/ActionTrack.h"
 #include "engine/core/Node.h"
@@ -11,10 +15,18 @@
 namespace engine::detail {
 
 // Rounded, and kept in range when an easing overshoots. Adding a half and truncating rounds a
-// positive value and is much cheaper than lround on every step. NaN ends up as 0: std::max keeps
-// its first argument when the comparison fails.
+// positive value and is much cheaper than lround on every step. NaN ends up as 0. The clamps are
+// written so that they become the processor's min and max rather than branches.
 [[nodiscard]] inline uint8_t toChannel(float value) {
-    return static_cast<uint8_t>(std::min(std::max(0.0f, value), 255.0f) + 0.5f);
+#ifdef __SSE2__
+    // maxss(a, b) is a > b ? a : b and minss(a, b) is a < b ? a : b, the tests below.
+    const __m128 low = _mm_max_ss(_mm_set_ss(value), _mm_setzero_ps());
+    const float clamped = _mm_cvtss_f32(_mm_min_ss(low, _mm_set_ss(255.0f)));
+#else
+    const float low = value > 0.0f ? value : 0.0f;  // NaN fails the test: 0
+    const float clamped = low < 255.0f ? low : 255.0f;
+#endif
+    return static_cast<uint8_t>(clamped + 0.5f);
 }
 
 [[nodiscard]] inline Color3B blend(Color3B from, Color3B to, float t) {
