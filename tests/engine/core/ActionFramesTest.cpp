@@ -172,6 +172,85 @@ void benchSequences(Rig& r) {
     }
 }
 
+// More nodes than the manager times in one go, and a count that is not a multiple of four: every
+// kind of plain action, alone and in sequences, with calls in the middle of the frame that pause,
+// resume, stop, run and remove nodes before and after their own, and bring in new nodes.
+constexpr size_t kCrowd = 301;
+
+// The calls of crowd node i, which touch nodes stepped before and after it in the frame.
+Sequence* crowdCalls(Rig& r, size_t i) {
+    Node* later = r.node((i + 3) % kCrowd);
+    Node* earlier = r.node(i - 5);
+    Node* gone = r.node((i + 6) % kCrowd);
+    const size_t extra = kCrowd + i / 8;
+    return Sequence::create(DelayTime::create(0.05f * static_cast<float>(i % 5)),
+                            CallFunc::create([=] {
+                                later->pause();
+                                earlier->runAction(MoveBy::create(0.2f, {1, 1}));
+                            }),
+                            MoveBy::create(0.1f, {2, 0}), CallFunc::create([=] {
+                                later->resume();
+                                later->runAction(ScaleBy::create(0.3f, 1.2f));
+                            }),
+                            DelayTime::create(0.1f), CallFunc::create([=, &r] {
+                                earlier->stopAllActions();
+                                earlier->runAction(FadeTo::create(0.1f, 7));
+                                gone->removeFromParent();
+                                r.node(extra)->runAction(RotateBy::create(0.2f, 9));
+                            }),
+                            FadeTo::create(0.2f, 100));
+}
+
+void crowd(Rig& r, bool withCalls) {
+    for (size_t i = 0; i < kCrowd; ++i) r.node(i);
+    for (size_t i = 0; i < kCrowd; ++i) {
+        Node* n = r.node(i);
+        const float d = 0.2f + 0.05f * static_cast<float>(i % 7);
+        switch (i % 8) {
+            case 0:
+                n->runAction(MoveBy::create(d, {10, 5}));
+                break;
+            case 1:
+                n->runAction(ScaleTo::create(d, 1.5f, 0.5f));
+                break;
+            case 2:
+                n->runAction(RotateBy::create(d, 30));
+                break;
+            case 3:
+                n->runAction(FadeTo::create(d, 20));
+                break;
+            case 4:
+                n->runAction(TintTo::create(d, 10, 200, 30));
+                break;
+            case 5:
+                n->runAction(Sequence::create(DelayTime::create(d), MoveBy::create(d, {0, 9}),
+                                              FadeOut::create(d)));
+                break;
+            case 6:
+                n->runAction(Sequence::create(MoveBy::create(d, {3, 3}), ScaleTo::create(d, 2),
+                                              RotateTo::create(d, 45)));
+                break;
+            default:
+                if (withCalls) n->runAction(crowdCalls(r, i));
+                break;
+        }
+    }
+}
+
+// The same nodes changed between frames: paused and resumed across the middle of the crowd,
+// stopped and run again, moved by hand while they move.
+void changeCrowd(Rig& r, int frame) {
+    for (size_t i = 100; i < 140; ++i) {
+        if (frame == 3) r.node(i)->pause();
+        if (frame == 8) r.node(i)->resume();
+    }
+    for (size_t i = 0; i < kCrowd; i += 10) {
+        if (frame == 5) r.node(i)->stopAllActions();
+        if (frame == 6) r.node(i)->runAction(MoveBy::create(0.3f, {0, -4}));
+        if (frame == 9) r.node(i)->setPositionY(r.node(i)->getPositionY() + 1);
+    }
+}
+
 const FrameCase kCases[] = {
     // ---------------------------------------------------------------- single actions
     {"move_by",
@@ -477,6 +556,20 @@ const FrameCase kCases[] = {
     // ---------------------------------------------------------------- easings
     {"easings", [](Rig& r) { everyEasing(r, 1); }},
     {"easings_uneven", [](Rig& r) { everyEasing(r, 0.6f); }, {}, kUneven, 50},
+    // Springs and overshoots that take opacity and colour past both ends of a channel.
+    {"eased_fades_and_tints",
+     [](Rig& r) {
+         r.node(0)->runAction(EaseBackInOut::create(FadeTo::create(0.6f, 250)));
+         r.node(1)->runAction(EaseElasticOut::create(FadeTo::create(0.6f, 5)));
+         r.node(2)->runAction(EaseBackIn::create(TintTo::create(0.5f, 250, 3, 128)));
+         r.node(3)->runAction(EaseElasticInOut::create(TintTo::create(0.7f, 0, 255, 9)));
+         r.node(4)->runAction(
+             Sequence::create(EaseBackOut::create(FadeTo::create(0.3f, 255)),
+                              EaseBounceIn::create(TintTo::create(0.3f, 1, 2, 3))));
+     },
+     {},
+     kUneven,
+     60},
     {"easings_in_sequences",
      [](Rig& r) {
          r.node(0)->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.2f, 1.3f)),
@@ -489,6 +582,10 @@ const FrameCase kCases[] = {
     // ---------------------------------------------------------------- speed of time
     {"half_speed", benchSequences, {}, kSteady, 75, 0.5f},
     {"double_speed", [](Rig& r) { everyEasing(r, 0.7f); }, {}, kSteady, 50, 2.0f},
+
+    {"crowd_with_calls", [](Rig& r) { crowd(r, true); }, {}, kUneven, 40},
+    {"crowd_changed_between_frames", [](Rig& r) { crowd(r, false); }, changeCrowd, kSteady, 30},
+    {"crowd_at_half_speed", [](Rig& r) { crowd(r, true); }, {}, kSteady, 40, 0.5f},
 
     // ---------------------------------------------------------------- stops and removals
     {"stopped_mid_run",
