@@ -15,12 +15,6 @@
 
 namespace engine::detail {
 
-namespace {
-// Entries timed ahead of their updates: enough for the timing loop to run at full speed, few
-// enough for the block's arrays to stay in the nearest cache until the updates read them.
-constexpr size_t kBlock = 128;
-}  // namespace
-
 void ActionLanes::resize(size_t count) {
     elapsed_.resize(count);
     doneFrom_.resize(count);
@@ -32,8 +26,6 @@ void ActionLanes::resize(size_t count) {
     target_.resize(count);
     track_.resize(count);
     kind_.resize(count, TrackKind::None);
-    local_.resize(count);
-    plain_.resize(count, TrackKind::None);
 }
 
 void ActionLanes::put(size_t i, Node* target, const Timing& timing, const Track& track) {
@@ -45,16 +37,17 @@ void ActionLanes::put(size_t i, Node* target, const Timing& timing, const Track&
     runningDoneFrom_[i] = timing.runningDoneFrom;
     runningPerSecond_[i] = timing.runningPerSecond;
     target_[i] = target;
-    track_[i] = track;
+    track_[i] = track.state;
     kind_[i] = track.kind;
 }
 
 void ActionLanes::take(size_t i, double& elapsed, Track& track) {
     if (kind_[i] == TrackKind::None) return;
     elapsed = elapsed_[i];
-    track = track_[i];
+    track.state = track_[i];
     kind_[i] = TrackKind::None;
-    plain_[i] = TrackKind::None;  // taken in the middle of a frame: not stepped here any more
+    // Taken in the middle of a frame: not stepped from here any more.
+    if (i >= blockBegin_ && i < blockEnd_) plain_[i - blockBegin_] = TrackKind::None;
 }
 
 void ActionLanes::move(size_t from, size_t to) {
@@ -73,7 +66,7 @@ void ActionLanes::move(size_t from, size_t to) {
 
 namespace {
 
-// The arrays `time` reads and writes, from the entry it starts at.
+// The arrays `time` reads from the block's first entry, and the block's results.
 struct Columns {
     const double* elapsed;
     const double* doneFrom;
@@ -130,24 +123,25 @@ bool hasFour() {
 // doubles where the processor has them; the sums are the same one by one (no fused multiply-add,
 // the same order, round to nearest), so every way gives the same bits.
 void ActionLanes::time(size_t begin, size_t end, double dt) {
-    const Columns c{elapsed_.data(),
-                    doneFrom_.data(),
-                    perSecond_.data(),
-                    duration_.data(),
-                    runningStart_.data(),
-                    runningDoneFrom_.data(),
-                    runningPerSecond_.data(),
-                    reinterpret_cast<const uint8_t*>(kind_.data()),
+    const Columns c{elapsed_.data() + begin,
+                    doneFrom_.data() + begin,
+                    perSecond_.data() + begin,
+                    duration_.data() + begin,
+                    runningStart_.data() + begin,
+                    runningDoneFrom_.data() + begin,
+                    runningPerSecond_.data() + begin,
+                    reinterpret_cast<const uint8_t*>(kind_.data()) + begin,
                     local_.data(),
                     reinterpret_cast<uint8_t*>(plain_.data())};
-    size_t i = begin;
+    const size_t count = end - begin;
+    size_t i = 0;
 #if defined(__x86_64__) || defined(__i386__)
-    if (hasFour()) i = timeFour(c, i, end, dt);
+    if (hasFour()) i = timeFour(c, i, count, dt);
 #endif
 #ifdef __SSE2__
     const __m128d step = _mm_set1_pd(dt);
     const __m128 one = _mm_set1_ps(1.0f);
-    for (; i + 2 <= end; i += 2) {
+    for (; i + 2 <= count; i += 2) {
         const __m128d elapsed = _mm_add_pd(_mm_loadu_pd(c.elapsed + i), step);
         const __m128 t = _mm_cvtpd_ps(_mm_mul_pd(elapsed, _mm_loadu_pd(c.perSecond + i)));
         const __m128d now = _mm_mul_pd(_mm_cvtps_pd(t), _mm_loadu_pd(c.duration + i));
@@ -164,7 +158,7 @@ void ActionLanes::time(size_t begin, size_t end, double dt) {
         c.plain[i + 1] = static_cast<uint8_t>(c.kind[i + 1] & -((stays >> 1) & 1));
     }
 #endif
-    for (; i < end; ++i) {
+    for (; i < count; ++i) {
         const double elapsed = c.elapsed[i] + dt;
         const float t = static_cast<float>(elapsed * c.perSecond[i]);
         const double now = static_cast<double>(t) * c.duration[i];
@@ -185,22 +179,22 @@ void ActionLanes::step(size_t count, double dt, OffLane offLane, void* context) 
     using enum TrackKind;
     for (size_t begin = 0; begin < count; begin += kBlock) {
         const size_t end = std::min(count, begin + kBlock);
+        blockBegin_ = begin;
+        blockEnd_ = end;
         time(begin, end, dt);
         double* elapsed = elapsed_.data();
         Node* const* target = target_.data();
-        Track* track = track_.data();
+        TrackState* track = track_.data();
         const float* local = local_.data();
         const TrackKind* plain = plain_.data();
         for (size_t i = begin; i < end; ++i) {
-            const float t = local[i];
-            switch (plain[i]) {
+            const float t = local[i - begin];
+            switch (plain[i - begin]) {
                 case None:
                     offLane(context, i);
                     elapsed = elapsed_.data();
                     target = target_.data();
                     track = track_.data();
-                    local = local_.data();
-                    plain = plain_.data();
                     continue;
                 case Idle:
                     break;
@@ -223,6 +217,7 @@ void ActionLanes::step(size_t count, double dt, OffLane offLane, void* context) 
             elapsed[i] += dt;
         }
     }
+    blockBegin_ = blockEnd_ = 0;
 }
 
 }  // namespace engine::detail

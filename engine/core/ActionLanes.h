@@ -13,6 +13,7 @@
 // While an entry is on the lane its elapsed time and track live here; take hands them back.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     void step(size_t count, double dt, OffLane offLane, void* context);
 
 private:
+    // Entries timed ahead of their updates: enough for the timing loop to run at full speed,
+    // few enough for the block's results to stay in the nearest cache until the updates read them.
+    static constexpr size_t kBlock = 128;
+
     void time(size_t begin, size_t end, double dt);
 
     std::vector<double> elapsed_;
@@ -66,12 +71,14 @@ private:
     std::vector<double> runningDoneFrom_;
     std::vector<double> runningPerSecond_;
     std::vector<Node*> target_;
-    std::vector<Track> track_;
-    std::vector<TrackKind> kind_;  // None: off the lane
-    // The frame's results of `time`: each entry's fraction, and its kind when the frame keeps
-    // it on the lane (None otherwise).
-    std::vector<float> local_;
-    std::vector<TrackKind> plain_;
+    std::vector<TrackState> track_;  // the kind is in kind_
+    std::vector<TrackKind> kind_;    // None: off the lane
+    // The results of `time` for the block [blockBegin_, blockEnd_) being stepped: each entry's
+    // fraction, and its kind when the frame keeps it on the lane (None otherwise).
+    std::array<float, kBlock> local_{};
+    std::array<TrackKind, kBlock> plain_{};
+    size_t blockBegin_ = 0;
+    size_t blockEnd_ = 0;
 };
 
 }  // namespace engine::detail

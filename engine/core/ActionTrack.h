@@ -44,19 +44,22 @@ struct TintTrack {
 
 enum class TrackKind : uint8_t { None, Idle, Move, Scale, Rotate, Fade, Tint };
 
-// One of the above, tagged; None where the action has no track of its own.
-// The points are 8-aligned, so that none of them straddles two cache lines of the action
-// manager's storage (a split load or store on every step of a move costs more than its blend).
+// One of the above; which one is told by a kind kept beside it. The points are 8-aligned, so
+// that none of them straddles two cache lines of the action manager's storage (a split load or
+// store on every step of a move costs more than its blend).
+union alignas(8) TrackState {
+    MoveTrack move;
+    ScaleTrack scale;
+    RotateTrack rotate;
+    FadeTrack fade;
+    TintTrack tint;
+    TrackState() : move() {}
+};
+
+// A state and its kind; None where the action has no track of its own.
 struct Track {
-    union alignas(8) {
-        MoveTrack move;
-        ScaleTrack scale;
-        RotateTrack rotate;
-        FadeTrack fade;
-        TintTrack tint;
-    };
+    TrackState state;
     TrackKind kind = TrackKind::None;
-    Track() : move() {}
 };
 
 }  // namespace engine::detail

@@ -70,7 +70,7 @@ inline void applyTint(const TintTrack& c, Node& target, float t) {
 // The update of a track whose kind is known where it is called (the action manager's loop
 // picks the kind once per slot).
 template <TrackKind K>
-[[gnu::always_inline]] inline void applyTrackOf(Track& track, Node& target, float t) {
+[[gnu::always_inline]] inline void applyTrackOf(TrackState& track, Node& target, float t) {
     if constexpr (K == TrackKind::Move) {
         applyMove(track.move.path, track.move.end, target, t);
     } else if constexpr (K == TrackKind::Scale) {
@@ -92,19 +92,19 @@ template <TrackKind K>
         case TrackKind::Idle:
             return true;
         case TrackKind::Move:
-            applyTrackOf<TrackKind::Move>(track, target, t);
+            applyTrackOf<TrackKind::Move>(track.state, target, t);
             return true;
         case TrackKind::Scale:
-            applyTrackOf<TrackKind::Scale>(track, target, t);
+            applyTrackOf<TrackKind::Scale>(track.state, target, t);
             return true;
         case TrackKind::Rotate:
-            applyTrackOf<TrackKind::Rotate>(track, target, t);
+            applyTrackOf<TrackKind::Rotate>(track.state, target, t);
             return true;
         case TrackKind::Fade:
-            applyTrackOf<TrackKind::Fade>(track, target, t);
+            applyTrackOf<TrackKind::Fade>(track.state, target, t);
             return true;
         case TrackKind::Tint:
-            applyTrackOf<TrackKind::Tint>(track, target, t);
+            applyTrackOf<TrackKind::Tint>(track.state, target, t);
             return true;
         case TrackKind::None:
             break;

@@ -14,7 +14,7 @@ using detail::toChannel;
 namespace {
 bool copyTint(const detail::TintTrack& tint, detail::Track& out) {
     out.kind = detail::TrackKind::Tint;
-    out.tint = tint;
+    out.state.tint = tint;
     return true;
 }
 }  // namespace
@@ -41,7 +41,7 @@ void FadeTo::update(float t) {
 
 bool FadeTo::copyTrack(detail::Track& out) const {
     out.kind = detail::TrackKind::Fade;
-    out.fade = fade_;
+    out.state.fade = fade_;
     return true;
 }
 

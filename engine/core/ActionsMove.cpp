@@ -45,7 +45,7 @@ void MoveBy::update(float t) {
 
 bool MoveBy::copyTrack(detail::Track& out) const {
     out.kind = detail::TrackKind::Move;
-    out.move = {path_, end_};
+    out.state.move = {path_, end_};
     return true;
 }
 

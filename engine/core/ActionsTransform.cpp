@@ -28,7 +28,7 @@ void ScaleTo::update(float t) {
 
 bool ScaleTo::copyTrack(detail::Track& out) const {
     out.kind = detail::TrackKind::Scale;
-    out.scale = scale_;
+    out.state.scale = scale_;
     return true;
 }
 
@@ -75,7 +75,7 @@ void RotateTo::update(float t) {
 
 bool RotateTo::copyTrack(detail::Track& out) const {
     out.kind = detail::TrackKind::Rotate;
-    out.rotate = rotate_;
+    out.state.rotate = rotate_;
     return true;
 }
 
