@@ -276,7 +276,7 @@ void RoundCoinForm::spinTo(int prize) {
     auto* spin = engine::Sequence::create(
         {engine::EaseElasticOut::create(engine::RotateTo::create(kSpinTime, target),
                                         kElasticPeriod),
-         engine::DelayTime::create(kRestTime), engine::CallFunc::create([this] { grantPrize(); })});
+         engine::DelayTime::create(kRestTime), engine::CallFunc::create([] { grantPrize(); })});
     spin->setTag(kSpinTag);
     wheel_->runAction(spin);
     fresh();  // the wait shows while the wheel turns
