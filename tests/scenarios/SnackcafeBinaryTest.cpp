@@ -164,6 +164,14 @@ TEST_F(Snackcafe, GameCommandsSeeWindowsSoundsAndHostCalls) {
         << under.output;
 }
 
+TEST_F(Snackcafe, BackKeyAsksInTheHallAndQuitsOnTheTitle) {
+    const Outcome run = runProgram("--headless " + dataFlag() + " --script '" +
+                                   scriptPath("back_key.script").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Form::onKeyReleased   _ID=5"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Form::onKeyReleased   _ID=2"), std::string::npos) << run.output;
+}
+
 TEST_F(Snackcafe, ScriptScrollsAListAndTapsARowThatWasOutOfSight) {
     const fs::path layout = fs::path(__FILE__).parent_path() / "fixtures" / "widgets_sample.csb";
     const Outcome run =
