@@ -2,6 +2,7 @@
 #include "engine/platform/LaunchOptions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -69,9 +70,12 @@ const std::map<std::string, Setter>& valueFlags() {
          [](auto& o, auto& v) { return takeNumber(o.drawFrom, v, "--draw-from", false); }},
         {"--seed",
          [](LaunchOptions& o, const std::string& v) -> std::string {
-             const auto n = parseInteger(v);
-             if (!n) return "--seed takes an integer";
-             o.seed = *n;
+             // Any whole number a long holds: a date (20270104) or a time in seconds will do.
+             long n = 0;
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
+             if (v.empty() || error != std::errc() || end != v.data() + v.size())
+                 return "--seed takes an integer";
+             o.seed = n;
              return {};
          }},
     };

@@ -36,6 +36,13 @@ TEST(LaunchOptions, DefaultsWithoutFlags) {
     EXPECT_TRUE(parseLaunchOptions({"--help"}).options.help);
 }
 
+TEST(LaunchOptions, SeedTakesAnyWholeNumberALongHolds) {
+    EXPECT_EQ(parseLaunchOptions({"--seed", "-7"}).options.seed, -7);
+    EXPECT_EQ(parseLaunchOptions({"--seed=1799074004123"}).options.seed, 1799074004123L);
+    EXPECT_NE(parseLaunchOptions({"--seed", "1.5"}).error, "");
+    EXPECT_NE(parseLaunchOptions({"--seed", "99999999999999999999"}).error, "");
+}
+
 TEST(LaunchOptions, BadCommandLinesNameTheFault) {
     const std::vector<std::vector<std::string>> table = {
         {"--fullscreen"},     {"--size", "big"},          {"--size", "0x10"},
