@@ -8,6 +8,7 @@
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
 #include "engine/core/Director.h"
+#include "engine/core/RecentLog.h"
 #include "engine/platform/automation/NodeQuery.h"
 #include "engine/platform/automation/ScriptRunner.h"
 #include "frame/Form.h"
@@ -68,24 +69,36 @@ CommandResult expectWindow(const std::string& arguments) {
                                   (inFront.empty() ? "" : ", with " + inFront + " in front"));
 }
 
+// The sounds heard and not yet checked for: a check of an id takes that id's plays away, so the
+// next check of it needs it played again, while the other ids wait for their own checks.
+std::vector<int>& soundsHeard() {
+    static std::vector<int> heard;
+    std::vector<int> fresh = SoundManage::instance()->takePlayedSounds();
+    for (int music : SoundManage::instance()->takePlayedMusic()) fresh.push_back(music);
+    // In the mini-games the numbers are those of their own sound table.
+    for (int value : MiniGTools::getInstance()->takePlayedValues()) fresh.push_back(value);
+    for (int id : fresh) engine::appendRecent(heard, id);
+    return heard;
+}
+
 CommandResult expectSound(const std::string& arguments) {
     const int wanted = std::atoi(arguments.c_str());
-    std::vector<int> played = SoundManage::instance()->takePlayedSounds();
-    for (int music : SoundManage::instance()->takePlayedMusic()) played.push_back(music);
-    // In the mini-games the numbers are those of their own sound table.
-    for (int value : MiniGTools::getInstance()->takePlayedValues()) played.push_back(value);
-    if (std::find(played.begin(), played.end(), wanted) != played.end()) {
-        return CommandResult::success();
-    }
+    std::vector<int>& heard = soundsHeard();
+    if (std::erase(heard, wanted) > 0) return CommandResult::success();
     std::string found = "played:";
-    for (int id : played) found += " " + std::to_string(id);
-    return CommandResult::failure(played.empty() ? "no sound played" : found);
+    for (int id : heard) found += " " + std::to_string(id);
+    return CommandResult::failure(heard.empty() ? "no sound played" : found);
 }
 
 CommandResult expectHost(const std::string& arguments) {
     auto* host = dynamic_cast<LoggedHost*>(&HostActivity::current());
     if (!host) return CommandResult::failure("the host keeps no record of calls");
-    if (host->takeCalled(arguments)) return CommandResult::success();
+    // "METHOD" or "METHOD ARGUMENT" (what the call passed; an ad position for showAD).
+    const size_t space = arguments.find(' ');
+    const std::string method = arguments.substr(0, space);
+    const std::string argument =
+        space == std::string::npos ? std::string() : arguments.substr(space + 1);
+    if (host->takeCalled(method, argument)) return CommandResult::success();
     return CommandResult::failure("no call of " + arguments);
 }
 

@@ -15,34 +15,39 @@ class LoggedHost final : public HostActivity {
 public:
     explicit LoggedHost(std::unique_ptr<HostActivity> inner) : inner_(std::move(inner)) {}
 
-    // Whether the method was called since the previous check; every check starts a new window.
+    // Whether the method was called since the previous check of it: a check takes the calls it
+    // found away, so the next check of the same call needs it made again; other calls wait for
+    // their own checks.
     // The method is the host's name ("showBanner", "ExitAD") or the game's name of the call
     // ("showAD" is any of the four ad calls, "exitAD" is "ExitAD", "hideAD" is "closeAd").
-    bool takeCalled(const std::string& method);
+    // With an argument, the call must have passed it: the placement name, the ad kind of
+    // closeAd, the path; for showAD, hideAD and getIsShowInspiration an ad position of the ad
+    // table stands for the placement (or, for hideAD, the kind) of that position.
+    bool takeCalled(const std::string& method, const std::string& argument = {});
     [[nodiscard]] HostActivity& inner() { return *inner_; }
 
     void showInspiration(const std::string& posId) override {
-        log("showInspiration");
+        log("showInspiration", posId);
         inner_->showInspiration(posId);
     }
     void showBanner(const std::string& posId) override {
-        log("showBanner");
+        log("showBanner", posId);
         inner_->showBanner(posId);
     }
     void showInterstitial(const std::string& posId) override {
-        log("showInterstitial");
+        log("showInterstitial", posId);
         inner_->showInterstitial(posId);
     }
     void showTital(const std::string& posId) override {
-        log("showTital");
+        log("showTital", posId);
         inner_->showTital(posId);
     }
     void closeAd(int adType) override {
-        log("closeAd");
+        log("closeAd", std::to_string(adType));
         inner_->closeAd(adType);
     }
     bool isHaveInspiration(const std::string& posId) override {
-        log("isHaveInspiration");
+        log("isHaveInspiration", posId);
         return inner_->isHaveInspiration(posId);
     }
     void ExitAD() override {
@@ -54,7 +59,7 @@ public:
         inner_->share();
     }
     void sendEmail(const std::string& path) override {
-        log("sendEmail");
+        log("sendEmail", path);
         inner_->sendEmail(path);
     }
     std::string getCaptureImgPath() override {
@@ -62,7 +67,7 @@ public:
         return inner_->getCaptureImgPath();
     }
     void flushCameraEnviroment(const std::string& path) override {
-        log("flushCameraEnviroment");
+        log("flushCameraEnviroment", path);
         inner_->flushCameraEnviroment(path);
     }
     void comment() override {
@@ -83,9 +88,15 @@ public:
     }
 
 private:
-    void log(const char* method) { engine::appendRecent(calls_, method); }
+    struct Call {
+        std::string method;
+        std::string argument;
+    };
+    void log(const char* method, std::string argument = {}) {
+        engine::appendRecent(calls_, Call{method, std::move(argument)});
+    }
     std::unique_ptr<HostActivity> inner_;
-    std::vector<std::string> calls_;
+    std::vector<Call> calls_;
 };
 
 }  // namespace snack

@@ -21,6 +21,10 @@ const ItemList& QuillSDK::ads() const {
     return adTable_ ? *adTable_ : *ItemList::getInstance();
 }
 
+const AdItem* QuillSDK::adAt(int pos) const {
+    return ads().getAdById(pos);
+}
+
 void QuillSDK::showAD(int pos) {
     const AdItem* ad = ads().getAdById(pos);
     if (!ad) return;

@@ -7,6 +7,7 @@
 #include "frame/Singleton.h"
 
 class ItemList;
+struct AdItem;
 
 // Kinds of ad positions in the ad table.
 enum AD_TYPE { AD_TYPE_VIDEO = 0, AD_TYPE_BANNER = 2, AD_TYPE_INTERSTITIAL = 3, AD_TYPE_TITAL = 5 };
@@ -30,6 +31,8 @@ public:
     // The menu button's red dot comes back 30 s after the menu was last opened.
     void countDownTime(int ch);
 
+    // The ad table's entry of a position, or null.
+    [[nodiscard]] const AdItem* adAt(int pos) const;
     // Tests use their own ad table; null goes back to the shipped one.
     void useAdTableForTests(const ItemList* table) { adTable_ = table; }
 

@@ -16,9 +16,13 @@ TEST(LoggedHost, PassesCallsOnAndAnswersEachCheckOnce) {
     EXPECT_TRUE(host.isHaveInspiration("video"));
     EXPECT_EQ(recorder->calls().size(), 2u);
     EXPECT_TRUE(host.takeCalled("showBanner"));
-    EXPECT_FALSE(host.takeCalled("showBanner"));  // a new window after every check
+    EXPECT_FALSE(host.takeCalled("showBanner"));  // a check takes the call it found
     host.ExitAD();
     EXPECT_FALSE(host.takeCalled("share"));
+    // A check of another call leaves this one for its own check: two calls made by one step
+    // (the title's banner and privacy notice) are checked one after the other.
+    EXPECT_TRUE(host.takeCalled("isHaveInspiration"));
+    EXPECT_TRUE(host.takeCalled("ExitAD"));
     EXPECT_FALSE(host.takeCalled("ExitAD"));
 }
 

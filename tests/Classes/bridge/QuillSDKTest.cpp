@@ -5,6 +5,7 @@
 
 #include "Entity/ItemList.h"
 #include "Entity/JsonReader.h"
+#include "bridge/LoggedHost.h"
 #include "bridge/RecordingHost.h"
 #include "data/SaveManage.h"
 #include "engine/core/NotificationCenter.h"
@@ -96,6 +97,35 @@ TEST_F(QuillSDKTest, MenuDotReturnsThirtySecondsAfterTheMenuWasOpened) {
         EXPECT_TRUE(SaveManage::instance()->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false));
         QuillSDK::instance()->countDownTime(7);
         EXPECT_EQ(refreshPosts, 1);
+    }
+}
+
+// A script's check of a host call may name what the call passed: an ad position of the table
+// for the game's ad calls, the host's own argument otherwise.
+TEST_F(QuillSDKTest, LoggedCallsAnswerForTheAdPositionTheyWereMadeFor) {
+    auto logged = std::make_unique<snack::LoggedHost>(std::make_unique<RecordingHost>());
+    snack::LoggedHost* log = logged.get();
+    HostActivity::install(std::move(logged));
+    const struct {
+        void (*call)();
+        const char* method;
+        const char* argument;
+        bool found;
+    } cases[] = {
+        {[] { QuillSDK::instance()->showAD(17); }, "showAD", "17", true},
+        {[] { QuillSDK::instance()->showAD(15); }, "showAD", "17", false},
+        {[] { QuillSDK::instance()->showAD(17); }, "showBanner", "main_banner", true},
+        {[] { QuillSDK::instance()->hideAD(15); }, "hideAD", "15", true},
+        {[] { QuillSDK::instance()->hideAD(15); }, "closeAd", "3", true},
+        {[] { QuillSDK::instance()->hideAD(17); }, "hideAD", "15", false},
+        {[] { (void)QuillSDK::instance()->getIsShowInspiration(19); }, "getIsShowInspiration", "19",
+         true},
+        {[] { QuillSDK::instance()->showAD(24); }, "showAD", "99", false},
+        {[] { QuillSDK::instance()->shareToEmail("/p/a.png"); }, "sendEmail", "/p/a.png", true},
+    };
+    for (const auto& c : cases) {
+        c.call();
+        EXPECT_EQ(log->takeCalled(c.method, c.argument), c.found) << c.method << " " << c.argument;
     }
 }
 
