@@ -7,9 +7,11 @@
 #include "bridge/LoggedHost.h"
 #include "bridge/SoundManage.h"
 #include "data/Player.h"
+#include "data/SaveId.h"
 #include "engine/core/Director.h"
 #include "engine/core/RecentLog.h"
 #include "engine/platform/automation/NodeQuery.h"
+#include "engine/platform/automation/SaveCommands.h"
 #include "engine/platform/automation/ScriptRunner.h"
 #include "frame/Form.h"
 #include "frame/GameScene.h"
@@ -174,6 +176,11 @@ int shownWindow() {
 }
 
 void registerAutomationCommands() {
+    // The machine times, read in 64 bits: a script may set them past January 2038.
+    engine::setWideSaveKeys({SaveMapping::getSaveKey(SAVE_ID_INT_SHOW_MENU_LAST_TIME),
+                             SaveMapping::getSaveKey(SAVE_ID_INT_FREE_COIN_LAST_TIME),
+                             SaveMapping::getSaveKey(SAVE_ID_INT_ROUND_COIN_LAST_TIME),
+                             kSaveKeyLoginDateTime});
     engine::ScriptRunner::registerCommand("expect window", expectWindow, checkNumber);
     engine::ScriptRunner::registerCommand("expect sound", expectSound, checkNumber);
     engine::ScriptRunner::registerCommand("expect job", expectJob, checkJob);

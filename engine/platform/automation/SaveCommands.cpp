@@ -2,7 +2,9 @@
 #include "engine/platform/automation/SaveCommands.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -64,7 +66,16 @@ std::string storeNewValue(UserDefault& store, const std::string& key, const std:
     return {};
 }
 
+std::vector<std::string>& wideKeys() {
+    static std::vector<std::string> keys;
+    return keys;
+}
+
 }  // namespace
+
+void setWideSaveKeys(std::vector<std::string> keys) {
+    wideKeys() = std::move(keys);
+}
 
 SaveValueType saveValueTypeOf(const std::string& text) {
     if (text == "true" || text == "false") return SaveValueType::Bool;
@@ -77,7 +88,13 @@ SaveValueType saveValueTypeOf(const std::string& text) {
 // value the type cannot hold is refused rather than stored changed (as a float, as Infinity).
 CommandResult setSaveValue(const std::string& key, const std::string& text) {
     UserDefault& store = UserDefault::instance();
-    if (store.hasKey(key)) {
+    const std::vector<std::string>& wide = wideKeys();
+    int64_t whole = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (std::find(wide.begin(), wide.end(), key) != wide.end() && !text.empty() &&
+        error == std::errc() && end == text.data() + text.size()) {
+        store.setInteger64ForKey(key, whole);  // kept as an int while it fits one
+    } else if (store.hasKey(key)) {
         if (!store.setValueFromText(key, text))
             return CommandResult::failure("the type " + key + " holds cannot hold " + text);
     } else if (auto problem = storeNewValue(store, key, text); !problem.empty()) {

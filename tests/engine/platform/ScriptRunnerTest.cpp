@@ -7,6 +7,8 @@
 #include "HeadlessHarness.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
+#include "engine/core/UserDefault.h"
+#include "engine/platform/automation/SaveCommands.h"
 #include "engine/render/Image.h"
 #include "engine/render/LayerColor.h"
 #include "support/TempDir.h"
@@ -228,6 +230,23 @@ TEST_F(ScriptSaves, SetTakesTheTypeFromTheValueAndExpectCompares) {
               "t.script:1: expect save banner true\n  found: 0\n");
     EXPECT_EQ(runHeadless("expect save rated 0").err,
               "t.script:1: expect save rated 0\n  found: true\n");
+}
+
+// A key the game reads in 64 bits takes a time after January 2038 though it holds an int.
+TEST_F(ScriptSaves, WideKeysTakeAnySixtyFourBitWholeNumber) {
+    engine::UserDefault& s = engine::UserDefault::instance();
+    s.setIntegerForKey("last_time", 1700000000);
+    s.setIntegerForKey("coins", 12);
+    engine::setWideSaveKeys({"last_time", "fresh_time"});
+    const auto run = runHeadless(
+        "set save last_time 4102444800\nexpect save last_time 4102444800\n"
+        "set save fresh_time -5000000000\nset save last_time 60\nexpect save last_time 60");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(s.getInteger64ForKey("fresh_time", 0), -5000000000LL);
+    EXPECT_EQ(s.getIntegerForKey("last_time", 0), 60);
+    EXPECT_EQ(runHeadless("set save last_time soon").exitCode, 1);
+    EXPECT_EQ(runHeadless("set save coins 4102444800").exitCode, 1);  // not a wide key
+    engine::setWideSaveKeys({});
 }
 
 // A value the key's type cannot hold is refused, naming it, and the saved value stays.
