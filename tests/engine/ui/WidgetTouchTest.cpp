@@ -116,6 +116,36 @@ TEST_F(WidgetTouchTest, AFrontWidgetSwallowsUnlessToldNot) {
                                         "back:ENDED", "back:click"}));
 }
 
+// A button waiting at scale 0 to pop in, drawn over another, must not take its taps (nor any
+// other tap on the screen), in either axis and through a squashed parent.
+TEST_F(WidgetTouchTest, AWidgetSquashedToNothingTakesNoTouches) {
+    struct Squash {
+        float scaleX, scaleY;
+        bool onParent;
+    };
+    for (const Squash squash :
+         {Squash{0, 0, false}, Squash{0, 1, false}, Squash{1, 0, false}, Squash{0, 0, true}}) {
+        Button* under = buttonAt("under", {100, 100, 80, 40});
+        Layout* holder = panelAt("holder", {0, 0, 400, 400});
+        Button* flat = buttonAt("flat", {300, 300, 80, 40});
+        holder->addChild(flat);
+        (squash.onParent ? static_cast<engine::Node*>(holder) : flat)
+            ->setScale(squash.scaleX, squash.scaleY);
+        scene->addChild(under);
+        scene->addChild(holder);  // drawn in front of `under`
+        recorder.events.clear();
+        recorder.listen(under);
+        recorder.listen(flat);
+
+        Finger::tap({120, 110});
+        Finger::tap({0, 0});
+        EXPECT_EQ(recorder.events, (Strings{"under:BEGAN", "under:ENDED", "under:click"}))
+            << squash.scaleX << "x" << squash.scaleY << (squash.onParent ? " on the parent" : "");
+        under->removeFromParent();
+        holder->removeFromParent();
+    }
+}
+
 TEST_F(WidgetTouchTest, AClippingPanelHidesTheTouchesOfWhatItCutsOff) {
     Layout* clip = panelAt("clip", {100, 100, 100, 100});
     clip->setClippingEnabled(true);
