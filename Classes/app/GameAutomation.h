@@ -1,7 +1,7 @@
 // The game's own script commands: `expect window ID` (the content form shown, or a pop-up open
 // in front of it),
-// `expect sound ID` (played since the last such check), `expect host METHOD` (asked of the
-// host since the last such check).
+// `expect sound ID` (played since the last check of that id), `expect host METHOD [ARGUMENT]`
+// (asked of the host since the last check of that call).
 #pragma once
 
 #include <string>
