@@ -19,11 +19,13 @@ engine::Vec2 parentPoint(const engine::Node* node, engine::Vec2 world) {
     return node->getParent() ? node->getParent()->convertToNodeSpace(world) : world;
 }
 
-// Shows every piece but the one left out.
+// Shows every piece but the one left out; the panel keeps that piece's number as its tag, so the
+// copy in the sink and the table dish can be told to match.
 void showPattern(engine::Node* panel, int leftOut) {
     if (!panel || panel->getChildren().empty()) return;
     int index = 0;
     for (const auto& piece : panel->getChildren()) piece->setVisible(index++ != leftOut);
+    panel->setTag(leftOut);
     panel->setVisible(true);
 }
 

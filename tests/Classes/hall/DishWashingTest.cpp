@@ -97,6 +97,16 @@ TEST_F(DishWashingTest, TheSinkComesWithACopyOfTheDirtyDish) {
     ASSERT_NE(copy, nullptr);
     EXPECT_FALSE(copy->getChildren().at(leftOut)->isVisible());
     EXPECT_EQ(hiddenPieces(copy), 1);
+    // Each pattern panel carries the number of its left-out piece as its tag, the copy's too.
+    EXPECT_EQ(dirty->getTag(), static_cast<int>(leftOut));
+    EXPECT_EQ(copy->getTag(), static_cast<int>(leftOut));
+    const Widget* stain = seatPart("Panel_Item_Water");
+    ASSERT_NE(stain, nullptr);
+    ASSERT_GE(stain->getTag(), 0);
+    EXPECT_FALSE(stain->getChildren().at(static_cast<size_t>(stain->getTag()))->isVisible());
+    const Widget* stainCopy = Widget::seekWidgetByName(part("FileNode_Dish"), "Panel_Item_Water");
+    ASSERT_NE(stainCopy, nullptr);
+    EXPECT_EQ(stainCopy->getTag(), stain->getTag());
     EXPECT_TRUE(part("Panel_Dish")->isVisible());
     EXPECT_EQ(part("Panel_Dish")->getOpacity(), 0);
     EXPECT_EQ(hall->getGuideType(), HallDishWashing::kGuideDish);
