@@ -26,6 +26,14 @@ std::optional<std::string> flagAsNumber(const std::string& text) {
     return std::nullopt;
 }
 
+// A flag kept as an int (0 or 1) takes false and true as well: 0 and 1.
+bool setIntFlag(UserDefault& store, const std::string& key, const std::string& text) {
+    const std::optional<std::string> flag = flagAsNumber(text);
+    const std::optional<std::string> held = store.valueText(key);
+    if (!flag || !held || !parseInteger(*held)) return false;
+    return store.setValueFromText(key, *flag);
+}
+
 bool sameValue(const std::string& found, const std::string& expected) {
     if (found == expected) return true;
     const auto foundFlag = flagAsNumber(found), expectedFlag = flagAsNumber(expected);
@@ -95,7 +103,7 @@ CommandResult setSaveValue(const std::string& key, const std::string& text) {
         error == std::errc() && end == text.data() + text.size()) {
         store.setInteger64ForKey(key, whole);  // kept as an int while it fits one
     } else if (store.hasKey(key)) {
-        if (!store.setValueFromText(key, text))
+        if (!store.setValueFromText(key, text) && !setIntFlag(store, key, text))
             return CommandResult::failure("the type " + key + " holds cannot hold " + text);
     } else if (auto problem = storeNewValue(store, key, text); !problem.empty()) {
         return CommandResult::failure(problem);

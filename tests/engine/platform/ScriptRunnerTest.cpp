@@ -223,11 +223,12 @@ TEST_F(ScriptSaves, SetTakesTheTypeFromTheValueAndExpectCompares) {
               "t.script:1: expect save coins absent\n  found: 12\n");
     // A flag kept as an int 0 or 1 and a flag kept as a bool answer to either way of writing it.
     EXPECT_EQ(runHeadless("set save banner 0\nset save rated true\nexpect save banner false\n"
-                          "expect save banner 0\nexpect save rated 1\nexpect save rated true")
+                          "expect save banner 0\nexpect save rated 1\nexpect save rated true\n"
+                          "set save banner true\nexpect save banner 1")
                   .exitCode,
               0);
-    EXPECT_EQ(runHeadless("expect save banner true").err,
-              "t.script:1: expect save banner true\n  found: 0\n");
+    EXPECT_EQ(runHeadless("expect save banner false").err,
+              "t.script:1: expect save banner false\n  found: 1\n");
     EXPECT_EQ(runHeadless("expect save rated 0").err,
               "t.script:1: expect save rated 0\n  found: true\n");
 }
@@ -260,6 +261,8 @@ TEST_F(ScriptSaves, SetRefusesWhatTheTypeCannotHold) {
         {"set save coins 1.5", "found: the type coins holds cannot hold 1.5"},
         {"set save speed 3.5e38", "found: the type speed holds cannot hold 3.5e38"},
         {"set save music 1", "found: the type music holds cannot hold 1"},
+        {"set save speed true", "found: the type speed holds cannot hold true"},
+        {"set save coins true", ""},  // a flag kept as an int takes true as 1
         {"set save fresh -2147483649", "found: -2147483649 is beyond the int range"},
         {"set save fresh 3.5e38", "found: 3.5e38 is beyond the float range"},
         {"set save coins 2147483647", ""},
