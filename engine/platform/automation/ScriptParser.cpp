@@ -203,6 +203,8 @@ LineParse parseScriptLine(int lineNumber, std::string_view line, const CommandRe
 
 ScriptParse parseScript(std::string_view text, const CommandRegistry& registry) {
     ScriptParse result;
+    // A script saved by an editor that marks UTF-8 files: the mark is no part of the first line.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int number = 0;
     size_t begin = 0;
     while (begin < text.size()) {

@@ -150,6 +150,15 @@ TEST_F(ScriptLines, BuiltInsCannotBeTakenOver) {
     EXPECT_EQ(parsed.command->value, "pay 3");
 }
 
+// Editors that mark UTF-8 files put three bytes before the first line; they are no command.
+TEST_F(ScriptLines, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    const engine::ScriptParse parsed = engine::parseScript("\xEF\xBB\xBFwait 1\ntree", registry);
+    EXPECT_TRUE(parsed.errors.empty());
+    ASSERT_EQ(parsed.commands.size(), 2u);
+    EXPECT_EQ(parsed.commands[0].kind, CommandKind::Wait);
+    EXPECT_EQ(parsed.commands[0].line, 1);
+}
+
 TEST_F(ScriptLines, WholeScriptReportsEveryBadLineWithItsNumber) {
     const engine::ScriptParse parsed =
         engine::parseScript("# demo\r\ntap 1,1\r\n\nwait 1\nwiat 2\ntree\nkey home", registry);
