@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     engine::installAndroidServices(!launch.language.has_value());
     installJniHost();
 #else
-    snack::installDesktopHost(demoAds, script != nullptr);
+    snack::installDesktopHost({demoAds, script != nullptr, launch.headless});
 #endif
     GameApp game({launch.seed, demoAds});
     RenderDemoApplication demo;

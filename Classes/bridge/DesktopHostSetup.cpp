@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Label.h"
@@ -67,11 +68,16 @@ void showCard(const DesktopHost& host) {
 }
 }  // namespace
 
-void installDesktopHost(bool demoAds, bool scripted) {
+std::filesystem::path desktopPicturesDir(const DesktopRun& run) {
+    if (!run.headless) return DesktopHost::defaultPicturesDir();
+    return std::filesystem::path(engine::FileUtils::instance().getWritablePath()) / "Pictures";
+}
+
+void installDesktopHost(const DesktopRun& run) {
     DesktopHost::Options options;
-    options.demoAds = demoAds;
-    options.picturesDir = DesktopHost::defaultPicturesDir();
-    if (scripted) {
+    options.demoAds = run.demoAds;
+    options.picturesDir = desktopPicturesDir(run);
+    if (run.scripted) {
         options.onExit = [] { engine::log("DesktopHost: a script is playing: the game goes on"); };
     } else {
         options.onExit = [] { engine::Director::instance().end(); };

@@ -35,7 +35,7 @@ constexpr double kClock = 1'800'000'000;
 Played play(int days, long seed, const std::string& folder, engine::Size frame = {960, 640}) {
     engine::FileUtils::instance().setWritablePath(folder);
     engine::UserDefault::instance().resetForTests();
-    snack::installDesktopHost(false);
+    snack::installDesktopHost({.headless = true});
     std::ostringstream out, err;
     autoplay::AutoPlayer player({days, false, seed}, out, err);
     GameApp game({seed, false});

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/DesktopHostSetup.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/NotificationCenter.h"
 
@@ -151,6 +153,19 @@ TEST_F(BridgeDesktopHost, ThePicturesFolderIsFoundTheXdgWay) {
         EXPECT_EQ(snack::xdgPicturesDir(), c.pictures) << (c.file ? c.file : "no file");
         EXPECT_EQ(DesktopHost::defaultPicturesDir(), c.pictures / "Snack Café");
     }
+}
+
+// A headless run (a script, autoplay) keeps its photos beside its saved state, so test runs
+// leave nothing among the user's pictures; a game in a window keeps them there.
+TEST_F(BridgeDesktopHost, AHeadlessRunKeepsItsPhotosInTheDataFolder) {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    const std::string before = files.getWritablePath();
+    files.setWritablePath((dir_ / "data").string());
+    ScopedEnv xdg("XDG_PICTURES_DIR", "/srv/pictures");
+    EXPECT_EQ(snack::desktopPicturesDir({.scripted = true, .headless = true}),
+              dir_ / "data" / "Pictures");
+    EXPECT_EQ(snack::desktopPicturesDir({.scripted = true}), fs::path("/srv/pictures/Snack Café"));
+    files.setWritablePath(before);
 }
 
 TEST_F(BridgeDesktopHost, TheExitRequestClosesTheGame) {
