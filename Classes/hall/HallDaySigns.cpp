@@ -4,6 +4,7 @@
 #include "hall/HallDay.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Entity/ItemList.h"
 #include "bridge/SoundManage.h"
@@ -136,8 +137,10 @@ void HallDay::showShopCloseAnimation() {
     }
     SoundManage::instance()->playSound(kSoundSign);
     if (hooks_.closed) hooks_.closed();
+    // A damaged count already at the top of what the save holds stays there rather than wrap.
     SaveManage* save = SaveManage::instance();
-    save->setIntSave(SAVE_ID_INT_GAME_DAYS, save->getIntSave(SAVE_ID_INT_GAME_DAYS, 1) + 1);
+    const int day = save->getIntSave(SAVE_ID_INT_GAME_DAYS, 1);
+    save->setIntSave(SAVE_ID_INT_GAME_DAYS, day < std::numeric_limits<int>::max() ? day + 1 : day);
     const engine::Size window = room_.form->getWindowSize();
     room_.form->addParticleOnNode(kStarParticle, room_.form, {window.width / 2, window.height / 2},
                                   kStarZ);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -374,6 +375,20 @@ TEST_F(HallDayCycleTest, TheEveningStampsBothTimesAndTheCloseSignCountsTheDay) {
     EXPECT_EQ(hall->getHallMode(), HALL_MODE_CLOSING);
     seconds(0.5f + 1.1f);
     EXPECT_NE(dynamic_cast<NightScene*>(engine::Director::instance().getRunningScene()), nullptr);
+}
+
+// A day count damaged to the largest number the save holds is counted on no further: the close
+// sign keeps it instead of wrapping it round to a negative day.
+TEST_F(HallDayCycleTest, TheCloseSignKeepsADayCountThatCannotGrow) {
+    const int last = std::numeric_limits<int>::max();
+    ASSERT_NE(openForService(last), nullptr);
+    SaveManage::instance()->setIntSave(SAVE_ID_INT_GAME_DAYS, last);
+    hall->showCheckInLayer(true);
+    seconds(0.3f);
+    swipeCard(hall, 150);
+    seconds(1 + 1.5f + 1 + 2 + 0.4f);
+    ASSERT_NE(pop("Panel_Board"), nullptr);
+    EXPECT_EQ(SaveManage::instance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), last);
 }
 
 // The title in the middle of a day, then the start sign again: the same day from its check-in,
