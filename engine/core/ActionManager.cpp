@@ -39,7 +39,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e->target = target;
         e->paused = paused;
         lanes_.resize(elements_.size());
-        toPutOnLane_.push_back(elements_.size() - 1);
+        lookAgain(elements_.size() - 1);
     } else {
         takeOffLane(static_cast<size_t>(e - elements_.data()));
     }
@@ -312,6 +312,18 @@ void ActionManager::stepElement(size_t element, float dt) {
 void ActionManager::takeOffLane(size_t element) {
     Slot& s = elements_[element].first;
     lanes_.take(element, s.elapsed, s.track);
+    lookAgain(element);
+}
+
+void ActionManager::lookAgain(size_t element) {
+    if (putAllOnLane_) return;
+    // A game that changes actions many times between two frames (or never steps them) would
+    // grow the list without end; past one index an element, looking at them all costs less.
+    if (toPutOnLane_.size() >= elements_.size()) {
+        putAllOnLane_ = true;
+        toPutOnLane_.clear();
+        return;
+    }
     toPutOnLane_.push_back(element);
 }
 

@@ -97,6 +97,7 @@ private:
     // Before anything changes an element's slots: its first slot gets back what the lanes hold,
     // and the element is looked at again at the start of the next frame.
     void takeOffLane(size_t element);
+    void lookAgain(size_t element);  // at the start of the next frame
     // Puts the element on the lanes if its one running slot can go there. Only between frames:
     // during a frame elements only leave the lanes.
     void putOnLane(size_t element);

@@ -665,6 +665,23 @@ const FrameCase kCases[] = {
      [](Rig& r, int f) {
          if (f == 20) r.node(0)->setPositionX(r.node(0)->getPositionX() + 7);
      }},
+    // Far more changes between two frames than there are nodes.
+    {"changed_many_times_between_frames",
+     [](Rig& r) {
+         for (size_t i = 0; i < 3; ++i) r.node(i)->runAction(MoveBy::create(0.5f, {9, 0}));
+     },
+     [](Rig& r, int f) {
+         if (f < 3 || f > 6) return;
+         for (int k = 0; k < 20; ++k) {
+             Node* n = r.node(static_cast<size_t>(k) % 3);
+             n->stopAllActions();
+             n->runAction(Sequence::create(ScaleTo::create(0.1f * static_cast<float>(f), 2),
+                                           MoveBy::create(0.2f, {0, static_cast<float>(k)})));
+             if (k % 7 == 0) n->pause();
+             if (k % 7 == 3) n->resume();
+         }
+     },
+     kSteady, 30},
     {"run_again_while_running",
      [](Rig& r) {
          r.node(0)->runAction(MoveBy::create(0.5f, {50, 0}))->setTag(5);
