@@ -181,6 +181,9 @@ public:
     [[nodiscard]] virtual const char* typeName() const { return "Node"; }
     [[nodiscard]] virtual std::string automationText() const { return {}; }
     [[nodiscard]] virtual std::string automationState() const { return {}; }
+    // Whether what lies outside the node's rectangle is cut off for everything below it
+    // (clipping panels, scroll views): it is neither drawn nor touched there.
+    [[nodiscard]] virtual bool isClippingEnabled() const { return false; }
 
 protected:
     void markTransformDirty() { transformDirty_ = true; }

@@ -82,8 +82,6 @@ public:
     [[nodiscard]] Size getCustomSize() const { return customSize_; }
     // The size of the picture or text itself.
     [[nodiscard]] virtual Size getVirtualRendererSize() const { return customSize_; }
-    // Clipping widgets (panels with clipping on, scroll views) hide what lies outside them.
-    [[nodiscard]] virtual bool isClippingEnabled() const { return false; }
     // The content rectangle in world space (axis-aligned box when rotated).
     [[nodiscard]] Rect getWorldRect() const;
 

@@ -20,12 +20,33 @@ void forEachVisibleInDrawOrder(Node* root, const std::function<void(Node*)>& vis
     for (; i < children.size(); ++i) forEachVisibleInDrawOrder(children[i].get(), visit);
 }
 
+namespace {
+
+// Whether a player sees the node's middle: inside the frame, and not cut off by a clipping node
+// above it (a list's row scrolled out of sight is still "visible" to the scene graph).
+bool middleInView(const Node& node) {
+    const Vec2 middle = frameCentreOf(node);
+    const Size frame = Director::instance().getFrameSize();
+    if (middle.x < 0 || middle.y < 0 || middle.x > frame.width || middle.y > frame.height)
+        return false;
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (above->isClippingEnabled() && !frameRectOf(*above).containsPoint(middle)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Node* findFrontMostVisible(Node* root, const std::string& name) {
-    Node* found = nullptr;
+    // The last drawn of those in view; when none is in view, the last drawn of all.
+    Node* inView = nullptr;
+    Node* last = nullptr;
     forEachVisibleInDrawOrder(root, [&](Node* n) {
-        if (n->getName() == name) found = n;
+        if (n->getName() != name) return;
+        last = n;
+        if (middleInView(*n)) inView = n;
     });
-    return found;
+    return inView ? inView : last;
 }
 
 Node* findAnyNamed(Node* root, const std::string& name) {

@@ -1,5 +1,6 @@
 // How automation finds nodes and where they are on the screen. A name stands for the front-most
-// visible node of that name (the last one drawn), so a script talks about what a player sees.
+// visible node of that name (the last one drawn whose middle is in view: inside the frame and
+// not cut off by a clipping panel or scroll view), so a script talks about what a player sees.
 #pragma once
 
 #include <functional>

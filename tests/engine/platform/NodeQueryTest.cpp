@@ -77,7 +77,7 @@ TEST_F(NodeQuery, NameMeansTheFrontMostVisibleNode) {
     Node* high = add(scene, "Cup", {100, 100}, 1);
     add(scene, "Cup", {200, 100}, 0);  // added later but drawn below
     add(scene, "Cup", {300, 100}, 5)->setVisible(false);
-    Node* hiddenParent = add(scene, "Box", {0, 0}, 9);
+    Node* hiddenParent = add(scene, "Box", {500, 300}, 9);
     hiddenParent->setVisible(false);
     add(hiddenParent, "Cup", {0, 0});
     EXPECT_EQ(engine::findFrontMostVisible(scene, "Cup"), high);
@@ -87,6 +87,28 @@ TEST_F(NodeQuery, NameMeansTheFrontMostVisibleNode) {
     EXPECT_EQ(engine::findFrontMostVisible(scene, "Plate"), plate);
     hiddenParent->setVisible(true);
     EXPECT_EQ(engine::findFrontMostVisible(scene, "Cup"), hiddenParent->getChildren()[0].get());
+}
+
+// A list's rows share their names; the one a player can see is the one a script means, even
+// when rows scrolled out of sight (or off the screen) are drawn after it.
+TEST_F(NodeQuery, NameMeansTheFrontMostNodeWhoseMiddleIsInView) {
+    struct ClippingPanel : Node {
+        [[nodiscard]] bool isClippingEnabled() const override { return true; }
+    };
+    auto* list = new ClippingPanel;
+    list->autorelease();
+    list->setContentSize({200, 100});
+    list->setPosition({100, 100});
+    scene->addChild(list);
+    Node* shown = add(list, "Row", {100, 50});
+    add(list, "Row", {100, 150});    // scrolled out above the list
+    add(scene, "Row", {1200, 300});  // right of the screen
+    EXPECT_EQ(engine::findFrontMostVisible(scene, "Row"), shown);
+    ASSERT_TRUE(engine::resolvePlace(Place{"Row", {}}).pixels);
+    EXPECT_EQ(*engine::resolvePlace(Place{"Row", {}}).pixels, engine::frameCentreOf(*shown));
+    // With none in view the name still stands for the front-most one.
+    shown->setPosition({100, -60});
+    EXPECT_EQ(engine::findFrontMostVisible(scene, "Row"), scene->getChildren().back().get());
 }
 
 TEST_F(NodeQuery, TreeListsVisibleNodesInDrawingOrder) {
