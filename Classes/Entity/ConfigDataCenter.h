@@ -3,30 +3,31 @@
 
 #include "Entity/JsonReader.h"
 
-#define CONFIG_TABLE(name, file)                    \
+// `table()` opens it, `purgeTable()` forgets it (the accessor's name with a capital).
+#define CONFIG_TABLE(name, Name, file)              \
     const JsonReader::Document* name() {            \
         return JsonReader::instance()->open(file);  \
     }                                               \
-    bool purge##name() {                            \
+    bool purge##Name() {                            \
         return JsonReader::instance()->purge(file); \
     }
 
 class ConfigDataCenter : public quill::Singleton<ConfigDataCenter> {
 public:
-    CONFIG_TABLE(sound, "config/Sound.json")
-    CONFIG_TABLE(animation, "config/Ani.json")
-    CONFIG_TABLE(message, "config/Message.json")
-    CONFIG_TABLE(roles, "config/Role.json")
-    CONFIG_TABLE(dailyTask, "config/DailyTask.json")
-    CONFIG_TABLE(roleAction, "config/RoleAction.json")
-    CONFIG_TABLE(path, "config/Path.json")
-    CONFIG_TABLE(decoration, "config/Decoration.json")
-    CONFIG_TABLE(pot, "config/Pot.json")
-    CONFIG_TABLE(deskPath, "config/DeskPath.json")
-    CONFIG_TABLE(snacks, "config/Snack.json")
-    CONFIG_TABLE(loginreward, "config/LoginReward.json")
-    CONFIG_TABLE(analyticsEvent, "config/Event.json")
-    CONFIG_TABLE(ad, "config/Ad.json")
+    CONFIG_TABLE(sound, Sound, "config/Sound.json")
+    CONFIG_TABLE(animation, Animation, "config/Ani.json")
+    CONFIG_TABLE(message, Message, "config/Message.json")
+    CONFIG_TABLE(roles, Roles, "config/Role.json")
+    CONFIG_TABLE(dailyTask, DailyTask, "config/DailyTask.json")
+    CONFIG_TABLE(roleAction, RoleAction, "config/RoleAction.json")
+    CONFIG_TABLE(path, Path, "config/Path.json")
+    CONFIG_TABLE(decoration, Decoration, "config/Decoration.json")
+    CONFIG_TABLE(pot, Pot, "config/Pot.json")
+    CONFIG_TABLE(deskPath, DeskPath, "config/DeskPath.json")
+    CONFIG_TABLE(snacks, Snacks, "config/Snack.json")
+    CONFIG_TABLE(loginreward, Loginreward, "config/LoginReward.json")
+    CONFIG_TABLE(analyticsEvent, AnalyticsEvent, "config/Event.json")
+    CONFIG_TABLE(ad, Ad, "config/Ad.json")
 };
 
 #undef CONFIG_TABLE

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "Entity/ConfigDataCenter.h"
 #include "Entity/ItemList.h"
 #include "Entity/JsonReader.h"
 #include "Entity/MessageList.h"
@@ -141,6 +142,13 @@ TEST_F(ConfigFiles, DocumentsAreCachedUntilPurged) {
     EXPECT_EQ(JsonReader::instance()->open("config/Ad.json"), first);
     EXPECT_TRUE(JsonReader::instance()->purge("config/Ad.json"));
     EXPECT_FALSE(JsonReader::instance()->purge("config/Ad.json"));
+    // The same through the table's own accessor and purge.
+    ConfigDataCenter* tables = ConfigDataCenter::instance();
+    ASSERT_NE(tables->ad(), nullptr);
+    EXPECT_EQ(tables->ad(), tables->ad());
+    EXPECT_TRUE(tables->purgeAd());
+    EXPECT_FALSE(tables->purgeAd());
+    EXPECT_FALSE(tables->purgeSound());  // never opened
 }
 
 // A number no int holds is a table fault: that record is left out and named with its file, place
