@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -82,8 +81,9 @@ struct Columns {
 
 #if defined(__x86_64__) || defined(__i386__)
 // Four entries at a time where the processor has 256-bit doubles. Only "avx2" is asked for, not
-// "fma": no multiply and add is fused, so the results are those of the loops below.
-[[gnu::target("avx2")]] size_t timeFour(const Columns& c, size_t i, size_t end, double dt) {
+// "fma": no multiply and add is fused, so the results are those of the loops below. The columns
+// come by value, so that the stores of the results are known not to move them.
+[[gnu::target("avx2")]] size_t timeFour(const Columns c, size_t i, size_t end, double dt) {
     // The kinds of four entries, each kept where its movemask bit is set.
     static constexpr uint32_t kKeep[16] = {0x00000000, 0x000000ff, 0x0000ff00, 0x0000ffff,
                                            0x00ff0000, 0x00ff00ff, 0x00ffff00, 0x00ffffff,
