@@ -128,7 +128,8 @@ void NavMenuForm::updateFreeCoin(float) {
         }
     }
     if (time) time->setString(text);
-    // Nothing to tell (the video is ready): the clock's pill goes with its text, not left empty.
+    // Nothing to tell (the video is ready): the clock's pill goes, not left empty under the
+    // button; the text itself stays on the bar, empty.
     if (Widget* pill = getChildWidgetByName(panel, "Img_FreeTimeBg"))
         pill->setVisible(!text.empty());
     if (shade) shade->setVisible(remaining == 0 && !usable);

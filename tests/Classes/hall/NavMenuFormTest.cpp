@@ -243,6 +243,7 @@ TEST_F(NavMenuFormTest, FreeCoinsWaitThreeMinutesAndAVideo) {
     menu->refresh({});
     EXPECT_EQ(text("Txt_FreeTime"), "");
     EXPECT_FALSE(visible("Img_FreeTimeBg"));  // no empty pill under a button ready to play
+    EXPECT_TRUE(find("Txt_FreeTime")->isVisibleInTree());  // the text stays, empty
     EXPECT_FALSE(visible("Img_FreeCoinSd"));
     EXPECT_TRUE(button->isEnabled());
     (void)host->takeNewCalls();
