@@ -116,7 +116,13 @@ bool hasFour() {
 }
 #endif
 
+int timingWidthLimit = 4;
+
 }  // namespace
+
+void ActionLanes::limitTimingWidth(int entries) {
+    timingWidthLimit = entries;
+}
 
 // Pure: reads the entries and writes only the frame's results, so entries taken off the lane
 // later in the frame are simply not stepped from them. Several entries at a time in packed
@@ -136,12 +142,12 @@ void ActionLanes::time(size_t begin, size_t end, double dt) {
     const size_t count = end - begin;
     size_t i = 0;
 #if defined(__x86_64__) || defined(__i386__)
-    if (hasFour()) i = timeFour(c, i, count, dt);
+    if (timingWidthLimit >= 4 && hasFour()) i = timeFour(c, i, count, dt);
 #endif
 #ifdef __SSE2__
     const __m128d step = _mm_set1_pd(dt);
     const __m128 one = _mm_set1_ps(1.0f);
-    for (; i + 2 <= count; i += 2) {
+    for (; timingWidthLimit >= 2 && i + 2 <= count; i += 2) {
         const __m128d elapsed = _mm_add_pd(_mm_loadu_pd(c.elapsed + i), step);
         const __m128 t = _mm_cvtpd_ps(_mm_mul_pd(elapsed, _mm_loadu_pd(c.perSecond + i)));
         const __m128d now = _mm_mul_pd(_mm_cvtps_pd(t), _mm_loadu_pd(c.duration + i));

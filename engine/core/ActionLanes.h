@@ -56,6 +56,10 @@ public:
     using OffLane = void (*)(void* context, size_t i);
     void step(size_t count, double dt, OffLane offLane, void* context);
 
+    // How many entries the timing may take at a time at most (4, 2 or 1; by default the most
+    // the processor can): the tests play every way, which must all give the same frames.
+    static void limitTimingWidth(int entries);
+
 private:
     // Entries timed ahead of their updates: enough for the timing loop to run at full speed,
     // few enough for the block's results to stay in the nearest cache until the updates read them.

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ActionLanes.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -717,32 +718,41 @@ protected:
     }
 };
 
+// Every way the plain actions' timing can run (several nodes at a time in packed doubles, or
+// one by one) gives the recorded frames: the processor running the tests takes only one of
+// them by itself.
 TEST_F(ActionFrames, EveryFrameIsAsRecorded) {
     std::map<std::string, const RecordedCase*> recorded;
     for (const RecordedCase& r : kRecorded) recorded[r.name] = &r;
     std::ostringstream table;
-    for (const FrameCase& c : kCases) {
-        SetUp();
-        const std::vector<uint64_t> hashes = play(c);
-        const std::string frames = hexFrames(hashes);
-        char total[32];
-        std::snprintf(total, sizeof total, "0x%016llxull",
-                      static_cast<unsigned long long>(hashes.back()));
-        table << "{\"" << c.name << "\",\n \"" << frames << "\",\n " << total << "},\n";
-        auto it = recorded.find(c.name);
-        if (it == recorded.end()) {
-            ADD_FAILURE() << c.name << ": not in the recorded table";
-            continue;
+    for (const int width : {4, 2, 1})
+        for (const FrameCase& c : kCases) {
+            SCOPED_TRACE("timing " + std::to_string(width) + " at a time");
+            engine::detail::ActionLanes::limitTimingWidth(width);
+            SetUp();
+            const std::vector<uint64_t> hashes = play(c);
+            const std::string frames = hexFrames(hashes);
+            char total[32];
+            std::snprintf(total, sizeof total, "0x%016llxull",
+                          static_cast<unsigned long long>(hashes.back()));
+            if (width == 4)
+                table << "{\"" << c.name << "\",\n \"" << frames << "\",\n " << total << "},\n";
+            auto it = recorded.find(c.name);
+            if (it == recorded.end()) {
+                ADD_FAILURE() << c.name << ": not in the recorded table";
+                continue;
+            }
+            const std::string& want = it->second->frames;
+            size_t at = 0;
+            while (at < frames.size() && at < want.size() &&
+                   frames.compare(at, 4, want, at, 4) == 0)
+                at += 4;
+            EXPECT_EQ(frames.size(), want.size()) << c.name << ": a different number of frames";
+            EXPECT_EQ(at, frames.size()) << c.name << ": first differs at frame " << at / 4 + 1;
+            EXPECT_EQ(hashes.back(), it->second->total) << c.name;
+            TearDown();
         }
-        const std::string& want = it->second->frames;
-        size_t at = 0;
-        while (at < frames.size() && at < want.size() && frames.compare(at, 4, want, at, 4) == 0)
-            at += 4;
-        EXPECT_EQ(frames.size(), want.size()) << c.name << ": a different number of frames";
-        EXPECT_EQ(at, frames.size()) << c.name << ": first differs at frame " << at / 4 + 1;
-        EXPECT_EQ(hashes.back(), it->second->total) << c.name;
-        TearDown();
-    }
+    engine::detail::ActionLanes::limitTimingWidth(4);
     if (const char* path = std::getenv("SNACK_WRITE_ACTION_FRAMES")) {
         std::FILE* out = std::fopen(path, "w");
         ASSERT_NE(out, nullptr) << path;
