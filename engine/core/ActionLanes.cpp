@@ -120,7 +120,7 @@ int timingWidthLimit = 4;
 
 }  // namespace
 
-void ActionLanes::limitTimingWidth(int entries) {
+void ActionLanes::limitTimingWidthForTests(int entries) {
     timingWidthLimit = entries;
 }
 

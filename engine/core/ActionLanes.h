@@ -58,7 +58,7 @@ public:
 
     // How many entries the timing may take at a time at most (4, 2 or 1; by default the most
     // the processor can): the tests play every way, which must all give the same frames.
-    static void limitTimingWidth(int entries);
+    static void limitTimingWidthForTests(int entries);
 
 private:
     // Entries timed ahead of their updates: enough for the timing loop to run at full speed,

@@ -728,7 +728,7 @@ TEST_F(ActionFrames, EveryFrameIsAsRecorded) {
     for (const int width : {4, 2, 1})
         for (const FrameCase& c : kCases) {
             SCOPED_TRACE("timing " + std::to_string(width) + " at a time");
-            engine::detail::ActionLanes::limitTimingWidth(width);
+            engine::detail::ActionLanes::limitTimingWidthForTests(width);
             SetUp();
             const std::vector<uint64_t> hashes = play(c);
             const std::string frames = hexFrames(hashes);
@@ -752,7 +752,7 @@ TEST_F(ActionFrames, EveryFrameIsAsRecorded) {
             EXPECT_EQ(hashes.back(), it->second->total) << c.name;
             TearDown();
         }
-    engine::detail::ActionLanes::limitTimingWidth(4);
+    engine::detail::ActionLanes::limitTimingWidthForTests(4);
     if (const char* path = std::getenv("SNACK_WRITE_ACTION_FRAMES")) {
         std::FILE* out = std::fopen(path, "w");
         ASSERT_NE(out, nullptr) << path;
