@@ -249,9 +249,20 @@ void NavMenuForm::hideCoinBoard() {
     hideSubWidgetByName(root_, "Panel_FreeCoin");
 }
 
+// A count longer than the board has room for (only an edited save holds one) is drawn smaller
+// rather than over the board's edge.
+void NavMenuForm::showCoinCount(int coins) {
+    Widget* label = widget("Label_Coin");
+    if (!label) return;
+    setText(label, std::to_string(coins));
+    constexpr float kRoom = 150;  // between the coin drawn on the board and its right end
+    const float width = label->getContentSize().width;
+    label->setScale(width > kRoom ? kRoom / width : 1);
+}
+
 void NavMenuForm::refresh(const std::any&) {
     SaveManage* save = SaveManage::instance();
-    setText(widget("Label_Coin"), std::to_string(save->getIntSave(SAVE_ID_INT_COIN, 0)));
+    showCoinCount(save->getIntSave(SAVE_ID_INT_COIN, 0));
     const int day = std::clamp(save->getIntSave(SAVE_ID_INT_GAME_DAYS, 1), 1, 99);
     setText(widget("Label_Day"), std::to_string(day));
     const bool badge = save->getBoolSave(SAVE_ID_BOOL_IS_SHOW_MENU_POT, false);

@@ -71,6 +71,7 @@ public:
     [[nodiscard]] const char* typeName() const override { return "NavMenuForm"; }
 
 private:
+    void showCoinCount(int coins);
     void buildHallMenu();
     void buildGameMenu();
     void buildBoards();

@@ -131,6 +131,29 @@ TEST_F(NavMenuFormTest, RefreshShowsCoinsAndAClampedDay) {
     EXPECT_EQ(text("Label_Day"), "1");
 }
 
+// However many coins the save holds (an edited one too), the count stays on its board, drawn
+// smaller when it is long; a short count keeps its full size.
+TEST_F(NavMenuFormTest, TheCoinCountStaysOnItsBoard) {
+    NavMenuForm* menu = open();
+    ASSERT_NE(menu, nullptr);
+    for (const int coins : {0, 345, 9999999, 2147483647, -2147483647 - 1}) {
+        SaveManage::instance()->setIntSave(SAVE_ID_INT_COIN, coins);
+        engine::NotificationCenter::instance().post(ENotify_Refresh);
+        Widget* label = find("Label_Coin");
+        Widget* board = find("Img_Coin_Bg");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(text("Label_Coin"), std::to_string(coins));
+        const engine::Rect on = label->getBoundingBox();
+        const engine::Size room = board->getContentSize();
+        EXPECT_GE(on.getMinX(), 60) << coins;  // clear of the coin drawn at the board's left
+        EXPECT_LE(on.getMaxX(), room.width - 10) << coins;
+        if (coins == 345) {
+            EXPECT_EQ(label->getScaleX(), 1);
+        }
+    }
+}
+
 // The menu button's red dot shows exactly while its saved flag is true; a store that never held
 // the flag (a save from before it) shows none. The menu was opened a moment ago, so the dot's
 // own countdown does not bring it back yet.
