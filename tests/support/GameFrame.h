@@ -5,6 +5,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,22 @@
 #include "support/SoftwareFrame.h"
 
 namespace testing_support {
+
+// A frame size a test is played at.
+struct FrameSize {
+    int width, height;
+};
+// The shapes the screens are looked at in: the design size, the wide and the tall large
+// screens, and 4:3 at its smallest.
+inline constexpr FrameSize kLookedAtSizes[] = {
+    {960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}, {1024, 768}};
+[[nodiscard]] inline std::string frameSizeName(const FrameSize& size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+// Names a parameterised test's cases by their frame size ("1920x1080").
+[[nodiscard]] inline std::string frameSizeTestName(const testing::TestParamInfo<FrameSize>& info) {
+    return frameSizeName(info.param);
+}
 
 class GameFrameTest : public GameResourcesTest {
 protected:

@@ -15,12 +15,11 @@ namespace {
 
 using engine::ui::Widget;
 
-struct ScrollFrame {
-    int width, height;
-};
+using testing_support::FrameSize;
+using testing_support::frameSizeName;
 
 class HallScrollEnds : public testing_support::CafeTest,
-                       public testing::WithParamInterface<ScrollFrame> {};
+                       public testing::WithParamInterface<FrameSize> {};
 
 TEST_P(HallScrollEnds, TheRoomsRightEndStaysInTheWindowsEdge) {
     openFrame(GetParam().width, GetParam().height);
@@ -38,16 +37,12 @@ TEST_P(HallScrollEnds, TheRoomsRightEndStaysInTheWindowsEdge) {
     EXPECT_LT(roomLeft, 0);
     EXPECT_FLOAT_EQ(Widget::seekWidgetByName(hall, "Panel_Game")->getPositionX(), roomLeft);
     EXPECT_TRUE(Widget::seekWidgetByName(hall, "Panel_ToTip0")->isVisible());
-    shot("hall_scroll_end_" + std::to_string(GetParam().width) + "x" +
-         std::to_string(GetParam().height));
+    shot("hall_scroll_end_" + frameSizeName(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HallScrollEnds,
-                         testing::Values(ScrollFrame{960, 640}, ScrollFrame{1920, 1080},
-                                         ScrollFrame{2400, 1080}, ScrollFrame{2048, 1536}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         testing::Values(FrameSize{960, 640}, FrameSize{1920, 1080},
+                                         FrameSize{2400, 1080}, FrameSize{2048, 1536}),
+                         testing_support::frameSizeTestName);
 
 }  // namespace

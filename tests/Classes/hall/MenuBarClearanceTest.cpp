@@ -23,14 +23,8 @@ namespace {
 
 using engine::ui::Widget;
 
-struct FrameSize {
-    int width, height;
-};
-const FrameSize kSizes[] = {{960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}, {1024, 768}};
-
-std::string sizeName(const FrameSize& size) {
-    return std::to_string(size.width) + "x" + std::to_string(size.height);
-}
+using testing_support::FrameSize;
+using testing_support::frameSizeName;
 
 class MenuBarClearance : public testing_support::CafeTest,
                          public testing::WithParamInterface<FrameSize> {
@@ -70,7 +64,7 @@ TEST_P(MenuBarClearance, EveryTipAtTheBarTakesATapAtItsCentre) {
     ASSERT_EQ(hall->getCustomers().size(), 4u);
     for (RoleArmature* role : hall->getCustomers()) ASSERT_TRUE(walkOn(role));
     roomToLeftEnd();
-    shot("menubar_clearance_bar_" + sizeName(GetParam()));
+    shot("menubar_clearance_bar_" + frameSizeName(GetParam()));
     auto& events = engine::Director::instance().getEventDispatcher();
     for (RoleArmature* role : hall->getCustomers()) {
         const int slot = role->barTag;
@@ -147,7 +141,7 @@ TEST_P(MenuBarClearance, EveryOrderBubbleTakesATapAtItsCentre) {
     }
     EXPECT_GT(checked, seated);
     EXPECT_EQ(seated, 4);
-    shot("menubar_clearance_seated_" + sizeName(GetParam()));
+    shot("menubar_clearance_seated_" + frameSizeName(GetParam()));
 }
 
 // Everything the hall face shows at once, the fold-out menu open and the rate entry offered: no
@@ -181,7 +175,7 @@ TEST_P(MenuBarClearance, TheHallFacesWidgetsDoNotOverlap) {
         {"Img_Calendar", in(menu, "Img_Calendar")},
         {"Panel_AdBlock", in(menu, "Panel_AdBlock")},
     };
-    shot("menubar_clearance_open_" + sizeName(GetParam()));
+    shot("menubar_clearance_open_" + frameSizeName(GetParam()));
     const engine::Size window = menu->getWindowSize();
     for (size_t i = 0; i < shown.size(); ++i) {
         const auto& [name, w] = shown[i];
@@ -213,7 +207,7 @@ TEST_P(MenuBarClearance, TheGiftBoxKeepsClearOfTheDoorAndTheMorningsCleaning) {
     menu->showAdPanelWith(0);
     seconds(3);
     roomToLeftEnd();
-    shot("menubar_gift_box_" + sizeName(GetParam()));
+    shot("menubar_gift_box_" + frameSizeName(GetParam()));
     Widget* box = in(menu, "Panel_AdBlock");
     ASSERT_TRUE(box && onScreen(box));
     const engine::Rect a = box->getWorldRect();
@@ -240,7 +234,8 @@ TEST_P(MenuBarClearance, TheGiftBoxKeepsClearOfTheDoorAndTheMorningsCleaning) {
         EXPECT_TRUE(testing_support::apart(a, b)) << "the gift box overlaps " << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MenuBarClearance, testing::ValuesIn(kSizes),
-                         [](const auto& info) { return sizeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuBarClearance,
+                         testing::ValuesIn(testing_support::kLookedAtSizes),
+                         testing_support::frameSizeTestName);
 
 }  // namespace

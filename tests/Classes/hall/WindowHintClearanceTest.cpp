@@ -24,14 +24,8 @@ using engine::ui::Widget;
 constexpr double kMorning = 1767252600;  // 2026-01-01 07:30 UTC
 constexpr int kWindowTask = 8;
 
-struct FrameSize {
-    int width, height;
-};
-const FrameSize kSizes[] = {{960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}, {1024, 768}};
-
-std::string sizeName(const FrameSize& size) {
-    return std::to_string(size.width) + "x" + std::to_string(size.height);
-}
+using testing_support::FrameSize;
+using testing_support::frameSizeName;
 
 class WindowHintClearance : public testing_support::CafeTest,
                             public testing::WithParamInterface<FrameSize> {
@@ -66,7 +60,7 @@ TEST_P(WindowHintClearance, TheBubbleOnTheWindowKeepsClearOfTheTopRow) {
     ASSERT_NE(hint, nullptr);
     hall->moveToScreenCenter(window);
     seconds(0.5f);
-    shot("window_hint_" + sizeName(GetParam()));
+    shot("window_hint_" + frameSizeName(GetParam()));
 
     engine::Node* menu = cafe->getNavForm();
     ASSERT_TRUE(onScreen(Widget::seekWidgetByName(menu, "Img_Rate")));
@@ -92,7 +86,8 @@ TEST_P(WindowHintClearance, TheBubbleOnTheWindowKeepsClearOfTheTopRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WindowHintClearance, testing::ValuesIn(kSizes),
-                         [](const auto& info) { return sizeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowHintClearance,
+                         testing::ValuesIn(testing_support::kLookedAtSizes),
+                         testing_support::frameSizeTestName);
 
 }  // namespace

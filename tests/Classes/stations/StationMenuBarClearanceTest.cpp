@@ -20,17 +20,13 @@ namespace {
 
 using engine::ui::Widget;
 
-struct StationFrame {
-    int width, height;
-};
-const StationFrame kStationSizes[] = {{960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}};
+using testing_support::FrameSize;
+using testing_support::frameSizeName;
 
-std::string stationSizeName(const StationFrame& size) {
-    return std::to_string(size.width) + "x" + std::to_string(size.height);
-}
+const FrameSize kStationSizes[] = {{960, 640}, {1920, 1080}, {2400, 1080}, {2048, 1536}};
 
 class StationMenuBarClearance : public testing_support::StationTest,
-                                public testing::WithParamInterface<StationFrame> {
+                                public testing::WithParamInterface<FrameSize> {
 protected:
     void SetUp() override {
         StationTest::SetUp();
@@ -112,7 +108,7 @@ TEST_P(StationMenuBarClearance, EveryTouchTargetOfEveryStationTakesATouchAtItsCe
             ASSERT_NE(gift, nullptr);
             ASSERT_TRUE(onScreen(gift));
             ASSERT_TRUE(gift->isTouchEnabled());
-            shot(std::string("station_gift_box_") + step.form + "_" + stationSizeName(GetParam()));
+            shot(std::string("station_gift_box_") + step.form + "_" + frameSizeName(GetParam()));
             const engine::Size window = engine::Director::instance().getWinSize();
             std::vector<Widget*> targets;
             touchTargets(station, targets);
@@ -199,6 +195,6 @@ TEST_P(StationMenuBarClearance, TheKitchenClockKeepsClearOfTheToolsAtRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StationMenuBarClearance, testing::ValuesIn(kStationSizes),
-                         [](const auto& info) { return stationSizeName(info.param); });
+                         testing_support::frameSizeTestName);
 
 }  // namespace
