@@ -210,7 +210,7 @@ bool RoundCoinForm::isWheelVideo(const std::any& object) {
 
 void RoundCoinForm::onAdIncentiveReward(const std::any& object) {
     if (closing_ || !isWheelVideo(object)) return;  // a closing wheel leaves it to the run's
-    spinTo(countSpin());
+    playRoundAnimation(countSpin());
 }
 
 void RoundCoinForm::onRewardWithoutWheel(const std::any& object) {
@@ -258,15 +258,10 @@ int RoundCoinForm::bandStart(int prize) {
     }
 }
 
+// The wheel turns to the prize's band; the prize, saved as due by countSpin, is paid when the
+// wheel is at rest (or when the screen closes first), from the saved state, so the coins come
+// once whatever happens in between.
 void RoundCoinForm::playRoundAnimation(int prize) {
-    payDue();  // a spin cut short by the next still pays
-    SaveManage::instance()->setCoinsDue(kSaveKeyRoundPrizeDue, prize);
-    spinTo(prize);
-}
-
-// The wheel turns to the prize's band; the prize is paid when it is at rest (or when the screen
-// closes first), from the saved state, so the coins come once whatever happens in between.
-void RoundCoinForm::spinTo(int prize) {
     wheel_->stopActionByTag(kSpinTag);
     wheel_->setRotation(0);
     const int start = bandStart(prize);

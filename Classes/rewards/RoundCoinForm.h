@@ -35,6 +35,7 @@ public:
     // The wheel's video reported when no wheel is there to turn (the screen was closed while
     // the video played): the spin was watched for, so it counts and its prize is paid at once.
     static void onRewardWithoutWheel(const std::any& object);
+    // Turns the wheel to a prize already saved as due (countSpin).
     void playRoundAnimation(int prize);
     void fresh();
     void updateTime(float dt);
@@ -56,7 +57,6 @@ private:
     void showNoVideo();
     void stopUpdating();
     static void startDayIfNew();
-    void spinTo(int prize);
     // True when the notification is the report of the wheel's own video.
     static bool isWheelVideo(const std::any& object);
     // Counts a watched spin in the saved state and draws its prize, saved as due.
