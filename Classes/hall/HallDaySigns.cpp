@@ -4,7 +4,6 @@
 #include "hall/HallDay.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "Entity/ItemList.h"
 #include "bridge/SoundManage.h"
@@ -139,8 +138,8 @@ void HallDay::showShopCloseAnimation() {
     if (hooks_.closed) hooks_.closed();
     // A damaged count already at the top of what the save holds stays there rather than wrap.
     SaveManage* save = SaveManage::instance();
-    const int day = save->getIntSave(SAVE_ID_INT_GAME_DAYS, 1);
-    save->setIntSave(SAVE_ID_INT_GAME_DAYS, day < std::numeric_limits<int>::max() ? day + 1 : day);
+    save->setIntSave(SAVE_ID_INT_GAME_DAYS,
+                     SaveManage::boundedSum(save->getIntSave(SAVE_ID_INT_GAME_DAYS, 1), 1));
     const engine::Size window = room_.form->getWindowSize();
     room_.form->addParticleOnNode(kStarParticle, room_.form, {window.width / 2, window.height / 2},
                                   kStarZ);
