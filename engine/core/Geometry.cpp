@@ -5,9 +5,8 @@
 namespace engine {
 
 AffineTransform AffineTransform::inverse() const {
-    const float det = a * d - b * c;
-    if (det == 0) return {0, 0, 0, 0, 0, 0};  // a zero scale has no inverse; nothing maps back
-    const float k = 1.0f / det;
+    if (!isInvertible()) return {0, 0, 0, 0, 0, 0};  // nothing maps back
+    const float k = 1.0f / (a * d - b * c);
     return {d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k};
 }
 

@@ -85,6 +85,8 @@ struct AffineTransform {
         return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
+    // False for a transform that squashes everything flat (a zero scale): it has no inverse.
+    [[nodiscard]] constexpr bool isInvertible() const { return a * d - b * c != 0; }
     [[nodiscard]] AffineTransform inverse() const;
     [[nodiscard]] Rect applyToRect(const Rect& r) const;
     constexpr bool operator==(const AffineTransform&) const = default;

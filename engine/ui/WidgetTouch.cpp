@@ -70,7 +70,7 @@ bool Widget::hitTest(Vec2 worldPoint) const {
     // A widget squashed flat (scale 0 while it waits to pop in) covers nothing: mapping a point
     // back through its transform would send every point of the screen to its corner.
     const AffineTransform toWorld = getNodeToWorldTransform();
-    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
+    if (!toWorld.isInvertible()) return false;
     const Vec2 local = toWorld.inverse().apply(worldPoint);
     const Size size = getContentSize();
     return Rect(0, 0, size.width, size.height).containsPoint(local);
